@@ -1,0 +1,32 @@
+#pragma once
+// Reading IDT map information files into the workspace: the area list for a data table, or
+// the whole map (names, label positions, points) for drawing.
+#include <string>
+#include <string_view>
+
+#include "core/workspace.h"
+
+namespace core {
+
+// The Shift-JIS path a map name stands for: a name without a folder is a file of the program
+// folder; a name with a folder is used as it is.
+std::string MapFilePath(const Workspace& ws, const std::string& name);
+
+// Fills AreaName[1..n], AreaCount, LongestName, DataMapResolution and MapComment. On failure
+// (file missing, no "@STARTOFPOINTS", more than 3440 areas) the data table is left unchanged.
+bool ReadAreaList(Workspace& ws, const std::string& name);
+bool ParseAreaList(Workspace& ws, std::string_view bytes);
+
+// Loads the whole map into MapArea, MapAreaCount, IndexPosition, MapResolution, the point
+// store and LastPoint. After a failure the loaded-map tables may be incomplete; callers empty
+// LoadedMapFile and draw nothing from them.
+bool ReadMapFile(Workspace& ws, const std::string& name);
+bool ParseMapFile(Workspace& ws, std::string_view bytes);
+
+// Makes room in the point store for LastPoint + 2 points; false past 100 blocks.
+bool GrowPointStore(Workspace& ws);
+
+// Line 1 of an IDT file (its comment), or empty when it cannot be read.
+std::string ReadMapComment(const std::string& sjisPath);
+
+}  // namespace core

@@ -1,0 +1,35 @@
+#pragma once
+// The text rules of the IDT map information file, shared by TIRUMA2's readers and the
+// converter: how a header line splits into key and value, which keys are directives, and how
+// a list of label positions is read.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/limits.h"
+
+namespace core {
+
+enum class HeaderKind { Area, StartOfPoints, IndexPosition, Resolution, Comment };
+
+struct HeaderLine {
+  std::string key;    // cleaned (TrimField)
+  std::string value;  // cleaned
+  HeaderKind kind = HeaderKind::Area;
+};
+
+// Splits a header line at its first "=" and cleans both sides.
+HeaderLine SplitHeaderLine(const std::string& line);
+
+struct XY {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+};
+
+// "x1,y1/x2,y2/..." as read from the left, at most 10 points; an empty value gives none.
+std::vector<XY> ParseLabelPositions(const std::string& value);
+
+// "x,y" of @INDEXPOSITION and @RESOLUTION.
+XY ParsePair(const std::string& value);
+
+}  // namespace core

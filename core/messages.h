@@ -1,0 +1,31 @@
+#pragma once
+// The numbered message table through which commands report their common failures, the
+// overwrite question, and the self-closing notice. Texts are Shift-JIS.
+#include <string>
+
+#include "platform/host.h"
+
+namespace core {
+
+struct Message {
+  std::string text;     // Shift-JIS, with the argument joined in
+  std::string caption;  // Shift-JIS
+  platform::Icon icon = platform::Icon::None;
+};
+
+// Entry id (1..18) with arg joined in; false for any other id.
+bool MessageFor(int id, const std::string& arg, Message* out);
+
+// Shows entry id in a message box with an OK button; ids outside 1..18 show nothing.
+void ShowMessage(platform::Host& host, int id, const std::string& arg = std::string());
+
+platform::Answer ShowBox(platform::Host& host, const std::string& text, const std::string& caption,
+                         platform::BoxStyle style);
+
+// True when the file does not exist or the user chose OK on the overwrite question.
+bool ConfirmOverwrite(platform::Host& host, const std::string& sjisPath);
+
+// The "保存しました。" notice that closes itself after a second.
+void ShowSavedNotice(platform::Host& host);
+
+}  // namespace core

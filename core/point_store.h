@@ -1,0 +1,37 @@
+#pragma once
+// All outline points of the loaded map, in blocks of 15,360 that are allocated one at a time
+// and never move.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/limits.h"
+
+namespace core {
+
+struct MapPoint {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+};
+
+class PointStore {
+ public:
+  using Block = std::array<MapPoint, PointsPerBlock>;
+
+  PointStore();  // one block exists from the start
+
+  MapPoint& operator[](std::int32_t i) { return (*blocks_[i / PointsPerBlock])[i % PointsPerBlock]; }
+  const MapPoint& operator[](std::int32_t i) const { return (*blocks_[i / PointsPerBlock])[i % PointsPerBlock]; }
+  MapPoint* BlockData(int b) { return blocks_[b]->data(); }
+
+  int LastBlock() const { return static_cast<int>(blocks_.size()) - 1; }
+  // Allocates blocks until point index `last` fits; false when that needs more than 100
+  // blocks or memory runs out.
+  bool Reserve(std::int32_t last);
+
+ private:
+  std::vector<std::unique_ptr<Block>> blocks_;
+};
+
+}  // namespace core

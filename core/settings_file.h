@@ -1,0 +1,30 @@
+#pragma once
+// The settings file: read once at start over the defaults, written once at exit with the items
+// that changed in this run and are selected by the save mask; every other item is written back
+// as it was read.
+#include <string>
+#include <string_view>
+
+#include "core/workspace.h"
+
+namespace core {
+
+// Raw-text slots, one per key from Position to ColorChange, in the order they are written.
+enum RawSlot {
+  RawPosition, RawBaseMap, RawDataDir, RawDataExt, RawPrintSize, RawDrawSize, RawDrawPosition,
+  RawDivision, RawPattern, RawTitleFont, RawIndexFont, RawFancyFont, RawAreaFont, RawLineWidth,
+  RawColorChange, RawSlotCount
+};
+
+void ReadSettings(Workspace& ws);  // ws.SettingsPath; no file leaves every default
+void ParseSettings(Workspace& ws, std::string_view bytes);
+
+// The file's new contents, or empty when nothing changed that the save mask selects.
+std::string FormatSettings(const Workspace& ws);
+// Writes ws.SettingsPath atomically when FormatSettings has something; silent on failure.
+void WriteSettings(const Workspace& ws);
+
+// The main window's close: records a changed position, size or maximized state.
+void CaptureWindowPosition(Workspace& ws, bool maximized, const WindowRectangle& normal);
+
+}  // namespace core

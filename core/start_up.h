@@ -1,0 +1,29 @@
+#pragma once
+// Building the workspace at start and releasing it at exit.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/workspace.h"
+
+namespace core {
+
+struct StartUpInput {
+  std::vector<std::string> arguments;  // the command line, argv[0] first (UTF-8 as given)
+  std::string programDir;              // UTF-8, ends in "/"
+  std::string settingsDir;             // UTF-8, ends in "/"
+  std::uint32_t windowColour = 0xFFFFFF;
+  std::uint32_t windowTextColour = 0x000000;
+};
+
+// Defaults, the settings file, the command-line file and the base map's area list.
+void StartUp(Workspace& ws, const StartUpInput& input);
+
+// Arguments that begin with "-" are options; of the others (file names) the last one wins.
+// Its extension is upper-cased and the path made absolute. Shift-JIS; empty when none.
+std::string StartFileFrom(const std::vector<std::string>& arguments);
+
+// Writes the settings file when the masks say so.
+void ShutDown(Workspace& ws);
+
+}  // namespace core

@@ -1,0 +1,123 @@
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/text_codec.h"
+
+namespace platform {
+namespace {
+
+std::string WithSlash(std::string dir) {
+  if (dir.empty() || dir.back() != '/') dir.push_back('/');
+  return dir;
+}
+
+std::string AsciiUpper(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+bool IsAbsolute(const std::string& path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
+
+bool FileExists(const std::string& nativePath) {
+  struct stat st {};
+  return ::stat(nativePath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::string p = path;
+  for (char& c : p) {
+    if (c == '\\') c = '/';
+  }
+  if (!IsAbsolute(p)) {
+    char buffer[4096];
+    std::string cwd = ::getcwd(buffer, sizeof buffer) ? buffer : "/";
+    p = WithSlash(cwd) + p;
+  }
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= p.size()) {
+    std::size_t slash = p.find('/', start);
+    if (slash == std::string::npos) slash = p.size();
+    std::string part = p.substr(start, slash - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = slash + 1;
+  }
+  std::string result;
+  for (const auto& part : parts) result += "/" + part;
+  if (result.empty()) result = "/";
+  if (p.size() > 1 && p.back() == '/' && result != "/") result += "/";
+  return result;
+}
+
+std::string ProgramDirectory(const std::string& argv0) {
+  if (const char* home = std::getenv("TIRUMA2_HOME"); home && *home) return WithSlash(AbsolutePath(home));
+  char buffer[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  std::string exe = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : AbsolutePath(argv0);
+  std::size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? std::string("./") : exe.substr(0, slash + 1);
+}
+
+std::string SettingsDirectory(const std::string& programDirUtf8) {
+  if (::access(programDirUtf8.c_str(), W_OK) == 0) return WithSlash(programDirUtf8);
+  std::string base;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = std::string(home) + "/.config";
+  } else {
+    base = "/tmp";
+  }
+  std::string dir = WithSlash(base) + "tiruma2/";
+  ::mkdir(WithSlash(base).c_str(), 0700);
+  ::mkdir(dir.c_str(), 0700);
+  return dir;
+}
+
+std::string NativePath(const std::string& sjisPath) {
+  std::string p = SjisToUtf8(sjisPath);
+  for (char& c : p) {
+    if (c == '\\') c = '/';
+  }
+  if (p.empty() || FileExists(p) || IsDirectory(p)) return p;
+  std::size_t slash = p.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : p.substr(0, slash == 0 ? 1 : slash);
+  std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return p;
+  std::string wanted = AsciiUpper(name);
+  std::string found;
+  while (dirent* entry = ::readdir(dir)) {
+    if (AsciiUpper(entry->d_name) == wanted) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  if (found.empty()) return p;
+  return slash == std::string::npos ? found : p.substr(0, slash + 1) + found;
+}
+
+std::string SjisPath(const std::string& utf8Path) { return Utf8ToSjis(utf8Path); }
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/text_codec.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstddef>
+
+namespace platform {
+namespace {
+
+// Length of the UTF-8 sequence that starts with byte b (1 for a stray byte).
+std::size_t Utf8Length(unsigned char b) {
+  if (b >= 0xF0 && b < 0xF8) return 4;
+  if (b >= 0xE0) return b < 0xF0 ? 3 : 1;
+  if (b >= 0xC0) return 2;
+  return 1;
+}
+
+// Lead bytes of CP932 double-byte characters.
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+std::string Convert(const std::string& in, const char* to, const char* from, bool fromUtf8) {
+  std::string out;
+  if (in.empty()) return out;
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return in;
+  out.reserve(in.size() * 2);
+  char* src = const_cast<char*>(in.data());
+  std::size_t srcLeft = in.size();
+  char buffer[1024];
+  while (srcLeft > 0) {
+    char* dst = buffer;
+    std::size_t dstLeft = sizeof buffer;
+    std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buffer, static_cast<std::size_t>(dst - buffer));
+    if (r != static_cast<std::size_t>(-1)) break;
+    if (errno == E2BIG) continue;
+    // Undecodable or cut-off input: one "?" for the character, then go on after it.
+    unsigned char b = static_cast<unsigned char>(*src);
+    std::size_t skip = fromUtf8 ? Utf8Length(b) : (IsLeadByte(b) && srcLeft >= 2 ? 2 : 1);
+    if (skip > srcLeft) skip = srcLeft;
+    out.push_back('?');
+    src += skip;
+    srcLeft -= skip;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string SjisToUtf8(const std::string& sjis) { return Convert(sjis, "UTF-8", "CP932", false); }
+
+std::string Utf8ToSjis(const std::string& utf8) { return Convert(utf8, "CP932", "UTF-8", true); }
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+#include "core/idt_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+
+#include "platform/file_io.h"
+#include "platform/text_codec.h"
+
+using namespace core;
+using platform::Utf8ToSjis;
+
+namespace {
+
+std::string Records(std::initializer_list<std::pair<int, int>> points) {
+  std::string out;
+  for (auto [x, y] : points) {
+    for (int v : {x, y}) {
+      out.push_back(static_cast<char>(v & 0xFF));
+      out.push_back(static_cast<char>((v >> 8) & 0xFF));
+    }
+  }
+  return out;
+}
+
+std::string Header(const std::string& utf8Lines) { return Utf8ToSjis(utf8Lines); }
+
+std::string Kanto() { return *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt"); }
+
+}  // namespace
+
+TEST(ReadMapFile, ReadsTheExampleMap) {
+  Workspace ws;
+  ASSERT_TRUE(ParseMapFile(ws, Kanto()));
+  EXPECT_EQ(ws.MapAreaCount, 2);
+  EXPECT_EQ(ws.MapArea[1].Name, Utf8ToSjis("東京都"));
+  EXPECT_EQ(ws.MapArea[1].LabelPositions[1].x, 350);
+  EXPECT_EQ(ws.MapArea[1].LabelPositions[1].y, 380);
+  EXPECT_EQ(ws.MapArea[1].LabelPositions[2].x, 0);
+  EXPECT_EQ(ws.MapArea[2].LabelPositions[0].x, 280);
+  EXPECT_EQ(ws.IndexPosition.x, 500);
+  EXPECT_EQ(ws.MapResolution.y, 400);
+  EXPECT_EQ(ws.LastPoint, 15);
+  EXPECT_EQ(ws.Points[12].x, 0);
+  EXPECT_EQ(ws.Points[12].y, -1);
+  EXPECT_EQ(ws.Points[14].x, 320);
+}
+
+TEST(ReadMapFile, HeaderRules) {
+  Workspace ws;
+  ws.IndexPosition = {7, 8};
+  std::string file = Header(
+                         "comment\r\n@rem a; b = 1\r\nnameonly\r\ntwelve = 1,1/2,2/3,3/4,4/5,5/6,6/7,7/8,8/9,9/10,10/"
+                         "11,11/12,12\r\nblank = 5,6 /7,8\r\n@startofpoints\r\n") +
+                     Records({{0, 0}, {1, 1}});
+  ASSERT_TRUE(ParseMapFile(ws, file));
+  EXPECT_EQ(ws.MapAreaCount, 3);
+  EXPECT_EQ(ws.MapArea[1].Name, "nameonly");
+  EXPECT_EQ(ws.MapArea[1].LabelPositions[0].x, 0);
+  EXPECT_EQ(ws.MapArea[2].LabelPositions[9].x, 10);
+  EXPECT_EQ(ws.MapArea[2].LabelPositions[10].x, 0);  // the eleventh and twelfth are dropped
+  EXPECT_EQ(ws.MapArea[3].LabelPositions[0].y, 0);   // a blank before "/" spoils the y
+  EXPECT_EQ(ws.MapArea[3].LabelPositions[1].x, 7);
+  EXPECT_EQ(ws.IndexPosition.x, 7);  // no @INDEXPOSITION keeps the earlier anchor
+}
+
+TEST(ReadMapFile, PointPartRules) {
+  std::string header = Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n");
+  struct Case {
+    std::string points;
+    int lastPoint;
+    int lastX;
+  } cases[] = {
+      {Records({{0, 0}, {5, 5}, {6, 6}}) + "\x01\x02\x03", 3, 0},  // 4n+3 bytes: n points and a closing separator
+      {Records({{0, 0}, {5, 5}, {0, 0}}), 2, 0},                   // already closed
+      {Records({{0, 0}, {5, -5}, {-3, 6}}), 2, -3},               // negative x is not above 0: nothing appended
+      {std::string(), -1, 0},
+  };
+  for (const auto& c : cases) {
+    Workspace ws;
+    ASSERT_TRUE(ParseMapFile(ws, header + c.points));
+    EXPECT_EQ(ws.LastPoint, c.lastPoint);
+    if (c.lastPoint >= 0) {
+      EXPECT_EQ(ws.Points[ws.LastPoint].x, c.lastX);
+    }
+  }
+}
+
+TEST(ReadMapFile, PointDataStartsAtFirstZeroByte) {
+  // Stray text bytes between the header and the point data are skipped.
+  Workspace ws;
+  std::string file = Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n") + "\x1a" + Records({{0, -9}, {300, 200}});
+  ASSERT_TRUE(ParseMapFile(ws, file));
+  EXPECT_EQ(ws.Points[0].y, -9);
+  EXPECT_EQ(ws.Points[1].x, 300);
+}
+
+TEST(ReadMapFile, Failures) {
+  std::string manyAreas = "c\r\n";
+  for (int i = 0; i < 3441; ++i) manyAreas += "a" + std::to_string(i) + " = 1,1\r\n";
+  manyAreas += "@STARTOFPOINTS\r\n" + Records({{0, 0}});
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"empty", ""},
+      {"no start of points", Header("c\r\na = 1,1\r\n") + Records({{0, 0}})},
+      {"3441 areas", manyAreas},
+  };
+  for (const auto& c : cases) {
+    Workspace ws;
+    EXPECT_FALSE(ParseMapFile(ws, c.bytes)) << c.what;
+    EXPECT_LE(ws.MapAreaCount, MaxAreas) << c.what;
+  }
+  Workspace ws;
+  EXPECT_FALSE(ReadMapFile(ws, "/nonexistent/none.IDT"));
+}
+
+TEST(ReadMapFile, TooManyPointsFailsAndExactLimitFits) {
+  std::string header = Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n");
+  Workspace ws;
+  std::string limit(static_cast<std::size_t>(1536000 - 1) * 4, '\0');
+  EXPECT_TRUE(ParseMapFile(ws, header + limit));
+  EXPECT_EQ(ws.Points.LastBlock(), 99);
+  std::string over(static_cast<std::size_t>(1536000) * 4, '\0');
+  EXPECT_FALSE(ParseMapFile(ws, header + over));
+}
+
+TEST(ReadMapFile, SmallerMapReusesBlocks) {
+  std::string header = Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n");
+  Workspace ws;
+  ASSERT_TRUE(ParseMapFile(ws, header + std::string(40000 * 4, '\0')));
+  EXPECT_EQ(ws.Points.LastBlock(), 2);
+  ASSERT_TRUE(ParseMapFile(ws, Kanto()));
+  EXPECT_EQ(ws.Points.LastBlock(), 2);
+  EXPECT_EQ(ws.LastPoint, 15);
+}
+
+TEST(ReadAreaList, FillsNamesAndKeepsTableOnFailure) {
+  Workspace ws;
+  ws.DataMapResolution = {1, 1};
+  ASSERT_TRUE(ParseAreaList(ws, Kanto()));
+  EXPECT_EQ(ws.AreaCount, 2);
+  EXPECT_EQ(ws.AreaName[2], Utf8ToSjis("神奈川県"));
+  EXPECT_EQ(ws.LongestName, 8);
+  EXPECT_EQ(ws.DataMapResolution.x, 640);
+  EXPECT_EQ(ws.MapComment, Utf8ToSjis("関東地方"));
+
+  std::string truncated = Header("c\r\nother = 1,1\r\n");
+  EXPECT_FALSE(ParseAreaList(ws, truncated));
+  EXPECT_EQ(ws.AreaCount, 2);
+  EXPECT_EQ(ws.AreaName[1], Utf8ToSjis("東京都"));
+}
+
+TEST(ReadAreaList, LongNamesAreCutWithoutSplittingCharacters) {
+  Workspace ws;
+  std::string file = Header("c\r\n鹿児島県鹿児島郡十島村 = 1,1\r\n@STARTOFPOINTS\r\n") + Records({{0, 0}});
+  ASSERT_TRUE(ParseAreaList(ws, file));
+  EXPECT_EQ(ws.AreaName[1], Utf8ToSjis("鹿児島県鹿児島郡十"));
+  ASSERT_TRUE(ParseMapFile(ws, file));
+  EXPECT_EQ(ws.MapArea[1].Name, Utf8ToSjis("鹿児島県鹿児島郡十"));
+}
+
+TEST(ReadAreaList, ReadsFromProgramFolder) {
+  Workspace ws;
+  std::string dir = testing::TempDir() + "idt_program/";
+  system(("mkdir -p " + dir).c_str());
+  platform::SaveAtomically(dir + "KANTO.IDT", Kanto());
+  ws.ProgramDir = dir;
+  EXPECT_TRUE(ReadAreaList(ws, "KANTO.IDT"));
+  EXPECT_TRUE(ReadAreaList(ws, "kanto.idt"));  // case-insensitive fallback for DOS names
+  EXPECT_TRUE(ReadMapFile(ws, dir + "KANTO.IDT"));
+  EXPECT_EQ(ReadMapComment(dir + "KANTO.IDT"), Utf8ToSjis("関東地方"));
+  EXPECT_FALSE(ReadAreaList(ws, "NONE.IDT"));
+}

@@ -1,0 +1,68 @@
+#include "core/start_up.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/file_io.h"
+#include "platform/text_codec.h"
+
+using namespace core;
+
+namespace {
+
+std::string FreshDir(const std::string& name) {
+  std::string dir = testing::TempDir() + name + "/";
+  system(("rm -rf '" + dir + "' && mkdir -p '" + dir + "'").c_str());
+  return dir;
+}
+
+}  // namespace
+
+TEST(StartUp, NoSettingsNoBaseMapGivesDefaultsSilently) {
+  std::string dir = FreshDir("startup_empty");
+  Workspace ws;
+  StartUp(ws, {{dir + "tiruma2"}, dir, dir});
+  EXPECT_EQ(ws.AreaCount, 0);
+  EXPECT_EQ(ws.ProgramName, "tiruma2");
+  EXPECT_EQ(ws.SettingsPath, dir + "tiruma2.INI");
+  EXPECT_EQ(ws.DataDir, dir);
+  EXPECT_EQ(platform::SjisToUtf8(ws.DataMapFile), "全国２.IDT");
+  EXPECT_EQ(ws.ClassCount, 5);
+  EXPECT_EQ(ws.PatternOrder[5][4], 4);
+  EXPECT_EQ(ws.PatternOrder[5][5], 0);
+  EXPECT_EQ(ws.WindowRect.width, 620);
+  EXPECT_EQ(ws.SaveMask, 65503u);
+  ShutDown(ws);
+  EXPECT_FALSE(platform::ReadFileBytes(ws.SettingsPath).has_value());  // nothing changed: no file
+}
+
+TEST(StartUp, ReadsSettingsThenBaseMapAreaList) {
+  std::string dir = FreshDir("startup_base");
+  platform::SaveAtomically(dir + "tiruma2.INI", "BaseMap = kanto.idt\r\n");
+  platform::SaveAtomically(dir + "kanto.IDT", *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt"));
+  Workspace ws;
+  StartUp(ws, {{dir + "tiruma2"}, dir, dir});
+  EXPECT_EQ(ws.BaseMap, "kanto.IDT");
+  EXPECT_EQ(ws.DataMapFile, "kanto.IDT");
+  EXPECT_EQ(ws.AreaCount, 2);
+}
+
+TEST(StartFileFrom, LastFileWinsOptionsAreSkipped) {
+  EXPECT_EQ(StartFileFrom({"tiruma2", "/a/one.dat", "--x", "/b/two.trx"}), "/b/two.TRX");
+  EXPECT_EQ(StartFileFrom({"tiruma2", "-o"}), "");
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  EXPECT_EQ(StartFileFrom({"tiruma2", "data/Pop.dat"}), std::string(cwd) + "/data/Pop.DAT");
+}
+
+TEST(StartUp, StartFileSkipsAreaList) {
+  std::string dir = FreshDir("startup_file");
+  platform::SaveAtomically(dir + "全国２.IDT", *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt"));
+  Workspace ws;
+  StartUp(ws, {{dir + "tiruma2", dir + "x.dat"}, dir, dir});
+  EXPECT_EQ(ws.StartFile, platform::Utf8ToSjis(dir + "x.DAT"));
+  EXPECT_EQ(ws.AreaCount, 0);
+  Workspace base;
+  StartUp(base, {{dir + "tiruma2"}, dir, dir});
+  EXPECT_EQ(base.AreaCount, 2);
+}

@@ -1,0 +1,46 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/text_codec.h"
+
+TEST(Paths, AbsolutePathResolvesDotsAndBackslashesAndKeepsCase) {
+  EXPECT_EQ(platform::AbsolutePath("/a/B/./c/../D.idt"), "/a/B/D.idt");
+  EXPECT_EQ(platform::AbsolutePath("\\maps\\Kanto.IDT"), "/maps/Kanto.IDT");
+  EXPECT_EQ(platform::AbsolutePath("/.."), "/");
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  EXPECT_EQ(platform::AbsolutePath("x/y.dat"), std::string(cwd) + "/x/y.dat");
+}
+
+TEST(Paths, NativePathFallsBackToCaseInsensitiveMatch) {
+  std::string dir = testing::TempDir() + "paths_case/";
+  system(("mkdir -p '" + dir + "'").c_str());
+  std::ofstream(dir + "全国２.idt") << "x";
+  std::string asked = platform::Utf8ToSjis(dir + "全国２.IDT");
+  EXPECT_EQ(platform::NativePath(asked), dir + "全国２.idt");
+  EXPECT_EQ(platform::NativePath(platform::Utf8ToSjis(dir + "missing.IDT")), dir + "missing.IDT");
+}
+
+TEST(Paths, ProgramDirectoryHonoursHomeVariable) {
+  setenv("TIRUMA2_HOME", "/opt/tiruma", 1);
+  EXPECT_EQ(platform::ProgramDirectory("x"), "/opt/tiruma/");
+  unsetenv("TIRUMA2_HOME");
+  std::string dir = platform::ProgramDirectory("x");
+  EXPECT_EQ(dir.back(), '/');
+  EXPECT_TRUE(platform::IsAbsolute(dir));
+}
+
+TEST(Paths, SettingsDirectoryFallsBackToConfigHomeWhenNotWritable) {
+  std::string config = testing::TempDir() + "xdg_config";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  if (geteuid() != 0) {  // root may write anywhere
+    EXPECT_EQ(platform::SettingsDirectory("/proc/"), config + "/tiruma2/");
+  }
+  EXPECT_EQ(platform::SettingsDirectory(testing::TempDir()).back(), '/');
+  unsetenv("XDG_CONFIG_HOME");
+}
