@@ -148,6 +148,8 @@ void TMapMain::BuildMenus() {
   static const char* const kArming[] = {"DecFree", "DecChar1", "DecChar2", "DecLine", "DecDot",
                                         "DecRect", "DecCircle", "DecSquare", "DecTri", "DecCross"};
   for (int mode = 0; mode <= 9; ++mode) Connect(kArming[mode], [this, mode] { ArmDecorationClick(mode); });
+  // The map window does not take decorations from the mouse yet: arming would do nothing.
+  for (const char* name : kArming) pending_.insert(name);
 
   for (const MenuSpec& spec : MainMenuTree()) {
     QMenu* menu = bar->addMenu(U(spec.caption));
@@ -165,6 +167,7 @@ void TMapMain::BuildMenus() {
         target->setObjectName(item.name);
         target->menuAction()->setObjectName(item.name);
         items_.insert(item.name, target->menuAction());
+        menus_.insert(item.name, target);
         continue;
       }
       QAction* action = nullptr;
@@ -286,7 +289,7 @@ void TMapMain::UpdateWindowList() {
 
 void TMapMain::Connect(const QString& item, std::function<void()> handler) { handlers_.insert(item, std::move(handler)); }
 
-bool TMapMain::Offered(const QString& item) const { return handlers_.contains(item); }
+bool TMapMain::Offered(const QString& item) const { return handlers_.contains(item) && !pending_.contains(item); }
 
 QMenu* TMapMain::Menu(const QString& name) const { return menus_.value(name); }
 

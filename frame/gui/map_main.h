@@ -4,6 +4,7 @@
 // command forwards to the window or module that does the work.
 #include <QAction>
 #include <QHash>
+#include <QSet>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -134,6 +135,7 @@ class TMapMain : public QMainWindow {
   QHash<QString, QMenu*> menus_;
   QHash<QString, QToolButton*> buttons_;
   QHash<QString, std::function<void()>> handlers_;
+  QSet<QString> pending_;  // commands whose window support is not in this build
   QWidget* panel_ = nullptr;  // Panel1
   QMdiArea* mdi_ = nullptr;
   QMdiSubWindow* dataChild_ = nullptr;
