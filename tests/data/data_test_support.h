@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "core/idt_file.h"
 #include "core/workspace.h"
+#include "data/data_dialogs.h"
 #include "data/data_view.h"
 #include "platform/paths.h"
 #include "platform/scripted_host.h"
@@ -116,6 +119,55 @@ struct DataFixture {
   RecordingView view;
   CountingMap map;
   int nextChild = 0;
+};
+
+}  // namespace datatest
+
+namespace datatest {
+
+// Dialog answers given in advance; each question takes the next answer of its kind and
+// counts how often it was asked.
+class ScriptedDialogs : public data::DataDialogs {
+ public:
+  std::deque<std::optional<std::string>> files, maps, searches;
+  std::deque<std::optional<data::CopyLayout>> layouts;
+  std::deque<data::PasteStart> starts;
+  std::vector<data::DataFileUse> fileUses;
+  std::vector<std::string> mapCaptions, offeredSearches;
+  int copyAsked = 0, pasteAsked = 0;
+
+  std::optional<std::string> ChooseDataFile(data::DataFileUse use) override {
+    fileUses.push_back(use);
+    return Take(files);
+  }
+  std::optional<std::string> ChooseMap(const std::string& caption) override {
+    mapCaptions.push_back(caption);
+    return Take(maps);
+  }
+  std::optional<data::CopyLayout> AskCopyLayout() override {
+    ++copyAsked;
+    return Take(layouts);
+  }
+  data::PasteStart AskPasteStart() override {
+    ++pasteAsked;
+    if (starts.empty()) return data::PasteStart::Cancel;
+    data::PasteStart s = starts.front();
+    starts.pop_front();
+    return s;
+  }
+  std::optional<std::string> AskSearchText(const std::string& offered) override {
+    offeredSearches.push_back(offered);
+    return Take(searches);
+  }
+
+ private:
+  template <typename T>
+  static std::optional<T> Take(std::deque<std::optional<T>>& q) {
+    if (q.empty()) return std::nullopt;
+    std::optional<T> v = q.front();
+    q.pop_front();
+    return v;
+  }
 };
 
 }  // namespace datatest
