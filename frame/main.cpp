@@ -4,13 +4,18 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/start_up.h"
 #include "frame/resolve_fonts.h"
+#include "map/render_command.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--render")
+    return map::RunRenderCommand(std::vector<std::string>(argv, argv + argc));
   QApplication app(argc, argv);
   platform::InstallFontSubstitutions();
   core::Workspace ws;
