@@ -5,12 +5,20 @@
 #include <QPalette>
 #include <cstdlib>
 
+#include <string>
+#include <vector>
+
 #include "core/start_up.h"
 #include "frame/resolve_fonts.h"
+#include "map/stats_command.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
 
 int main(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  // Headless command lines run before any window exists.
+  for (const std::string& a : args)
+    if (a == "--stats") return map::RunStatsCommand(args);
   QApplication app(argc, argv);
   platform::InstallFontSubstitutions();
   core::Workspace ws;

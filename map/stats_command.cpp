@@ -68,7 +68,9 @@ int RunStatsCommand(const std::vector<std::string>& args) {
   std::string dataPath;
   bool circle = false;
   int classes = 0;
-  for (std::size_t i = 1; i < args.size(); ++i) {
+  // The program name comes first unless the caller left it out.
+  std::size_t first = !args.empty() && args[0] != "--stats" ? 1 : 0;
+  for (std::size_t i = first; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--stats") {
       if (i + 1 >= args.size()) return Usage("no data file named");
@@ -91,7 +93,7 @@ int RunStatsCommand(const std::vector<std::string>& args) {
   core::StartUpInput input;
   // Only the program's identity: the data file is read below and the command line names no
   // file to open at start.
-  input.arguments = {args.empty() ? std::string("tiruma2") : args[0]};
+  input.arguments = {first == 1 ? args[0] : std::string("tiruma2")};
   input.programDir = platform::ProgramDirectory(input.arguments[0]);
   input.settingsDir = platform::SettingsDirectory(input.programDir);
   core::StartUp(*ws, input);
