@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "frame/gui/map_main.h"
+#include "map/render_command.h"
+#include "map/stats_command.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/qt_host.h"
 
 int main(int argc, char** argv) {
+  // Headless command lines run before any window exists.
+  std::vector<std::string> args(argv, argv + argc);
+  if (args.size() > 1 && args[1] == "--render") return map::RunRenderCommand(args);
+  if (args.size() > 1 && args[1] == "--stats") return map::RunStatsCommand(args);
   QApplication app(argc, argv);
   platform::InstallFontSubstitutions();
   core::StartUpInput input;
