@@ -32,6 +32,10 @@
 #include "frame/resolve_fonts.h"
 #include "frame/start_file.h"
 #include "frame/zoom.h"
+#include "map/blank_map_command.h"
+#include "map/drawing_resources.h"
+#include "map/gui/draw_window.h"
+#include "platform/painter_device.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -106,7 +110,7 @@ void TMapMain::Init(const core::StartUpInput& input) {
   drawSize_ = new TDrawSizeDialog(this);
   drawPos_ = new TDrawPosDialog(this);
   sepNum_ = new TSepNumDialog(this);
-  pattern_ = new TPatternDialog(this, SwatchPainter());
+  pattern_ = new TPatternDialog(this, [this](QPainter& p, const QRect& r, int pattern) { PaintSwatch(p, r, pattern); });
   titlePos_ = new TTitlePosDialog(this);
   indexPos_ = new TIndexPosDialog(this);
   decorFont_ = new TDecorFontDialog(this);
@@ -242,17 +246,21 @@ void TMapMain::BuildChildren() {
   data->setObjectName("DataWindow");
   dataChild_ = mdi_->addSubWindow(data);
   dataChild_->setWindowTitle(U("データ"));
-  auto* map = new QWidget;
-  map->setObjectName("DrawWindow");
-  map->setAutoFillBackground(true);
-  mapChild_ = mdi_->addSubWindow(map);
-  mapChild_->setWindowTitle(U("地図"));
   // The two children live for the whole run: they can be minimised or maximised, not closed.
-  for (QMdiSubWindow* child : {dataChild_, mapChild_}) {
-    child->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint);
-    child->show();
-  }
+  dataChild_->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinMaxButtonsHint);
+  drawWindow_ = new map::TDrawWindow(ws_, host_);
+  drawWindow_->setObjectName("DrawWindow");
+  drawWindow_->SetLayoutPending([this] { return timer1_.isActive(); });
+  mapChild_ = mdi_->addSubWindow(drawWindow_, map::TDrawWindow::SubWindowFlags());
+  mapChild_->setWindowTitle(U("地図"));
+  dataChild_->show();
+  mapChild_->show();
+  Connect("RedrawMap", [this] { drawWindow_->RedrawMap(); });
+  Connect("ClearMap", [this] { drawWindow_->ClearMap(); });
+  Connect("WhiteBaseMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::BaseMap); });
+  Connect("WhiteDataMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::DataMap); });
+  RefreshOffered();
   DoneResize();
 }
 
@@ -288,6 +296,13 @@ void TMapMain::UpdateWindowList() {
 }
 
 void TMapMain::Connect(const QString& item, std::function<void()> handler) { handlers_.insert(item, std::move(handler)); }
+
+void TMapMain::RefreshOffered() {
+  for (auto it = items_.begin(); it != items_.end(); ++it) {
+    if (!it.value()->isSeparator() && !it.value()->menu()) it.value()->setEnabled(Offered(it.key()));
+  }
+  for (const ToolButtonSpec& spec : ToolBarButtons()) buttons_.value(spec.name)->setEnabled(Offered(spec.runs));
+}
 
 bool TMapMain::Offered(const QString& item) const { return handlers_.contains(item) && !pending_.contains(item); }
 
@@ -362,10 +377,24 @@ void TMapMain::DoneResize() {
 }
 
 void TMapMain::RepaintMap() {
-  if (mapChild_ && mapChild_->widget()) mapChild_->widget()->update();
+  if (drawWindow_) drawWindow_->InvalidateMap();
 }
 
-void TMapMain::MapFontChanged(int) { RepaintMap(); }
+void TMapMain::MapFontChanged(int which) {
+  map::CreateMapFont(drawWindow_->Resources(), ws_, which);
+  RepaintMap();
+}
+
+void TMapMain::PaintSwatch(QPainter& painter, const QRect& rect, int pattern) {
+  const map::DrawingResources& res = drawWindow_->Resources();
+  platform::PainterDevice device(painter);
+  device.SetBackMode(platform::BackMode::Opaque);
+  device.SetBackColour(0xFFFFFF);
+  device.SelectPen(platform::PenSpec{platform::PenStyle::Null, 0, 0});
+  device.SelectBrush(res.BrushTable[pattern]);
+  device.Rectangle(rect.left(), rect.top(), rect.right() + 2, rect.bottom() + 2);
+  device.Flush();
+}
 
 // ---------------------------------------------------------------- commands of the frame
 
@@ -379,6 +408,7 @@ void TMapMain::ArmDecorationClick(int mode) {
     return true;
   };
   if (!ArmDecoration(ws_, mode, choose)) return;
+  drawWindow_->UpdateCursor();
   std::array<bool, 9> marks = DecorationChecks(ws_.DecorationMode);
   static const char* const kArming[] = {"DecChar1", "DecChar2", "DecLine", "DecDot", "DecRect",
                                         "DecCircle", "DecSquare", "DecTri", "DecCross"};
@@ -507,6 +537,8 @@ void TMapMain::LineWidthClick() {
   if (RunDialog(*borderStyle_) != QDialog::Accepted) return;
   ws_.LineStyle = static_cast<std::int16_t>(borderStyle_->Value());
   ws_.ChangedSettings |= core::SetLineWidth;
+  map::DeletePens(drawWindow_->Resources());
+  map::CreatePens(drawWindow_->Resources(), ws_);
   RepaintMap();
 }
 

@@ -23,7 +23,12 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPainter;
 class QToolButton;
+
+namespace map {
+class TDrawWindow;
+}
 
 namespace frame {
 
@@ -63,6 +68,7 @@ class TMapMain : public QMainWindow {
   QToolButton* Button(const QString& name) const;
   QMdiSubWindow* DataChild() const { return dataChild_; }
   QMdiSubWindow* MapChild() const { return mapChild_; }
+  map::TDrawWindow* DrawWindow() const { return drawWindow_; }
   const std::vector<ToolEntry>& Tools() const { return tools_; }
   THelpWindow* HelpWindow() const { return help_; }
 
@@ -121,10 +127,12 @@ class TMapMain : public QMainWindow {
   void UpdateWindowList();
   void Connect(const QString& item, std::function<void()> handler);
   void SetEnabled(const QString& item, bool enabled);
+  void RefreshOffered();
   bool CanQuit();
   void QuitProg();
   void RepaintMap();
   void MapFontChanged(int which);
+  void PaintSwatch(QPainter& painter, const QRect& rect, int pattern);
   bool ClipboardHasText() const;
   void OpenHelp(const char* extension);
 
@@ -140,6 +148,7 @@ class TMapMain : public QMainWindow {
   QMdiArea* mdi_ = nullptr;
   QMdiSubWindow* dataChild_ = nullptr;
   QMdiSubWindow* mapChild_ = nullptr;
+  map::TDrawWindow* drawWindow_ = nullptr;
   QLabel* rowIndicator_ = nullptr;
   QTimer timer1_;
   std::vector<ToolEntry> tools_;

@@ -118,6 +118,17 @@ TEST(MapMain, EnablingFollowsTheTable) {
   f.ws.DecorationMode = 3;
   m.MenuCheck();
   EXPECT_EQ(f.ws.DecorationMode, 0);  // nothing drawn: disarmed
+  EXPECT_FALSE(m.Item("RedrawMap")->isEnabled());
+  EXPECT_TRUE(m.Item("ClearMap")->isEnabled());
+  EXPECT_TRUE(m.Item("WhiteBaseMap")->isEnabled());
+  EXPECT_TRUE(m.Item("WhiteDataMap")->isEnabled());  // the base map's areas are the table
+
+  m.Item("WhiteBaseMap")->trigger();
+  EXPECT_EQ(f.ws.MapKind, core::MapBlank);
+  m.MenuCheck();
+  EXPECT_TRUE(m.Item("RedrawMap")->isEnabled());
+  m.Item("ClearMap")->trigger();
+  EXPECT_EQ(f.ws.MapKind, core::MapNone);
 }
 
 TEST(MapMain, ShapeArmingAsksColourCancelKeeps) {

@@ -40,6 +40,14 @@ TEST(SettingsDialogs, PatternFieldsAndPictures) {
   f.dialogs.push_back([](QDialog& d) {
     EXPECT_EQ(Field(d, "Order8"), "0-1-2-3-4-5-6-7");
     EXPECT_EQ(d.findChildren<QLabel*>(QRegularExpression("^Pattern\\d+$")).size(), 35);
+    // Pictures drawn with the map window's brushes: 6 is white, 14 black, 15 a tile.
+    auto pixel = [&](int p) { return d.findChild<QLabel*>(QString("Pattern%1").arg(p))->pixmap().toImage().pixel(10, 10); };
+    EXPECT_EQ(qRed(pixel(6)), 255);
+    EXPECT_EQ(qRed(pixel(14)), 0);
+    QImage tile = d.findChild<QLabel*>("Pattern15")->pixmap().toImage();
+    bool light = false, dark = false;
+    for (int x = 0; x < 8; ++x) (qGray(tile.pixel(x, 3)) > 128 ? light : dark) = true;
+    EXPECT_TRUE(light && dark);
     FrameFixture::Type(d, "Order5", "5-4-3");
     FrameFixture::Type(d, "Order3", "abc");
     return true;
