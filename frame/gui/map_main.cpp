@@ -256,6 +256,8 @@ void TMapMain::BuildChildren() {
   mapChild_->setWindowTitle(U("地図"));
   dataChild_->show();
   mapChild_->show();
+  dataChild_->installEventFilter(this);
+  mapChild_->installEventFilter(this);
   Connect("RedrawMap", [this] { drawWindow_->RedrawMap(); });
   Connect("ClearMap", [this] { drawWindow_->ClearMap(); });
   Connect("WhiteBaseMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::BaseMap); });
@@ -599,6 +601,16 @@ void TMapMain::QuitProg() {
   const QRect r = maximized ? normalGeometry() : geometry();
   core::CaptureWindowPosition(ws_, maximized, {r.x(), r.y(), r.width(), r.height()});
   core::ShutDown(ws_);
+}
+
+bool TMapMain::eventFilter(QObject* watched, QEvent* event) {
+  // The children's close boxes would leave the frame without its windows for the rest of
+  // the run; only the frame's own close ends them.
+  if (event->type() == QEvent::Close && (watched == dataChild_ || watched == mapChild_) && !closing_) {
+    event->ignore();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMapMain::closeEvent(QCloseEvent* event) {

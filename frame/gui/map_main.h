@@ -118,6 +118,7 @@ class TMapMain : public QMainWindow {
  protected:
   void resizeEvent(QResizeEvent* event) override;  // WindowSize
   void closeEvent(QCloseEvent* event) override;    // CanQuit, then QuitProg
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();

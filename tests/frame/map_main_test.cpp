@@ -103,6 +103,9 @@ TEST(MapMain, MetricsAndSideBySideLayout) {
   m.MapChild()->showMaximized();
   m.DoneResize();
   EXPECT_TRUE(m.MapChild()->isMaximized());  // a maximised child stays maximised
+
+  m.DataChild()->close();  // the children live as long as the frame
+  EXPECT_TRUE(m.DataChild()->isVisible());
 }
 
 TEST(MapMain, EnablingFollowsTheTable) {
