@@ -38,6 +38,7 @@
 #include "platform/painter_device.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "ui_about_dialog.h"
 
 // The icons live in this static library; the resource must be registered by name.
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -444,24 +445,17 @@ void TMapMain::NewMenuClick(int index) {
 void TMapMain::AboutTirumaClick() {
   if (!about_) {
     about_ = new QDialog(this);
-    about_->setObjectName("AboutBox");
-    about_->setWindowTitle(U("Tiruma について"));
-    auto* layout = new QVBoxLayout(about_);
-    auto* icon = new QLabel(about_);
+    Ui::TAboutDialog form;
+    form.setupUi(about_);
     QSvgRenderer renderer(QStringLiteral(":/icons/tiruma2.svg"));
     QPixmap pixmap(64, 64);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter);
     painter.end();
-    icon->setPixmap(pixmap);
-    layout->addWidget(icon, 0, Qt::AlignHCenter);
-    for (const char* line : {"TirumaII", "塗り分け地図作成 for Windows", "Version 2.0"}) {
-      auto* label = new QLabel(U(line), about_);
-      label->setAlignment(Qt::AlignCenter);
-      layout->addWidget(label);
-    }
-    AddDialogButtons(about_, layout, false);
+    form.Icon->setPixmap(pixmap);
+    for (QLabel* label : {form.Icon, form.ProductName, form.ProductLine, form.Version}) label->setAlignment(Qt::AlignCenter);
+    ConnectButtons(about_);
   }
   PlaceDialog(*about_, 20 * metrics_.CharWidth, 4 * metrics_.FontHeight);
   RunDialog(*about_);
