@@ -231,7 +231,13 @@ void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
   Flush();
   ApplyPen();
   ApplyBrush();
-  painter_.drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  // Like the rectangle, the outline stays inside left..right-1; an empty box is a point.
+  if (right - left < 1 || bottom - top < 1) {
+    painter_.drawPoint(left, top);
+    return;
+  }
+  // Through the pixel centres of the box, so the outline lies on pixels left..right-1.
+  painter_.drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1.0, bottom - top - 1.0));
 }
 
 void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {

@@ -212,3 +212,28 @@ TEST(PainterDevice, WindingFillsTheCentreOfAStar) {
     EXPECT_EQ(image.pixel(20, 8), Red);
   }
 }
+
+TEST(PainterDevice, EllipsesAndRectanglesStayInsideTheirBoxAndAnEmptyEllipseIsAPoint) {
+  QImage image = Draw(40, 40, White, [](PainterDevice& dev) {
+    dev.SelectPen({PenStyle::Solid, 0, 0});
+    BrushSpec red;
+    red.kind = BrushKind::Solid;
+    red.colour = 0xFF0000;
+    dev.SelectBrush(red);
+    dev.Ellipse(5, 5, 25, 25);
+    dev.Ellipse(30, 30, 30, 30);
+    dev.Rectangle(28, 2, 38, 12);
+  });
+  EXPECT_EQ(image.pixel(28, 7), Black);
+  EXPECT_EQ(image.pixel(37, 7), Black);
+  EXPECT_EQ(image.pixel(38, 7), White);
+  EXPECT_EQ(image.pixel(33, 11), Black);
+  EXPECT_EQ(image.pixel(33, 12), White);
+  EXPECT_EQ(image.pixel(33, 7), Red);
+  EXPECT_EQ(image.pixel(15, 15), Red);
+  EXPECT_EQ(image.pixel(15, 5), Black);
+  EXPECT_EQ(image.pixel(15, 24), Black);
+  EXPECT_EQ(image.pixel(15, 25), White);
+  EXPECT_EQ(image.pixel(25, 15), White);
+  EXPECT_EQ(image.pixel(30, 30), Black);
+}
