@@ -22,6 +22,7 @@
 #include "platform/fonts.h"
 #include "platform/painter_device.h"
 #include "platform/paths.h"
+#include "platform/svg_device.h"
 #include "platform/text_codec.h"
 
 namespace map {
@@ -37,7 +38,7 @@ struct RenderRequest {
 };
 
 int Usage(const char* problem) {
-  std::fprintf(stderr, "tiruma2 --render: %s\nusage: tiruma2 --render MAP.IDT -o OUT.png|OUT.pdf\n", problem);
+  std::fprintf(stderr, "tiruma2 --render: %s\nusage: tiruma2 --render MAP.IDT -o OUT.png|OUT.pdf|OUT.svg\n", problem);
   return 2;
 }
 
@@ -101,6 +102,14 @@ bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   return painter.end();
 }
 
+bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+  platform::SvgDevice dev;
+  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  std::string doc = dev.Finish(extent.width, extent.height);
+  *out = QByteArray(doc.data(), static_cast<qsizetype>(doc.size()));
+  return true;
+}
+
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args) {
@@ -108,7 +117,8 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   const char* problem = "";
   if (!ParseRequest(args, &req, &problem)) return Usage(problem);
   std::string extension = core::AsciiUpper(core::SplitPath(req.output).extension);
-  if (extension != ".PNG" && extension != ".PDF") return Usage("the output must end in .png or .pdf");
+  if (extension != ".PNG" && extension != ".PDF" && extension != ".SVG")
+    return Usage("the output must end in .png, .pdf or .svg");
 
   std::unique_ptr<QGuiApplication> app;
   if (!QCoreApplication::instance()) {
@@ -148,7 +158,9 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     return 1;
   }
   QByteArray bytes;
-  bool encoded = extension == ".PDF" ? EncodePdf(*ws, res, extent, &bytes) : EncodePng(*ws, res, extent, &bytes);
+  bool encoded = extension == ".PDF"   ? EncodePdf(*ws, res, extent, &bytes)
+                 : extension == ".SVG" ? EncodeSvg(*ws, res, extent, &bytes)
+                                       : EncodePng(*ws, res, extent, &bytes);
   if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
     std::fprintf(stderr, "tiruma2 --render: %s could not be written\n", req.output.c_str());
     return 1;
