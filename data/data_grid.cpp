@@ -41,17 +41,9 @@ void DataGrid::StoreValue() {
 }
 
 void DataGrid::StoreFocusedField() {
-  if (!surface_) return;
-  switch (surface_->FocusedField()) {
-    case FieldFocus::Title:
-      StoreTitle();
-      break;
-    case FieldFocus::Value:
-      StoreValue();
-      break;
-    case FieldFocus::None:
-      break;
-  }
+  // Both fields, not only the focused one: a value typed before the user clicked straight
+  // into the title field would otherwise be dropped when the value field moves on.
+  StoreEditFields();
 }
 
 void DataGrid::StoreEditFields() {

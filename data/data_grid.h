@@ -72,7 +72,7 @@ class DataGrid : public DataView {
   // value field on it.
   void GoToRow(int row);
   void ShowRowNumber(int row);
-  // The focused field into the table (DataModified set on a change).
+  // The fields into the table before the focus moves (DataModified set on a change).
   void StoreFocusedField();
 
   // --- DataView ---

@@ -18,6 +18,7 @@
 #include "data/data_file.h"
 #include "data/gui/data_clip_dialog.h"
 #include "data/gui/data_file_dialog.h"
+#include "data/gui/data_menu_handlers.h"
 #include "data/gui/data_paste_dialog.h"
 #include "data/gui/idt_select_dialog.h"
 #include "data/gui/qt_text_clipboard.h"
@@ -205,4 +206,30 @@ TEST(DataDialogs, IdtSelectDialogShowsTheMapComment) {
   dialog.SelectFile(QStringLiteral("kanto.idt"));
   EXPECT_EQ(dialog.form().IdtName->text(), QStringLiteral("kanto.idt"));
   EXPECT_EQ(dialog.form().IdtComment->text(), QStringLiteral("関東地方"));
+}
+
+TEST(DataMenuHandlers, CopyToAnEditorAndPasteASpreadsheetColumnBack) {
+  WindowFixture f;
+  f.fixture.ws.DataTitle = "T";
+  for (int i = 1; i <= 40; ++i) f.fixture.ws.ValueText[i] = std::to_string(i * 10);
+  f.window->Grid().LoadEditFields();
+  QWidget frame;
+  DataMenuHandlers handlers(f.fixture.ws, f.fixture.host, *f.window, &frame, GridMetrics::FromFontHeight(12, 20),
+                            f.fixture.map, {});
+  auto* clip = frame.findChild<TDataClipDialog*>();
+  ASSERT_NE(clip, nullptr);
+  QTimer::singleShot(0, clip, [clip] { clip->form().OKBtn->click(); });
+  handlers.CopyDataClick();
+  QString copied = QApplication::clipboard()->text();
+  EXPECT_TRUE(copied.startsWith(QStringLiteral("T\n10\n20\n"))) << copied.left(20).toStdString();
+  EXPECT_FALSE(copied.contains('\r'));
+
+  QApplication::clipboard()->setText(QStringLiteral("人口\n1\n\n3\n"));
+  handlers.PasteDataClick();
+  EXPECT_EQ(f.fixture.ws.DataTitle, S("人口"));
+  EXPECT_EQ(f.fixture.ws.ValueText[1], "1");
+  EXPECT_EQ(f.fixture.ws.ValueText[2], "");
+  EXPECT_EQ(f.fixture.ws.ValueText[3], "3");
+  EXPECT_EQ(f.fixture.ws.ValueText[4], "40");
+  EXPECT_EQ(f.window->Edit0->text(), QStringLiteral("人口"));
 }
