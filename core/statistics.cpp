@@ -45,6 +45,20 @@ void MeasureValueText(const std::string& text, int* intWidth, int* fracDigits) {
 
 namespace {
 
+// An "E" or "e" as a character of its own: the second byte of a double-byte character (as in
+// "・", 81 45) is no exponent.
+bool HasExponentLetter(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (IsLeadByte(c)) {
+      ++i;
+      continue;
+    }
+    if (c == 'E' || c == 'e') return true;
+  }
+  return false;
+}
+
 // Ascending in place with the gaps ..., 40, 13, 4, 1: no second table is needed.
 void ShellSort(std::vector<Real48>& value, int count) {
   int h = 1;
@@ -83,7 +97,7 @@ int ComputeStatistics(Workspace& ws) {
   const int rows = ws.AreaCount;
   for (int i = 1; i <= rows; ++i) {
     const std::string& text = ws.ValueText[i];
-    if (text.find_first_of("Ee") != std::string::npos) return StatisticsExponent;
+    if (HasExponentLetter(text)) return StatisticsExponent;
     long double x = ValueOfText(text);
     if (x == InvalidValue) {
       ws.Value[i] = InvalidValue;

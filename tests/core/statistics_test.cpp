@@ -118,6 +118,8 @@ TEST(ComputeStatistics, FailureCodes) {
       {{"", "7", "x"}, StatisticsTooFew},
       {{"1", "1e3", "2"}, StatisticsExponent},
       {{"1", "Exit", "2"}, StatisticsExponent},
+      // "・" (81 45) marks a missing value in many tables; its second byte is no "E".
+      {{"1", "\x81\x45", ""}, StatisticsTooFew},
       {{}, StatisticsNoData},
   };
   for (const auto& c : cases) {
