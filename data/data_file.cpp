@@ -60,8 +60,11 @@ class LineCollector {
 
 DataReadResult ApplyDataLines(Workspace& ws, const std::vector<std::string>& lines) {
   std::string mapName = lines.empty() ? std::string() : lines[0];
-  // An empty first line names no map: the program folder itself is no IDT file.
-  if (mapName.empty() || !core::ReadAreaList(ws, mapName)) return {DataReadStatus::MapUnreadable, mapName};
+  // Only a regular file can be a map: a device or pipe named here would block the reader.
+  if (mapName.empty() || !platform::FileExists(platform::NativePath(core::MapFilePath(ws, mapName))) ||
+      !core::ReadAreaList(ws, mapName)) {
+    return {DataReadStatus::MapUnreadable, mapName};
+  }
   ws.DataMapFile = mapName;
   ws.DataTitle = lines.size() > 1 ? lines[1] : std::string();
   std::size_t row = 1;

@@ -77,6 +77,10 @@ void DataGrid::ResetView() {
   if (surface_) surface_->UpdateLayout();
 }
 
+void DataGrid::Repaint() {
+  if (surface_) surface_->UpdateLayout();
+}
+
 void DataGrid::SetCaption(const std::string& caption) {
   if (surface_) surface_->SetCaption(caption);
 }

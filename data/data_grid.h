@@ -55,6 +55,7 @@ class DataGrid : public DataView {
   int CurrentRow() const { return current_; }
   int Position() const { return position_; }
   int ClientHeight() const { return clientHeight_; }
+  bool ValueFieldFocused() const { return surface_ && surface_->FocusedField() == FieldFocus::Value; }
 
   // --- window events ---
   // A new client size: back to the top.
@@ -78,6 +79,7 @@ class DataGrid : public DataView {
   void StoreEditFields() override;
   void LoadEditFields() override;
   void ResetView() override;
+  void Repaint() override;
   void SetCaption(const std::string& caption) override;
   void FocusTitle() override;
   void Activate() override;

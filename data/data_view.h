@@ -19,6 +19,8 @@ class DataView {
   virtual void LoadEditFields() = 0;
   // Scroll to the top and repaint (the table changed wholesale).
   virtual void ResetView() = 0;
+  // Repaint in place (values changed).
+  virtual void Repaint() = 0;
   virtual void SetCaption(const std::string& sjisCaption) = 0;
   virtual void FocusTitle() = 0;
   // Makes the data window the active child of the frame.
@@ -39,6 +41,7 @@ class NullDataView : public DataView {
   void StoreEditFields() override {}
   void LoadEditFields() override { ws_.CircleBase = platform::Real48(0.0L); }
   void ResetView() override {}
+  void Repaint() override {}
   void SetCaption(const std::string&) override {}
   void FocusTitle() override {}
   void Activate() override {}

@@ -71,7 +71,7 @@ class RecordingView : public data::DataView {
   std::string title, value;  // the edit fields
   int currentRow = 1;
   std::string caption;
-  int resets = 0, titleFocus = 0, activations = 0;
+  int resets = 0, repaints = 0, titleFocus = 0, activations = 0;
 
   void StoreEditFields() override {
     if (title != ws_.DataTitle) ws_.DataTitle = title, ws_.DataModified = true;
@@ -86,6 +86,7 @@ class RecordingView : public data::DataView {
     ws_.CircleBase = platform::Real48(0.0L);
   }
   void ResetView() override { ++resets; }
+  void Repaint() override { ++repaints; }
   void SetCaption(const std::string& c) override { caption = c; }
   void FocusTitle() override { ++titleFocus; }
   void Activate() override { ++activations; }

@@ -1,0 +1,46 @@
+#pragma once
+// Plain geometry of the importer: rings of real coordinates on the way in, integer map units
+// on the way out.
+#include <string>
+#include <vector>
+
+namespace convert::gis {
+
+struct Pt {
+  double x = 0;
+  double y = 0;
+};
+using Ring = std::vector<Pt>;  // without the closing repeat of the first point
+
+struct Polygon {
+  Ring outer;
+  std::vector<Ring> holes;
+};
+
+struct MapPt {
+  int x = 0;
+  int y = 0;
+  bool operator==(const MapPt& o) const { return x == o.x && y == o.y; }
+  bool operator!=(const MapPt& o) const { return !(*this == o); }
+};
+using MapRing = std::vector<MapPt>;  // without the closing repeat
+
+struct Box {
+  double minX = 0, minY = 0, maxX = -1, maxY = -1;
+  bool Empty() const { return maxX < minX || maxY < minY; }
+  void Add(const Pt& p);
+  void Add(const Box& b);
+  double Width() const { return Empty() ? 0 : maxX - minX; }
+  double Height() const { return Empty() ? 0 : maxY - minY; }
+  bool Contains(const Pt& p) const { return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY; }
+};
+
+Box BoundsOf(const Ring& ring);
+Pt CenterOf(const Box& box);
+// Signed area by the shoelace formula (the sign follows the ring's direction).
+double SignedArea(const Ring& ring);
+double SignedArea(const MapRing& ring);
+// Number of distinct points of a ring.
+std::size_t DistinctPoints(const MapRing& ring);
+
+}  // namespace convert::gis

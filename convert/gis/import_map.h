@@ -1,0 +1,57 @@
+#pragma once
+// GIS boundary files to IDT map files: areas by name or code, projection, extent window and
+// insets, simplification with shared borders, label positions and the legend anchor.
+#include <string>
+#include <vector>
+
+#include "convert/gis/geometry.h"
+#include "convert/gis/source_map.h"
+#include "convert/idt_text.h"
+
+namespace convert::gis {
+
+// A set of areas moved into a framed rectangle of the map.
+struct Inset {
+  std::vector<std::string> areas;  // names or codes (UTF-8)
+  bool hasWindow = false;          // only the parts inside this window of source coordinates
+  Box window;
+  Box frame;                       // in map units
+};
+
+struct ImportOptions {
+  SourceOptions source;
+  std::string title;               // comment line (UTF-8); empty: the layer's name
+  int width = 640;                 // @RESOLUTION
+  int height = 400;
+  double tolerance = 0.5;          // simplification, in map units
+  std::string projection;          // empty: fitted conic for longitude/latitude; "none": as is
+  bool hasWindow = false;          // parts of the main map: those inside this window
+  Box window;
+  std::vector<Inset> insets;
+  bool hasIndexPosition = false;
+  int indexX = 0;
+  int indexY = 0;
+  int margin = 8;                  // map units kept free around the main map
+};
+
+struct ImportSummary {
+  int areas = 0;
+  int polygons = 0;        // parts kept as polygons (one label position each)
+  int lines = 0;           // further parts and holes kept as closed free lines
+  int outside = 0;         // parts outside the window and every inset
+  int tooSmall = 0;        // parts that shrank below one map unit
+  long long points = 0;    // point records written
+  std::vector<std::string> warnings;
+};
+
+// Builds the bytes of the IDT file (Shift-JIS header and point records).
+Outcome ImportMap(const std::string& path, const ImportOptions& options, std::string* idt, ImportSummary* summary);
+// The same from areas already read.
+Outcome BuildMap(const SourceMap& source, const ImportOptions& options, std::string* idt, ImportSummary* summary);
+
+// An area name as the IDT header can hold it: Shift-JIS, no "=" or ";" or leading "@" (they
+// would change how the line is read), at most 18 bytes without splitting a character.
+// *cut tells whether bytes were lost.
+std::string AreaNameForHeader(const std::string& utf8, bool* cut);
+
+}  // namespace convert::gis

@@ -1,0 +1,112 @@
+#include "convert/gis/label_point.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+namespace convert::gis {
+
+namespace {
+
+double SegmentDistance(const Pt& p, const MapPt& a, const MapPt& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// Even-odd crossing test and the distance to the ring's edges in one walk.
+void Walk(const Pt& p, const MapRing& ring, bool* inside, double* distance) {
+  const std::size_t n = ring.size();
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    const MapPt& a = ring[i];
+    const MapPt& b = ring[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / static_cast<double>(b.y - a.y) + a.x) {
+      *inside = !*inside;
+    }
+    *distance = std::min(*distance, SegmentDistance(p, a, b));
+  }
+}
+
+struct Cell {
+  Pt c;
+  double half;
+  double d;
+  double best() const { return d + half * std::sqrt(2.0); }
+  bool operator<(const Cell& o) const { return best() < o.best(); }
+};
+
+}  // namespace
+
+double SignedDistance(const Pt& p, const MapRing& outer, const std::vector<MapRing>& holes) {
+  bool inOuter = false;
+  double distance = std::numeric_limits<double>::infinity();
+  Walk(p, outer, &inOuter, &distance);
+  bool inHole = false;
+  for (const MapRing& h : holes) {
+    bool in = false;
+    Walk(p, h, &in, &distance);
+    inHole = inHole || in;
+  }
+  return (inOuter && !inHole) ? distance : -distance;
+}
+
+MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes) {
+  Box box;
+  for (const MapPt& p : outer) box.Add(Pt{static_cast<double>(p.x), static_cast<double>(p.y)});
+  auto dist = [&](const Pt& p) { return SignedDistance(p, outer, holes); };
+
+  const double size = std::max(std::min(box.Width(), box.Height()), 1.0);
+  double half = size / 2;
+  std::priority_queue<Cell> queue;
+  for (double x = box.minX; x < box.maxX + 1e-9; x += size) {
+    for (double y = box.minY; y < box.maxY + 1e-9; y += size) {
+      const Pt c{x + half, y + half};
+      queue.push({c, half, dist(c)});
+    }
+  }
+  // Start from the centroid as well: for a compact shape it is already near the answer.
+  double cx = 0, cy = 0, a2 = 0;
+  for (std::size_t i = 0, n = outer.size(); i < n; ++i) {
+    const MapPt& p = outer[i];
+    const MapPt& q = outer[(i + 1) % n];
+    const double f = static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    cx += (p.x + q.x) * f, cy += (p.y + q.y) * f, a2 += f;
+  }
+  Cell best{CenterOf(box), 0, dist(CenterOf(box))};
+  if (a2 != 0) {
+    const Pt centroid{cx / (3 * a2), cy / (3 * a2)};
+    const Cell c{centroid, 0, dist(centroid)};
+    if (c.d > best.d) best = c;
+  }
+  const double precision = 0.25;
+  while (!queue.empty()) {
+    Cell cell = queue.top();
+    queue.pop();
+    if (cell.d > best.d) best = cell;
+    if (cell.best() - best.d <= precision) continue;
+    const double h = cell.half / 2;
+    for (double dx : {-h, h}) {
+      for (double dy : {-h, h}) {
+        const Pt c{cell.c.x + dx, cell.c.y + dy};
+        queue.push({c, h, dist(c)});
+      }
+    }
+  }
+
+  // Whole units: the best of the grid points around the real answer.
+  MapPt result{static_cast<int>(std::lround(best.c.x)), static_cast<int>(std::lround(best.c.y))};
+  double resultDistance = dist(Pt{static_cast<double>(result.x), static_cast<double>(result.y)});
+  const int bx = static_cast<int>(std::floor(best.c.x)), by = static_cast<int>(std::floor(best.c.y));
+  for (int x = bx - 1; x <= bx + 2; ++x) {
+    for (int y = by - 1; y <= by + 2; ++y) {
+      const double d = dist(Pt{static_cast<double>(x), static_cast<double>(y)});
+      if (d > resultDistance) resultDistance = d, result = {x, y};
+    }
+  }
+  return result;
+}
+
+}  // namespace convert::gis

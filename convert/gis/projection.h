@@ -1,0 +1,37 @@
+#pragma once
+// Map projection of the importer over PROJ (through GDAL's coordinate transformation).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "convert/gis/geometry.h"
+#include "convert/idt_text.h"
+
+class OGRCoordinateTransformation;
+
+namespace convert::gis {
+
+class Projector {
+ public:
+  Projector();
+  ~Projector();
+  Projector(Projector&&) noexcept;
+  Projector& operator=(Projector&&) noexcept;
+
+  // Coordinates are used as they are.
+  static Projector Identity();
+  // From the source coordinate system (WKT, or empty for longitude/latitude on WGS 84) to the
+  // target: any definition GDAL takes ("EPSG:6677", a PROJ string, WKT).
+  static Outcome Make(const std::string& sourceWkt, const std::string& target, Projector* out);
+  // A Lambert conformal conic fitted to a longitude/latitude extent: standard parallels at
+  // one sixth and five sixths of it, centred on its middle; shapes stay true (conformal).
+  static std::string FittedConic(const Box& lonLat);
+
+  // Projects the points in place; false when a point cannot be projected.
+  bool Apply(std::vector<Pt>* points) const;
+
+ private:
+  std::unique_ptr<OGRCoordinateTransformation> transform_;
+};
+
+}  // namespace convert::gis

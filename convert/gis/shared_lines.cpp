@@ -1,0 +1,163 @@
+#include "convert/gis/shared_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace convert::gis {
+
+namespace {
+
+double SegmentDistance(const Pt& p, const Pt& a, const Pt& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+struct ArcUse {
+  int arc;
+  bool reversed;
+};
+
+}  // namespace
+
+void MarkKept(const std::vector<Pt>& points, std::size_t first, std::size_t last, double tolerance,
+              std::vector<char>* keep) {
+  (*keep)[first] = (*keep)[last] = 1;
+  std::vector<std::pair<std::size_t, std::size_t>> stack{{first, last}};
+  while (!stack.empty()) {
+    auto [a, b] = stack.back();
+    stack.pop_back();
+    if (b <= a + 1) continue;
+    double worst = -1;
+    std::size_t at = a;
+    for (std::size_t i = a + 1; i < b; ++i) {
+      const double d = SegmentDistance(points[i], points[a], points[b]);
+      if (d > worst) worst = d, at = i;
+    }
+    if (worst > tolerance) {
+      (*keep)[at] = 1;
+      stack.push_back({a, at});
+      stack.push_back({at, b});
+    }
+  }
+}
+
+int SharedLines::AddVertex(const Pt& p) {
+  vertices_.push_back(p);
+  return static_cast<int>(vertices_.size()) - 1;
+}
+
+int SharedLines::AddRing(std::vector<int> ids) {
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  while (ids.size() > 1 && ids.front() == ids.back()) ids.pop_back();
+  if (std::set<int>(ids.begin(), ids.end()).size() < 3) return -1;
+  rings_.push_back(std::move(ids));
+  return static_cast<int>(rings_.size()) - 1;
+}
+
+std::vector<MapRing> SharedLines::Simplify(double tolerance) const {
+  // A vertex is a node when the rings through it do not all continue to the same two
+  // neighbours: there borders meet, part or a ring touches itself.
+  std::map<int, std::set<int>> neighbours;
+  for (const auto& ring : rings_) {
+    const std::size_t n = ring.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      auto& set = neighbours[ring[i]];
+      set.insert(ring[(i + n - 1) % n]);
+      set.insert(ring[(i + 1) % n]);
+    }
+  }
+  auto isNode = [&](int id) { return neighbours[id].size() != 2; };
+
+  std::map<std::vector<int>, int> arcIndex;
+  std::vector<std::vector<int>> arcs;
+  std::vector<std::vector<ArcUse>> ringArcs(rings_.size());
+  auto useArc = [&](std::vector<int> seq, std::vector<ArcUse>* uses) {
+    std::vector<int> rev(seq.rbegin(), seq.rend());
+    const bool reversed = rev < seq;
+    if (reversed) seq.swap(rev);
+    auto [it, inserted] = arcIndex.emplace(seq, static_cast<int>(arcs.size()));
+    if (inserted) arcs.push_back(std::move(seq));
+    uses->push_back({it->second, reversed});
+  };
+
+  for (std::size_t r = 0; r < rings_.size(); ++r) {
+    const auto& ring = rings_[r];
+    const std::size_t n = ring.size();
+    std::size_t start = n;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (isNode(ring[i])) {
+        start = i;
+        break;
+      }
+    }
+    if (start == n) {
+      // A ring of its own (an island, or a ring two areas share whole): one closed arc that
+      // starts at its smallest vertex, so every copy of it is cut the same way.
+      start = static_cast<std::size_t>(std::min_element(ring.begin(), ring.end()) - ring.begin());
+      std::vector<int> seq;
+      for (std::size_t k = 0; k <= n; ++k) seq.push_back(ring[(start + k) % n]);
+      useArc(std::move(seq), &ringArcs[r]);
+      continue;
+    }
+    std::vector<int> seq{ring[start]};
+    for (std::size_t k = 1; k <= n; ++k) {
+      const int id = ring[(start + k) % n];
+      seq.push_back(id);
+      if (isNode(id)) {
+        useArc(seq, &ringArcs[r]);
+        seq = {id};
+      }
+    }
+  }
+
+  // Each arc simplified and rounded once.
+  std::vector<std::vector<MapPt>> simplified(arcs.size());
+  for (std::size_t a = 0; a < arcs.size(); ++a) {
+    const auto& seq = arcs[a];
+    std::vector<Pt> pts;
+    pts.reserve(seq.size());
+    for (int id : seq) pts.push_back(vertices_[id]);
+    std::vector<char> keep(pts.size(), 0);
+    const std::size_t last = pts.size() - 1;
+    if (seq.front() == seq.back() && last >= 2) {
+      // A loop would collapse to its end point: keep the point farthest from it as well.
+      std::size_t far = 1;
+      double best = -1;
+      for (std::size_t i = 1; i < last; ++i) {
+        const double d = std::hypot(pts[i].x - pts[0].x, pts[i].y - pts[0].y);
+        if (d > best) best = d, far = i;
+      }
+      MarkKept(pts, 0, far, tolerance, &keep);
+      MarkKept(pts, far, last, tolerance, &keep);
+    } else {
+      MarkKept(pts, 0, last, tolerance, &keep);
+    }
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      if (keep[i]) {
+        simplified[a].push_back({static_cast<int>(std::lround(pts[i].x)), static_cast<int>(std::lround(pts[i].y))});
+      }
+    }
+  }
+
+  std::vector<MapRing> out(rings_.size());
+  for (std::size_t r = 0; r < rings_.size(); ++r) {
+    MapRing& ring = out[r];
+    for (const ArcUse& use : ringArcs[r]) {
+      std::vector<MapPt> part = simplified[use.arc];
+      if (use.reversed) std::reverse(part.begin(), part.end());
+      for (const MapPt& p : part) {
+        if (ring.empty() || ring.back() != p) ring.push_back(p);
+      }
+    }
+    while (ring.size() > 1 && ring.front() == ring.back()) ring.pop_back();
+  }
+  return out;
+}
+
+}  // namespace convert::gis

@@ -1,0 +1,35 @@
+#pragma once
+// Simplification that keeps shared borders shared. Rings are cut into arcs at the points where
+// more than two edges meet; each arc is simplified once and rounded once, and every ring that
+// runs along it gets that same line, so neighbours keep meeting without gaps or slivers.
+#include <vector>
+
+#include "convert/gis/geometry.h"
+
+namespace convert::gis {
+
+class SharedLines {
+ public:
+  // A vertex of the map: the same id wherever rings share that point.
+  int AddVertex(const Pt& p);
+  const std::vector<Pt>& Vertices() const { return vertices_; }
+
+  // A closed ring given by vertex ids (a closing repeat is allowed); returns its index, or -1
+  // when it has fewer than three distinct points.
+  int AddRing(std::vector<int> ids);
+
+  // Every ring added, simplified with the tolerance (Douglas-Peucker, in map units) and
+  // rounded to whole map units; rings that no longer enclose anything come back with fewer
+  // than three distinct points.
+  std::vector<MapRing> Simplify(double tolerance) const;
+
+ private:
+  std::vector<Pt> vertices_;
+  std::vector<std::vector<int>> rings_;
+};
+
+// Douglas-Peucker over points[first..last], keeping both ends; marks kept points.
+void MarkKept(const std::vector<Pt>& points, std::size_t first, std::size_t last, double tolerance,
+              std::vector<char>* keep);
+
+}  // namespace convert::gis

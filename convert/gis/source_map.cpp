@@ -1,0 +1,164 @@
+#include "convert/gis/source_map.h"
+
+#include <gdal.h>
+#include <ogrsf_frmts.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+namespace convert::gis {
+
+namespace {
+
+struct DatasetCloser {
+  void operator()(GDALDataset* ds) const { GDALClose(ds); }
+};
+
+bool ReadRing(const OGRLinearRing* ring, Ring* out) {
+  out->clear();
+  if (ring == nullptr) return false;
+  const int n = ring->getNumPoints();
+  for (int i = 0; i < n; ++i) {
+    const double x = ring->getX(i), y = ring->getY(i);
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    out->push_back({x, y});
+  }
+  while (out->size() > 1 && out->front().x == out->back().x && out->front().y == out->back().y) out->pop_back();
+  return out->size() >= 3;
+}
+
+// Polygons of any geometry; returns the number of rings that had to be left out.
+int CollectPolygons(const OGRGeometry* g, std::vector<Polygon>* out) {
+  if (g == nullptr || g->IsEmpty()) return 0;
+  const OGRwkbGeometryType type = wkbFlatten(g->getGeometryType());
+  if (type == wkbPolygon) {
+    const auto* poly = g->toPolygon();
+    Polygon p;
+    int bad = 0;
+    if (!ReadRing(poly->getExteriorRing(), &p.outer)) return 1 + poly->getNumInteriorRings();
+    for (int i = 0; i < poly->getNumInteriorRings(); ++i) {
+      Ring hole;
+      if (ReadRing(poly->getInteriorRing(i), &hole)) {
+        p.holes.push_back(std::move(hole));
+      } else {
+        ++bad;
+      }
+    }
+    out->push_back(std::move(p));
+    return bad;
+  }
+  if (OGR_GT_IsSubClassOf(type, wkbGeometryCollection)) {
+    int bad = 0;
+    for (const OGRGeometry* part : *g->toGeometryCollection()) bad += CollectPolygons(part, out);
+    return bad;
+  }
+  if (OGR_GT_IsNonLinear(type)) {
+    std::unique_ptr<OGRGeometry> linear(g->getLinearGeometry());
+    return CollectPolygons(linear.get(), out);
+  }
+  return 0;
+}
+
+bool IsInteger(const std::string& s) {
+  if (s.empty() || s.size() > 18) return false;
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, SourceMap* map) {
+  GDALAllRegister();
+  CPLPushErrorHandler(CPLQuietErrorHandler);
+  struct PopHandler {
+    ~PopHandler() { CPLPopErrorHandler(); }
+  } pop;
+  CPLErrorReset();
+
+  std::vector<std::string> openOptions;
+  if (!options.encoding.empty()) openOptions.push_back("ENCODING=" + options.encoding);
+  std::vector<const char*> optionPointers;
+  for (const auto& o : openOptions) optionPointers.push_back(o.c_str());
+  optionPointers.push_back(nullptr);
+  std::unique_ptr<GDALDataset, DatasetCloser> ds(GDALDataset::Open(
+      path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr,
+      openOptions.empty() ? nullptr : optionPointers.data(), nullptr));
+  if (!ds) {
+    std::string why = CPLGetLastErrorMsg();
+    return Outcome::Fail("境界ファイルを開けません: " + path + (why.empty() ? "" : " (" + why + ")"));
+  }
+  OGRLayer* layer = options.layer.empty() ? ds->GetLayer(0) : ds->GetLayerByName(options.layer.c_str());
+  if (layer == nullptr) {
+    return Outcome::Fail(options.layer.empty() ? "ファイルにレイヤがありません: " + path
+                                               : "レイヤがありません: " + options.layer);
+  }
+  map->layerName = layer->GetName();
+  OGRFeatureDefn* defn = layer->GetLayerDefn();
+  auto fieldList = [&]() {
+    std::string list;
+    for (int i = 0; i < defn->GetFieldCount(); ++i) list += (i ? ", " : "") + std::string(defn->GetFieldDefn(i)->GetNameRef());
+    return list.empty() ? std::string("(なし)") : list;
+  };
+  const int nameIndex = defn->GetFieldIndex(options.nameField.c_str());
+  if (nameIndex < 0) return Outcome::Fail("名前の欄 \"" + options.nameField + "\" がありません。欄: " + fieldList());
+  int codeIndex = -1;
+  if (!options.codeField.empty()) {
+    codeIndex = defn->GetFieldIndex(options.codeField.c_str());
+    if (codeIndex < 0) return Outcome::Fail("コードの欄 \"" + options.codeField + "\" がありません。欄: " + fieldList());
+  }
+
+  if (const OGRSpatialReference* srs = layer->GetSpatialRef()) {
+    char* wkt = nullptr;
+    srs->exportToWkt(&wkt);
+    map->srsWkt = wkt ? wkt : "";
+    CPLFree(wkt);
+    map->geographic = srs->IsGeographic();
+  }
+
+  std::map<std::string, std::size_t> byKey;
+  long long featureNo = 0;
+  layer->ResetReading();
+  for (auto& feature : *layer) {
+    ++featureNo;
+    std::string name = feature->IsFieldSetAndNotNull(nameIndex) ? feature->GetFieldAsString(nameIndex) : "";
+    std::string code = codeIndex >= 0 && feature->IsFieldSetAndNotNull(codeIndex) ? feature->GetFieldAsString(codeIndex) : "";
+    if (name.empty()) {
+      map->warnings.push_back("地物 " + std::to_string(featureNo) + ": 名前が空です");
+    }
+    const std::string key = codeIndex >= 0 ? "c:" + code : "n:" + name;
+    auto [it, inserted] = byKey.emplace(key, map->areas.size());
+    if (inserted) map->areas.push_back({name, code, {}});
+    SourceArea& area = map->areas[it->second];
+    if (area.name.empty()) area.name = name;
+    const OGRGeometry* g = feature->GetGeometryRef();
+    const std::size_t before = area.parts.size();
+    const int bad = CollectPolygons(g, &area.parts);
+    if (bad > 0) {
+      map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): 壊れた輪 " +
+                              std::to_string(bad) + " 個を省きました");
+    }
+    if (area.parts.size() == before && bad == 0) {
+      map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): 面の形がありません");
+    }
+  }
+  if (map->areas.empty()) return Outcome::Fail("地物がありません: " + path);
+
+  if (codeIndex >= 0) {
+    const bool numeric = std::all_of(map->areas.begin(), map->areas.end(), [](const SourceArea& a) { return IsInteger(a.code); });
+    std::stable_sort(map->areas.begin(), map->areas.end(), [numeric](const SourceArea& a, const SourceArea& b) {
+      if (numeric) return std::stoll(a.code) < std::stoll(b.code);
+      return a.code < b.code;
+    });
+  }
+  if (map->srsWkt.empty()) {
+    // Without a coordinate system, coordinates that fit longitude and latitude are taken as such.
+    Box all;
+    for (const auto& a : map->areas)
+      for (const auto& p : a.parts) all.Add(BoundsOf(p.outer));
+    map->geographic = !all.Empty() && all.minX >= -180 && all.maxX <= 360 && all.minY >= -90 && all.maxY <= 90;
+  }
+  return {};
+}
+
+}  // namespace convert::gis

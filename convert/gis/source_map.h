@@ -1,0 +1,34 @@
+#pragma once
+// Reading boundary files through GDAL/OGR: features grouped into areas by name or code.
+#include <string>
+#include <vector>
+
+#include "convert/gis/geometry.h"
+#include "convert/idt_text.h"
+
+namespace convert::gis {
+
+struct SourceArea {
+  std::string name;  // UTF-8
+  std::string code;  // UTF-8, empty without a code field
+  std::vector<Polygon> parts;
+};
+
+struct SourceMap {
+  std::vector<SourceArea> areas;  // in code order when a code field is given, else file order
+  std::string layerName;
+  std::string srsWkt;   // empty when the layer has no coordinate system
+  bool geographic = false;
+  std::vector<std::string> warnings;
+};
+
+struct SourceOptions {
+  std::string layer;          // empty: the first layer
+  std::string nameField = "name";
+  std::string codeField;      // empty: none
+  std::string encoding;       // of a Shapefile's .dbf when it carries no code page of its own
+};
+
+Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, SourceMap* map);
+
+}  // namespace convert::gis

@@ -1,0 +1,176 @@
+#include "convert/idt_text.h"
+
+#include <cstring>
+
+#include "convert/stream_lines.h"
+#include "core/text_utils.h"
+
+namespace convert {
+
+namespace {
+
+constexpr const char* kStart = "@STARTOFPOINTS";
+
+void WriteRecord(std::ostream& out, std::int16_t x, std::int16_t y) {
+  const auto ux = static_cast<std::uint16_t>(x);
+  const auto uy = static_cast<std::uint16_t>(y);
+  const char bytes[4] = {static_cast<char>(ux & 0xFF), static_cast<char>(ux >> 8),
+                         static_cast<char>(uy & 0xFF), static_cast<char>(uy >> 8)};
+  out.write(bytes, 4);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string StripBlanks(const std::string& text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  return text.substr(b, e - b);
+}
+
+enum class Number { Ok, NotNumber, OutOfRange };
+
+// A signed decimal integer filling the whole text.
+Number ReadNumber(const std::string& text, std::int16_t* out) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i >= text.size()) return Number::NotNumber;
+  long long value = 0;
+  bool tooBig = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return Number::NotNumber;
+    if (!tooBig) value = value * 10 + (c - '0');
+    if (value > 32768) tooBig = true;
+  }
+  if (negative) value = -value;
+  if (tooBig || value < -32768 || value > 32767) return Number::OutOfRange;
+  *out = static_cast<std::int16_t>(value);
+  return Number::Ok;
+}
+
+std::string LineMessage(long long lineNo, const char* what) {
+  return std::to_string(lineNo) + " 行目: " + what;
+}
+
+}  // namespace
+
+bool IsStartOfPoints(const std::string& line) {
+  return core::AsciiUpper(line.substr(0, std::strlen(kStart))) == kStart;
+}
+
+std::optional<std::string> CleanHeaderLine(const std::string& line) {
+  std::string cleaned;
+  if (core::AsciiUpper(line.substr(0, 5)) == "@REM ") {
+    cleaned = StripBlanks(line);
+  } else {
+    cleaned = line;
+    core::TrimField(cleaned);
+    // TrimField leaves a single blank alone; a line of one blank is still empty.
+    cleaned = StripBlanks(cleaned);
+  }
+  if (cleaned.empty()) return std::nullopt;
+  return cleaned;
+}
+
+PointLine ReadPointLine(const std::string& line, std::int16_t* x, std::int16_t* y) {
+  std::string text = line;
+  core::TrimField(text);
+  text = StripBlanks(text);
+  const std::size_t comma = text.find(',');
+  if (comma == std::string::npos) return PointLine::Skipped;
+  std::string yText = text.substr(comma + 1);
+  std::size_t b = 0;
+  while (b < yText.size() && IsBlank(yText[b])) ++b;
+  std::int16_t vx = 0, vy = 0;
+  const Number nx = ReadNumber(text.substr(0, comma), &vx);
+  const Number ny = ReadNumber(yText.substr(b), &vy);
+  if (nx == Number::NotNumber || ny == Number::NotNumber) return PointLine::Skipped;
+  if (nx == Number::OutOfRange || ny == Number::OutOfRange) return PointLine::OutOfRange;
+  *x = vx;
+  *y = vy;
+  return PointLine::Record;
+}
+
+Outcome IdtToText(std::istream& idt, std::ostream& txt) {
+  StreamLines lines(idt);
+  std::string line;
+  std::streamoff offset = 0;
+  bool ended = false;
+  while (lines.Next(&line)) {
+    txt << line << "\r\n";
+    offset += static_cast<std::streamoff>(line.size()) + 1;
+    if (IsStartOfPoints(line)) {
+      ended = true;
+      break;
+    }
+  }
+  if (!ended) return Outcome::Fail("\"@STARTOFPOINTS\" の行がないまま入力が終わりました");
+
+  // The counted offset lies at or before the true start of the binary part; the point data
+  // begins at the first 0 byte from there, as every reader of the format finds it.
+  idt.clear();
+  idt.seekg(offset);
+  if (!idt) return Outcome::Fail("IDT ファイルを読み直せません");
+  std::streambuf* in = idt.rdbuf();
+  int c;
+  while ((c = in->sgetc()) != std::char_traits<char>::eof() && c != 0) in->sbumpc();
+  if (c == std::char_traits<char>::eof()) return txt ? Outcome{} : Outcome::Fail("書き込みに失敗しました");
+
+  char record[4];
+  while (in->sgetn(record, 4) == 4) {
+    const auto x = static_cast<std::int16_t>(static_cast<std::uint16_t>(
+        static_cast<unsigned char>(record[0]) | (static_cast<unsigned char>(record[1]) << 8)));
+    const auto y = static_cast<std::int16_t>(static_cast<std::uint16_t>(
+        static_cast<unsigned char>(record[2]) | (static_cast<unsigned char>(record[3]) << 8)));
+    txt << x << ',' << y << "\r\n";
+  }
+  if (!txt) return Outcome::Fail("書き込みに失敗しました");
+  return {};
+}
+
+Outcome TextToIdt(std::istream& txt, std::ostream& idt) {
+  StreamLines lines(txt);
+  std::string line;
+  long long lineNo = 0;
+  bool ended = false;
+  while (lines.Next(&line)) {
+    ++lineNo;
+    if (line.find('\0') != std::string::npos) {
+      // Readers find the point data by its first 0 byte; one in the header would cut it short.
+      return Outcome::Fail(LineMessage(lineNo, "ヘッダ行に 0 のバイトがあります"));
+    }
+    if (IsStartOfPoints(line)) {
+      // Readers end the header only at a key that is exactly "@STARTOFPOINTS".
+      idt << kStart << "\r\n";
+      ended = true;
+      break;
+    }
+    if (auto cleaned = CleanHeaderLine(line)) idt << *cleaned << "\r\n";
+  }
+  if (!ended) return Outcome::Fail("\"@STARTOFPOINTS\" の行がないまま入力が終わりました");
+
+  bool first = true;
+  while (lines.Next(&line)) {
+    ++lineNo;
+    std::int16_t x = 0, y = 0;
+    switch (ReadPointLine(line, &x, &y)) {
+      case PointLine::Skipped:
+        continue;
+      case PointLine::OutOfRange:
+        return Outcome::Fail(LineMessage(lineNo, "座標が -32768..32767 の範囲外です"));
+      case PointLine::Record:
+        break;
+    }
+    // The point data must begin with a 0 byte to be found again; a text whose first point is
+    // not a separator gets one in front.
+    if (first && x != 0) WriteRecord(idt, 0, 0);
+    first = false;
+    WriteRecord(idt, x, y);
+  }
+  if (!idt) return Outcome::Fail("書き込みに失敗しました");
+  return {};
+}
+
+}  // namespace convert

@@ -1,0 +1,19 @@
+// ZUCONV: the map-file converter. With options it runs headless; without, it opens its window.
+#include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "convert/command_line.h"
+#include "convert/gui/conv_form.h"
+#include "platform/qt_host.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (convert::IsCommandLineRun(args)) return convert::RunCommandLine(args, std::cout, std::cerr);
+  QApplication app(argc, argv);
+  platform::QtHost host;
+  TConvForm form(host);
+  form.show();
+  return app.exec();
+}
