@@ -1,5 +1,7 @@
 #pragma once
-// tiruma2 --render MAP.IDT -o OUT.png: the blank map of an IDT file drawn without a window.
+// tiruma2 --render MAP.IDT -o OUT.png: the blank map of an IDT file drawn without a window;
+// tiruma2 --render DATA -o OUT.png [--kind choropleth|circle|blank] [--classes K]: the map of a
+// data file as the map commands show it after OK with the proposed values.
 #include <string>
 #include <vector>
 
