@@ -227,7 +227,18 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     p.size = std::fabs(SignedArea(p.geometry.outer));
   }
   const std::vector<MapRing> rings = lines.Simplify(o.tolerance);
-  auto usable = [&](int ring) { return ring >= 0 && DistinctPoints(rings[ring]) >= 3 && SignedArea(rings[ring]) != 0; };
+  // A ring still encloses something when its points do not all lie on one line; a crossed
+  // ring (a bow-tie) counts, since it is drawn.
+  auto usable = [&](int ring) {
+    if (ring < 0 || DistinctPoints(rings[ring]) < 3) return false;
+    const MapRing& r = rings[ring];
+    for (std::size_t i = 2; i < r.size(); ++i) {
+      const long long cross = static_cast<long long>(r[1].x - r[0].x) * (r[i].y - r[0].y) -
+                              static_cast<long long>(r[1].y - r[0].y) * (r[i].x - r[0].x);
+      if (cross != 0) return true;
+    }
+    return false;
+  };
 
   // Per area: the largest parts are its polygons, the rest and every hole free lines.
   struct AreaOut {
@@ -262,13 +273,18 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
           freeLines.push_back(h);
         }
       }
-      if (static_cast<int>(k) < kMaxPolygons) {
-        areas[a].polygons.push_back(p.outerRing);
-        areas[a].labels.push_back(LabelPoint(rings[p.outerRing], holes));
-        drawn.push_back(rings[p.outerRing]);
-      } else {
-        freeLines.push_back(p.outerRing);
+      // A part too thin to hold a whole-unit point inside it is drawn as its outline.
+      bool placed = false;
+      if (static_cast<int>(areas[a].polygons.size()) < kMaxPolygons) {
+        const MapPt label = LabelPoint(rings[p.outerRing], holes);
+        if (SignedDistance(Pt{static_cast<double>(label.x), static_cast<double>(label.y)}, rings[p.outerRing], holes) >= 0.5) {
+          areas[a].polygons.push_back(p.outerRing);
+          areas[a].labels.push_back(label);
+          drawn.push_back(rings[p.outerRing]);
+          placed = true;
+        }
       }
+      if (!placed) freeLines.push_back(p.outerRing);
     }
     if (areas[a].polygons.empty()) summary->warnings.push_back("地図に描ける形がありません: " + source.areas[a].name);
   }
