@@ -3,19 +3,35 @@
 #include "core/text_utils.h"
 
 namespace core {
+namespace {
 
-HeaderLine SplitHeaderLine(const std::string& line) {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool EqualsUpper(std::string_view key, std::string_view upper) {
+  if (key.size() != upper.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    char c = key[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != upper[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+HeaderLine SplitHeaderLine(std::string_view line) {
   HeaderLine h;
-  auto [key, value] = SplitAt(line, '=');
-  h.key = TrimmedField(key);
-  h.value = TrimmedField(value);
-  if (!h.key.empty() && h.key[0] == '@') {
-    std::string upper = AsciiUpper(h.key);
-    if (upper == "@STARTOFPOINTS") {
+  std::size_t eq = line.find('=');
+  std::string_view key = TrimmedView(line.substr(0, eq));
+  std::string_view value = eq == std::string_view::npos ? std::string_view() : TrimmedView(line.substr(eq + 1));
+  h.key.assign(key.data(), key.size());
+  h.value.assign(value.data(), value.size());
+  if (!key.empty() && key[0] == '@') {
+    if (EqualsUpper(key, "@STARTOFPOINTS")) {
       h.kind = HeaderKind::StartOfPoints;
-    } else if (upper == "@INDEXPOSITION") {
+    } else if (EqualsUpper(key, "@INDEXPOSITION")) {
       h.kind = HeaderKind::IndexPosition;
-    } else if (upper == "@RESOLUTION") {
+    } else if (EqualsUpper(key, "@RESOLUTION")) {
       h.kind = HeaderKind::Resolution;
     } else {
       h.kind = HeaderKind::Comment;
@@ -24,24 +40,33 @@ HeaderLine SplitHeaderLine(const std::string& line) {
   return h;
 }
 
-XY ParsePair(const std::string& value) {
-  auto [x, y] = SplitAt(value, ',');
+XY ParsePair(std::string_view value) {
+  std::size_t comma = value.find(',');
+  std::string_view x = value.substr(0, comma);
+  std::string_view y = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1);
   return {ReadInt16(x), ReadInt16(y)};
 }
 
-std::vector<XY> ParseLabelPositions(const std::string& value) {
-  std::vector<XY> points;
-  if (value.empty()) return points;
-  std::string rest = value;
+int ParseLabelPositions(std::string_view value, XY out[MaxLabelPositions]) {
+  if (value.empty()) return 0;
+  int count = 0;
+  std::string_view rest = value;
   do {
-    auto [piece, after] = SplitAt(rest, '/');
-    rest = after;
+    std::size_t slash = rest.find('/');
+    std::string_view piece = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     // Only blanks are removed here: a ";" inside the list is not a comment any more.
-    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.erase(0, 1);
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.pop_back();
-    points.push_back(ParsePair(piece));
-  } while (!rest.empty() && points.size() < static_cast<std::size_t>(MaxLabelPositions));
-  return points;
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+    out[count++] = ParsePair(piece);
+  } while (!rest.empty() && count < MaxLabelPositions);
+  return count;
+}
+
+std::vector<XY> ParseLabelPositions(std::string_view value) {
+  XY points[MaxLabelPositions];
+  int n = ParseLabelPositions(value, points);
+  return std::vector<XY>(points, points + n);
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 // a list of label positions is read.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/limits.h"
@@ -19,17 +20,19 @@ struct HeaderLine {
 };
 
 // Splits a header line at its first "=" and cleans both sides.
-HeaderLine SplitHeaderLine(const std::string& line);
+HeaderLine SplitHeaderLine(std::string_view line);
 
 struct XY {
   std::int16_t x = 0;
   std::int16_t y = 0;
 };
 
-// "x1,y1/x2,y2/..." as read from the left, at most 10 points; an empty value gives none.
-std::vector<XY> ParseLabelPositions(const std::string& value);
+// "x1,y1/x2,y2/..." as read from the left, at most 10 points into out; returns how many. An
+// empty value gives none.
+int ParseLabelPositions(std::string_view value, XY out[MaxLabelPositions]);
+std::vector<XY> ParseLabelPositions(std::string_view value);
 
 // "x,y" of @INDEXPOSITION and @RESOLUTION.
-XY ParsePair(const std::string& value);
+XY ParsePair(std::string_view value);
 
 }  // namespace core

@@ -21,6 +21,14 @@ std::string& TrimField(std::string& text) {
 
 std::string TrimmedField(std::string text) { return TrimField(text); }
 
+std::string_view TrimmedView(std::string_view text) {
+  std::size_t semicolon = text.find(';');
+  if (semicolon != std::string_view::npos) text = text.substr(0, semicolon);
+  while (text.size() > 1 && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return text;
+}
+
 std::pair<std::string, std::string> SplitAt(const std::string& text, char c) {
   std::size_t at = text.find(c);
   if (at == std::string::npos) return {text, std::string()};
@@ -76,7 +84,7 @@ std::string ExpandPath(const std::string& path) { return platform::AbsolutePath(
 namespace {
 
 // Blanks (space, tab) in front are allowed; returns the position of the first other byte.
-std::size_t SkipBlanks(const std::string& text) {
+std::size_t SkipBlanks(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   return i;
@@ -84,7 +92,7 @@ std::size_t SkipBlanks(const std::string& text) {
 
 }  // namespace
 
-std::int32_t ReadInteger(const std::string& text) {
+std::int32_t ReadInteger(std::string_view text) {
   std::size_t i = SkipBlanks(text);
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -99,7 +107,7 @@ std::int32_t ReadInteger(const std::string& text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-std::int16_t ReadInt16(const std::string& text) {
+std::int16_t ReadInt16(std::string_view text) {
   std::int32_t v = ReadInteger(text);
   if (v > 32767) return 32767;
   if (v < -32768) return -32768;

@@ -11,6 +11,8 @@ namespace core {
 // Cuts at the first ";" and removes blanks and tabs at both ends.
 std::string& TrimField(std::string& text);
 std::string TrimmedField(std::string text);
+// The same rule on a view: no copy.
+std::string_view TrimmedView(std::string_view text);
 
 // Splits at the first occurrence of c: (before, after), or (whole, "") when c is absent.
 std::pair<std::string, std::string> SplitAt(const std::string& text, char c);
@@ -41,9 +43,9 @@ std::string ExpandPath(const std::string& path);
 
 // Reads a signed decimal integer the way the IDT and settings files write them: blanks may
 // stand in front, nothing may follow; anything else gives 0.
-std::int32_t ReadInteger(const std::string& text);
+std::int32_t ReadInteger(std::string_view text);
 // The same, clamped to the 16-bit range the map coordinates are stored in.
-std::int16_t ReadInt16(const std::string& text);
+std::int16_t ReadInt16(std::string_view text);
 // The same with a decimal point and exponent allowed; 0 when not a number.
 long double ReadReal(const std::string& text);
 // True when text (blanks in front allowed) is a whole real number; the value goes to *out.

@@ -1,19 +1,23 @@
 // TIRUMA2: the program entry.
 #include <QApplication>
-#include <QFontMetrics>
-#include <QMainWindow>
 #include <QPalette>
-#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "core/start_up.h"
-#include "frame/resolve_fonts.h"
+#include "frame/gui/map_main.h"
+#include "map/render_command.h"
+#include "map/stats_command.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
+#include "platform/qt_host.h"
 
 int main(int argc, char** argv) {
+  // Headless command lines run before any window exists.
+  std::vector<std::string> args(argv, argv + argc);
+  if (args.size() > 1 && args[1] == "--render") return map::RunRenderCommand(args);
+  if (args.size() > 1 && args[1] == "--stats") return map::RunStatsCommand(args);
   QApplication app(argc, argv);
   platform::InstallFontSubstitutions();
-  core::Workspace ws;
   core::StartUpInput input;
   for (int i = 0; i < argc; ++i) input.arguments.emplace_back(argv[i]);
   input.programDir = platform::ProgramDirectory(argv[0]);
@@ -22,13 +26,16 @@ int main(int argc, char** argv) {
   input.windowColour = palette.color(QPalette::Base).rgb() & 0xFFFFFF;
   input.windowTextColour = palette.color(QPalette::Text).rgb() & 0xFFFFFF;
 
-  QMainWindow frame;
-  frame.setWindowTitle("TirumaII");
-  core::StartUp(ws, input);
-  frame::ResolveFonts(ws, QFontMetrics(app.font()).height());
-  frame.setGeometry(ws.WindowRect.left, ws.WindowRect.top, ws.WindowRect.width, ws.WindowRect.height);
-  frame.show();
-  int rc = app.exec();
-  core::ShutDown(ws);
-  return rc;
+  core::Workspace ws;
+  platform::QtHost host;
+  frame::TMapMain frame(ws, host);
+  host.SetOwner(&frame);
+  frame.Init(input);
+  if (ws.WindowState == "MAX") {
+    frame.showMaximized();
+  } else {
+    frame.show();
+  }
+  frame.OpenStartFile();
+  return app.exec();
 }

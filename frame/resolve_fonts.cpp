@@ -16,6 +16,8 @@ constexpr std::uint8_t kShiftJisCharset = 128;
 constexpr std::uint8_t kFixedPitch = 1, kVariablePitch = 2;
 constexpr std::uint8_t kFamilyRoman = 0x10, kFamilySwiss = 0x20, kFamilyModern = 0x30;
 
+}  // namespace
+
 bool FillFromInstalled(core::FontRecord& record) {
   QString face = platform::ToUnicode(record.FaceName);
   QFont font(face);
@@ -40,8 +42,6 @@ bool FillFromInstalled(core::FontRecord& record) {
   record.Underline = record.StrikeOut = 0;
   return true;
 }
-
-}  // namespace
 
 int GridFontHeight(int h) { return -(h <= 14 ? h : h * 10 / 12); }
 

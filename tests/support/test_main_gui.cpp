@@ -8,7 +8,11 @@
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  if (!std::getenv("XDG_RUNTIME_DIR")) setenv("XDG_RUNTIME_DIR", "/tmp", 1);
+  if (!std::getenv("XDG_RUNTIME_DIR")) {
+    // Qt wants a private runtime folder; a shared /tmp only earns warnings.
+    static char dir[] = "/tmp/tiruma2-test-XXXXXX";
+    if (mkdtemp(dir)) setenv("XDG_RUNTIME_DIR", dir, 1);
+  }
   QApplication app(argc, argv);
   platform::InstallFontSubstitutions();
   ::testing::InitGoogleTest(&argc, argv);

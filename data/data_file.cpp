@@ -1,0 +1,238 @@
+#include "data/data_file.h"
+
+#include <fstream>
+
+#include "core/idt_file.h"
+#include "core/messages.h"
+#include "core/text_utils.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/text_codec.h"
+
+namespace data {
+namespace {
+
+using core::Workspace;
+
+constexpr std::size_t kMaxDataLines = 2 + core::MaxAreas;
+
+// Collects lines from bytes fed in pieces, keeping at most 255 bytes of each (the rest of a
+// longer line is skipped), and stops wanting more once the title and 3440 values are in.
+// Files are fed in chunks, so a huge file never has to sit in memory.
+class LineCollector {
+ public:
+  bool Full() const { return lines_.size() >= kMaxDataLines; }
+
+  void Feed(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size() && !Full(); ++i) {
+      char c = bytes[i];
+      if (c == '\n') {
+        EndLine();
+        continue;
+      }
+      // One byte beyond the limit is kept so that a CR just before the LF can be told apart.
+      if (current_.size() <= core::LineBytes) current_.push_back(c);
+      ++length_;
+      open_ = true;
+    }
+  }
+
+  std::vector<std::string> Finish() {
+    if (open_ && !Full()) EndLine();  // a last line without line end
+    return std::move(lines_);
+  }
+
+ private:
+  void EndLine() {
+    if (!current_.empty() && current_.back() == '\r' && current_.size() == length_) current_.pop_back();
+    if (current_.size() > core::LineBytes) current_.resize(core::LineBytes);
+    lines_.push_back(std::move(current_));
+    current_.clear();
+    length_ = 0;
+    open_ = false;
+  }
+
+  std::vector<std::string> lines_;
+  std::string current_;
+  std::size_t length_ = 0;
+  bool open_ = false;
+};
+
+DataReadResult ApplyDataLines(Workspace& ws, const std::vector<std::string>& lines) {
+  std::string mapName = lines.empty() ? std::string() : lines[0];
+  // Only a regular file can be a map: a device or pipe named here would block the reader.
+  if (mapName.empty() || !platform::FileExists(platform::NativePath(core::MapFilePath(ws, mapName))) ||
+      !core::ReadAreaList(ws, mapName)) {
+    return {DataReadStatus::MapUnreadable, mapName};
+  }
+  ws.DataMapFile = mapName;
+  ws.DataTitle = lines.size() > 1 ? lines[1] : std::string();
+  std::size_t row = 1;
+  for (std::size_t k = 2; k < lines.size() && row <= static_cast<std::size_t>(core::MaxAreas); ++k, ++row) {
+    ws.ValueText[row] = core::CutBytes(lines[k], core::ValueTextBytes);
+  }
+  for (; row <= static_cast<std::size_t>(core::MaxAreas); ++row) ws.ValueText[row].clear();
+  return {};
+}
+
+std::string Sjis(const char* utf8) { return platform::Utf8ToSjis(utf8); }
+
+std::string FileNameOf(const std::string& path) {
+  core::PathParts parts = core::SplitPath(path);
+  return parts.name + parts.extension;
+}
+
+bool AllValuesEmpty(const Workspace& ws) {
+  for (int i = 1; i <= ws.AreaCount; ++i) {
+    if (!ws.ValueText[i].empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitDataLines(std::string_view bytes) {
+  LineCollector collector;
+  collector.Feed(bytes);
+  return collector.Finish();
+}
+
+DataReadResult ParseDataFile(Workspace& ws, std::string_view bytes) {
+  return ApplyDataLines(ws, SplitDataLines(bytes));
+}
+
+DataReadResult ParseDataFileAt(Workspace& ws, const std::string& sjisPath) {
+  std::string native = platform::NativePath(sjisPath);
+  if (!platform::FileExists(native)) return {DataReadStatus::CannotOpen, sjisPath};
+  std::ifstream in(native, std::ios::binary);
+  if (!in) return {DataReadStatus::CannotOpen, sjisPath};
+  LineCollector collector;
+  char buffer[16384];
+  while (!collector.Full() && (in.read(buffer, sizeof buffer) || in.gcount() > 0)) {
+    collector.Feed(std::string_view(buffer, static_cast<std::size_t>(in.gcount())));
+  }
+  // Reading stops early once enough lines are in; only a real I/O error counts as failure.
+  if (in.bad()) return {DataReadStatus::ReadFailed, sjisPath};
+  return ApplyDataLines(ws, collector.Finish());
+}
+
+void ReportDataRead(platform::Host& host, const DataReadResult& result) {
+  switch (result.status) {
+    case DataReadStatus::Ok:
+      return;
+    case DataReadStatus::CannotOpen:
+      core::ShowMessage(host, 6);
+      return;
+    case DataReadStatus::MapUnreadable:
+      core::ShowMessage(host, 3, result.arg);
+      return;
+    case DataReadStatus::ReadFailed:
+      core::ShowMessage(host, 4, result.arg);
+      return;
+  }
+}
+
+bool ParseDataFile(DataContext& ctx, const std::string& sjisPath) {
+  DataReadResult result = ParseDataFileAt(ctx.ws, sjisPath);
+  ReportDataRead(ctx.host, result);
+  return result.ok();
+}
+
+std::string DataFileMapLine(const std::string& dataMapFile) { return FileNameOf(dataMapFile); }
+
+std::string DataFileBytes(const Workspace& ws) {
+  std::string out = DataFileMapLine(ws.DataMapFile) + "\r\n" + ws.DataTitle + "\r\n";
+  for (int i = 1; i <= ws.AreaCount; ++i) out += ws.ValueText[i] + "\r\n";
+  return out;
+}
+
+bool WriteDataFile(const Workspace& ws, const std::string& sjisPath) {
+  return platform::SaveAtomically(platform::NativePath(sjisPath), DataFileBytes(ws));
+}
+
+void SetDataFileName(DataContext& ctx, const std::string& sjisPath) {
+  ctx.view.LoadEditFields();
+  ctx.ws.DataModified = false;
+  ctx.ws.DataFilePath = sjisPath;
+  ctx.view.SetCaption(Sjis("データ ") + FileNameOf(sjisPath));
+}
+
+bool LoadDataFile(DataContext& ctx, const std::string& sjisPath) {
+  bool ok;
+  {
+    platform::WaitCursor wait(ctx.host);
+    ok = ParseDataFile(ctx, sjisPath);
+    if (ok) SetDataFileName(ctx, sjisPath);
+  }
+  ctx.view.ResetView();
+  ctx.map.ClearMap();
+  ctx.view.Activate();
+  ctx.view.FocusTitle();
+  return ok;
+}
+
+bool SaveDataFile(DataContext& ctx, const std::string& sjisPath) {
+  ctx.view.StoreEditFields();
+  bool ok;
+  {
+    platform::WaitCursor wait(ctx.host);
+    ok = WriteDataFile(ctx.ws, sjisPath);
+  }
+  if (ok) {
+    SetDataFileName(ctx, sjisPath);
+    core::ShowSavedNotice(ctx.host);
+  } else {
+    core::ShowMessage(ctx.host, 5);
+  }
+  return ok;
+}
+
+bool ConfirmDiscard(DataContext& ctx) {
+  ctx.view.StoreEditFields();
+  if (AllValuesEmpty(ctx.ws)) ctx.ws.DataModified = false;
+  if (!ctx.ws.DataModified) return true;
+  return core::ShowBox(ctx.host, Sjis("現在のデータを破棄してもよいですか？"), Sjis("確認"),
+                       {platform::Buttons::OkCancel, platform::Icon::Question}) == platform::Answer::Ok;
+}
+
+void ClearData(DataContext& ctx) {
+  ctx.ws.DataTitle.clear();
+  for (int i = 1; i <= core::MaxAreas; ++i) ctx.ws.ValueText[i].clear();
+  ctx.view.LoadEditFields();
+  ctx.ws.DataModified = false;
+  ctx.ws.DataFilePath.clear();
+  ctx.map.ClearMap();
+  ctx.view.ResetView();
+  ctx.view.SetCaption(Sjis("データ"));
+  ctx.view.FocusTitle();
+}
+
+bool NewDataFromBase(DataContext& ctx) {
+  if (ctx.ws.DataMapFile != ctx.ws.BaseMap) {
+    platform::WaitCursor wait(ctx.host);
+    if (!core::ReadAreaList(ctx.ws, ctx.ws.BaseMap)) {
+      core::ShowMessage(ctx.host, 3, ctx.ws.BaseMap);
+      return false;
+    }
+  }
+  ctx.ws.DataMapFile = ctx.ws.BaseMap;
+  ClearData(ctx);
+  return true;
+}
+
+bool NewDataFromMap(DataContext& ctx, const std::string& sjisPath) {
+  bool ok;
+  {
+    platform::WaitCursor wait(ctx.host);
+    ok = core::ReadAreaList(ctx.ws, sjisPath);
+  }
+  if (!ok) {
+    core::ShowMessage(ctx.host, 3, sjisPath);
+    return false;
+  }
+  ctx.ws.DataMapFile = sjisPath;
+  ClearData(ctx);
+  return true;
+}
+
+}  // namespace data

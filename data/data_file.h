@@ -1,0 +1,68 @@
+#pragma once
+// The data file and the operations that start, read and write the data table.
+//
+// File layout (Shift-JIS, CR LF): line 1 the IDT file's name without folder, line 2 the
+// title, then one value text per area in the order of the IDT file's area list.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/workspace.h"
+#include "data/data_view.h"
+
+namespace data {
+
+enum class DataReadStatus {
+  Ok,
+  CannotOpen,     // message 6
+  MapUnreadable,  // message 3 with the map name of line 1
+  ReadFailed,     // message 4 with the path
+};
+
+struct DataReadResult {
+  DataReadStatus status = DataReadStatus::Ok;
+  std::string arg;  // the map name or the path the message names
+  bool ok() const { return status == DataReadStatus::Ok; }
+};
+
+// The lines a data file is read as: at most 255 bytes each, and no more than the title and
+// 3440 value lines (later lines could never be shown or written back).
+std::vector<std::string> SplitDataLines(std::string_view bytes);
+
+// Reads a data file's bytes into the table: the area list of the IDT file of line 1, the
+// title and the value texts (cut to 11 bytes, rows past the last value line emptied). When
+// the map cannot be read nothing in the table changes.
+DataReadResult ParseDataFile(core::Workspace& ws, std::string_view bytes);
+// The same from a file; a file that cannot be opened or read changes nothing.
+DataReadResult ParseDataFileAt(core::Workspace& ws, const std::string& sjisPath);
+// Shows the message of a failed read.
+void ReportDataRead(platform::Host& host, const DataReadResult& result);
+// ParseDataFileAt with its message on failure.
+bool ParseDataFile(DataContext& ctx, const std::string& sjisPath);
+
+// Line 1 of a data file for the table's map: the map's file name without its folder.
+std::string DataFileMapLine(const std::string& dataMapFile);
+// The bytes a data file of the table holds.
+std::string DataFileBytes(const core::Workspace& ws);
+// Writes the table atomically: on failure the previous file is intact.
+bool WriteDataFile(const core::Workspace& ws, const std::string& sjisPath);
+
+// The table belongs to the file now: fields reloaded, unmodified, caption "データ NAME.EXT".
+void SetDataFileName(DataContext& ctx, const std::string& sjisPath);
+// ParseDataFile with the wait cursor, then the view reset, the map cleared, the data window
+// activated with the title field focused.
+bool LoadDataFile(DataContext& ctx, const std::string& sjisPath);
+// Stores the fields and writes; the self-closing notice on success, message 5 on failure.
+bool SaveDataFile(DataContext& ctx, const std::string& sjisPath);
+
+// True when the current data may be dropped: asks only when something changed and at least
+// one value is not empty.
+bool ConfirmDiscard(DataContext& ctx);
+// Empties title and values for the current map (area names stay).
+void ClearData(DataContext& ctx);
+// New empty data on BaseMap; false (message 3) when its area list cannot be read.
+bool NewDataFromBase(DataContext& ctx);
+// New empty data on the map at path; false (message 3) when it cannot be read.
+bool NewDataFromMap(DataContext& ctx, const std::string& sjisPath);
+
+}  // namespace data

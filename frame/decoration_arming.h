@@ -1,0 +1,42 @@
+#pragma once
+// Arming the map window's mouse input for one kind of decoration.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/workspace.h"
+
+namespace frame {
+
+enum DecorationModeCode : std::uint8_t {
+  DecorNone = 0,
+  DecorTextOpaque = 1,
+  DecorTextTransparent = 2,
+  DecorLine = 3,
+  DecorDottedLine = 4,
+  DecorRectangle = 5,
+  DecorCircle = 6,
+  DecorSquare = 7,
+  DecorTriangle = 8,
+  DecorCross = 9,
+};
+
+// For the filled shapes (modes 6..9): the slot in ShapeColor and the colour dialog's caption
+// (Shift-JIS); -1 and empty for the other modes.
+int ShapeSlotOf(int mode);
+std::string ShapeCaptionOf(int mode);
+
+// Asks for the fill colour with the shape's caption, preset with *colour; true on OK with the
+// chosen colour in *colour.
+using ColourChooser = std::function<bool(const std::string& caption, std::uint8_t* colour)>;
+
+// Sets DecorationMode to mode; a filled shape asks for its colour first and is armed only when
+// the user confirms it (then its ShapeColor takes the colour). Returns whether the mode changed
+// hands, i.e. false when the colour question was cancelled.
+bool ArmDecoration(core::Workspace& ws, int mode, const ColourChooser& chooseColour);
+
+// Check marks of the nine arming items DecChar1 .. DecCross for a mode.
+std::array<bool, 9> DecorationChecks(int mode);
+
+}  // namespace frame

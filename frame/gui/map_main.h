@@ -1,0 +1,168 @@
+#pragma once
+// TMapMain: the frame window of TIRUMA2. It owns the menus, the tool bar, the data window and
+// the map window side by side, the command enabling and the settings dialogs; nearly every
+// command forwards to the window or module that does the work.
+#include <QAction>
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "core/start_up.h"
+#include "core/workspace.h"
+#include "frame/menu_state.h"
+#include "frame/tools_menu.h"
+#include "frame/window_metrics.h"
+#include "platform/host.h"
+
+class QDialog;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolButton;
+
+namespace frame {
+
+class THelpWindow;
+class TDrawSizeDialog;
+class TDrawPosDialog;
+class TSepNumDialog;
+class TPatternDialog;
+class TTitlePosDialog;
+class TIndexPosDialog;
+class TDecorFontDialog;
+class TAreaDispDialog;
+class TBorderStyleDialog;
+class TFillColorDialog;
+class TDirSelectDialog;
+class TDataExtDialog;
+class TItemLenDialog;
+class TAboutBaseMapDialog;
+class TIniEmbDialog;
+
+class TMapMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  TMapMain(core::Workspace& ws, platform::Host& host, QWidget* parent = nullptr);
+  ~TMapMain() override;
+
+  // The creation steps: StartUp, tools menu, metrics, placement, fonts, then the children
+  // and the dialogs.
+  void Init(const core::StartUpInput& input);
+  // Opens the command-line file by its kind; run once every window exists.
+  void OpenStartFile();
+
+  const WindowMetrics& Metrics() const { return metrics_; }
+  QAction* Item(const QString& name) const { return items_.value(name); }
+  QMenu* Menu(const QString& name) const;
+  QToolButton* Button(const QString& name) const;
+  QMdiSubWindow* DataChild() const { return dataChild_; }
+  QMdiSubWindow* MapChild() const { return mapChild_; }
+  const std::vector<ToolEntry>& Tools() const { return tools_; }
+  THelpWindow* HelpWindow() const { return help_; }
+
+  // Shows a dialog modally; tests replace it to fill the fields and answer for the user.
+  std::function<int(QDialog&)> RunDialog;
+  // Starts a tools-menu program; tests replace it to record what would start.
+  std::function<void(const ToolEntry&)> StartTool;
+
+  // Places a dialog at the frame's top-left corner plus the given pixels.
+  void PlaceDialog(QWidget& dialog, int right, int down) const;
+  // Items whose command this build does not offer yet: shown, never enabled.
+  bool Offered(const QString& item) const;
+
+  // The enabling table applied to the items.
+  void MenuCheck();
+  // Lays out the two children side by side (the layout timer's event).
+  void DoneResize();
+
+  // Decoration arming, zoom, help, tools.
+  void ArmDecorationClick(int mode);
+  void SpeedExLarge();
+  void SpeedExSmall();
+  void MapHelpClick();
+  void TechHelpClick();
+  void NewMenuClick(int index);
+  void AboutTirumaClick();
+
+  // Settings dialogs of the "条件" menu.
+  void DefDrawSizeClick();
+  void DefDrawPositionClick();
+  void DefSepNumberClick();
+  void DefPaintStyleClick();
+  void DefTitleClick();
+  void DefIndexClick();
+  void DefDecorClick();
+  void DefAreaNameClick();
+  void LineWidthClick();
+
+  // Environment dialogs.
+  void DefDataDirClick();
+  void DefDataExtClick();
+  void DefAreaLengthClick();
+  void AboutBaseMapClick();
+  void SelectBaseClick();
+  void DefINIFileClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;  // WindowSize
+  void closeEvent(QCloseEvent* event) override;    // CanQuit, then QuitProg
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  void BuildChildren();
+  void InsertTools();
+  void UpdateWindowList();
+  void Connect(const QString& item, std::function<void()> handler);
+  void SetEnabled(const QString& item, bool enabled);
+  bool CanQuit();
+  void QuitProg();
+  void RepaintMap();
+  void MapFontChanged(int which);
+  bool ClipboardHasText() const;
+  void OpenHelp(const char* extension);
+
+  core::Workspace& ws_;
+  platform::Host& host_;
+  WindowMetrics metrics_;
+  QHash<QString, QAction*> items_;
+  QHash<QString, QMenu*> menus_;
+  QHash<QString, QToolButton*> buttons_;
+  QHash<QString, std::function<void()>> handlers_;
+  QWidget* panel_ = nullptr;  // Panel1
+  QMdiArea* mdi_ = nullptr;
+  QMdiSubWindow* dataChild_ = nullptr;
+  QMdiSubWindow* mapChild_ = nullptr;
+  QLabel* rowIndicator_ = nullptr;
+  QTimer timer1_;
+  std::vector<ToolEntry> tools_;
+  std::vector<QAction*> toolItems_;
+  std::vector<QAction*> windowItems_;
+  bool closing_ = false;
+  bool shutDown_ = false;
+  QDialog* about_ = nullptr;
+
+  THelpWindow* help_ = nullptr;
+  TDrawSizeDialog* drawSize_ = nullptr;
+  TDrawPosDialog* drawPos_ = nullptr;
+  TSepNumDialog* sepNum_ = nullptr;
+  TPatternDialog* pattern_ = nullptr;
+  TTitlePosDialog* titlePos_ = nullptr;
+  TIndexPosDialog* indexPos_ = nullptr;
+  TDecorFontDialog* decorFont_ = nullptr;
+  TAreaDispDialog* areaDisp_ = nullptr;
+  TBorderStyleDialog* borderStyle_ = nullptr;
+  TFillColorDialog* fillColor_ = nullptr;
+  TDirSelectDialog* dirSelect_ = nullptr;
+  TDataExtDialog* dataExt_ = nullptr;
+  TItemLenDialog* itemLen_ = nullptr;
+  TAboutBaseMapDialog* aboutBaseMap_ = nullptr;
+  TIniEmbDialog* iniEmb_ = nullptr;
+};
+
+}  // namespace frame

@@ -1,0 +1,33 @@
+#pragma once
+// TPatternDialog: the fill pattern of each class for every class count, typed as symbols,
+// with the 35 patterns shown as pictures.
+#include <QDialog>
+#include <array>
+#include <functional>
+
+#include "core/workspace.h"
+
+class QLabel;
+class QLineEdit;
+class QPainter;
+
+namespace frame {
+
+// Paints fill pattern p (0..34) into a rectangle, as the map window fills areas with it.
+using SwatchPainter = std::function<void(QPainter& painter, const QRect& rect, int pattern)>;
+
+class TPatternDialog : public QDialog {
+  Q_OBJECT
+ public:
+  TPatternDialog(QWidget* parent, SwatchPainter painter);
+  void Fill(const core::Workspace& ws);
+  void Apply(core::Workspace& ws) const;
+  std::array<QLineEdit*, 9> Order{};  // Order[2] .. Order[8]
+  std::array<QLabel*, 35> Pictures{};
+
+ private:
+  void DrawPictures();
+  SwatchPainter painter_;
+};
+
+}  // namespace frame

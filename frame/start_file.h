@@ -1,0 +1,30 @@
+#pragma once
+// Opening the file named on the command line by its kind, once every window exists.
+#include <functional>
+#include <string>
+
+#include "core/workspace.h"
+#include "platform/host.h"
+
+namespace frame {
+
+struct MapImageRead {
+  enum Kind { Failed, Blank, Choropleth, Circle } kind = Failed;
+  long double circleBase = 0.0L;  // the base value the image was drawn with (circle maps)
+};
+
+// The readers of the other windows, each taking the Shift-JIS path. A reader left empty
+// counts as a failed read.
+struct StartFileReaders {
+  std::function<bool(const std::string&)> ReadDataFile;       // into the data table
+  std::function<MapImageRead(const std::string&)> ReadMapImage;
+  std::function<bool(const std::string&)> LoadMetafile;       // as the map window's background
+  std::function<void()> LoadEditFields;                       // data table into the grid's fields
+};
+
+// Tests ws.StartFile for the data extension, ".TRX", ".WMF" and ".IDT" in that order and
+// opens it with the matching reader; falls back to the base map's area list, and reports an
+// unreadable base map with message 2 (BaseMap is then emptied). Nothing when StartFile is empty.
+void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileReaders& readers);
+
+}  // namespace frame

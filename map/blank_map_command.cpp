@@ -1,0 +1,48 @@
+#include "map/blank_map_command.h"
+
+#include "core/idt_file.h"
+#include "core/messages.h"
+
+namespace map {
+
+bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, BlankMapSource source,
+                  const std::string& chosen) {
+  if (source == BlankMapSource::ChosenFile) {
+    if (!core::ReadMapFile(ws, chosen)) {
+      ws.LoadedMapFile.clear();
+      // The failed read may have overwritten part of the loaded tables: showing what is left
+      // of them would draw a garbled map.
+      if (ws.MapKind != core::MapNone) {
+        view.ResetForNewMap();
+        view.InvalidateMap();
+      }
+      core::ShowMessage(host, 3, chosen);
+      return false;
+    }
+    ws.LoadedMapFile = chosen;
+  } else {
+    const std::string& file = source == BlankMapSource::BaseMap ? ws.BaseMap : ws.DataMapFile;
+    if (ws.LoadedMapFile != file) {
+      view.ResetForNewMap();
+      bool ok;
+      {
+        platform::WaitCursor wait(host);
+        ok = core::ReadMapFile(ws, file);
+      }
+      if (!ok) {
+        ws.LoadedMapFile.clear();
+        core::ShowMessage(host, 3, file);
+        return false;
+      }
+      ws.LoadedMapFile = file;
+    }
+  }
+  ws.MapKind = core::MapBlank;
+  ws.ScrollResetPending = true;
+  ws.Figures.Count = 0;
+  ws.Texts.Count = 0;
+  view.InvalidateMap();
+  return true;
+}
+
+}  // namespace map

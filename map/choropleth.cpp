@@ -1,0 +1,107 @@
+#include "map/choropleth.h"
+
+#include <algorithm>
+
+#include "core/idt_file.h"
+#include "core/messages.h"
+#include "core/statistics.h"
+#include "core/text_utils.h"
+#include "map/base_map.h"
+#include "map/legend.h"
+#include "map/map_texts.h"
+
+namespace map {
+
+bool LoadDataMapForDrawing(core::Workspace& ws, platform::Host& host, MapView& view) {
+  if (ws.LoadedMapFile == ws.DataMapFile) return true;
+  view.ResetForNewMap();
+  bool ok;
+  {
+    platform::WaitCursor wait(host);
+    ok = core::ReadMapFile(ws, ws.DataMapFile);
+  }
+  if (!ok) {
+    ws.LoadedMapFile.clear();
+    core::ShowMessage(host, 3, ws.DataMapFile);
+    return false;
+  }
+  ws.LoadedMapFile = ws.DataMapFile;
+  return true;
+}
+
+bool ShowChoropleth(core::Workspace& ws, platform::Host& host, MapView& view,
+                    const std::function<void()>& storeEditFields, const DataInfoDialogRunner& runDialog) {
+  int code;
+  {
+    platform::WaitCursor wait(host);
+    if (storeEditFields) storeEditFields();
+    code = core::ComputeStatistics(ws);
+  }
+  if (code != core::StatisticsReady) {
+    core::ShowMessage(host, core::StatisticsMessage(code));
+    return false;
+  }
+  if (!runDialog || !runDialog(ws)) return false;
+  for (int k = 0; k < 7; ++k) ws.ClassLimits[k] = ws.LimitDraft[k];
+  if (!LoadDataMapForDrawing(ws, host, view)) return false;
+  ws.MapKind = core::MapChoropleth;
+  ws.ScrollResetPending = true;
+  ws.Figures.Count = 0;
+  ws.Texts.Count = 0;
+  view.InvalidateMap();
+  return true;
+}
+
+std::string TidyClassTexts(core::Workspace& ws, int n) {
+  std::size_t maxlen = 0;
+  for (int k = 0; k < n; ++k) {
+    std::string& text = ws.ClassLimits[k];
+    core::TrimField(text);
+    // Positive and negative numbers line up when each has a sign column.
+    if (text.empty() || (text[0] != ' ' && text[0] != '-')) text.insert(text.begin(), ' ');
+    maxlen = std::max(maxlen, text.size());
+  }
+  const bool point = ws.ClassLimits[n - 1].find('.') != std::string::npos;
+  return std::string(1, point ? '.' : ' ') + std::string(maxlen > 0 ? maxlen - 1 : 0, '9');
+}
+
+void DrawChoropleth(const RenderPass& pass) {
+  core::Workspace& ws = pass.ws;
+  platform::Device& dev = pass.dev;
+  dev.SelectPen(pass.Pen(PenOutline));
+  dev.SetBackColour(pass.BackColour());
+  dev.SetTextColour(pass.TextColour());
+
+  const core::ClassBounds bounds = core::ReadClassBounds(ws.ClassLimits);
+  const int n = bounds.count;
+  ws.ClassLimits[7].clear();
+  const std::string sample = TidyClassTexts(ws, n);
+
+  // Hatches leave their gaps unpainted, so what lies under the map shows through them.
+  dev.SetBackMode(platform::BackMode::Transparent);
+  dev.SetFillMode(platform::FillMode::Winding);
+
+  RingWalk walk(pass);
+  const int areas = std::clamp<int>(ws.MapAreaCount, 0, core::MaxAreas);
+  if (ws.LastPoint >= 0) {
+    for (int a = 1; a <= areas; ++a) {
+      // Rows past the data table's end have no value: such areas are outlined only.
+      const long double v = a <= ws.AreaCount ? static_cast<long double>(ws.Value[a]) : core::StoredInvalidValue();
+      if (core::IsInvalidValue(v)) {
+        dev.SelectBrush(pass.Brush(HollowBrush));
+      } else {
+        const int cls = core::ClassOf(bounds, ws.ClassMethod, v);
+        // A value that fits no class keeps the previous area's brush.
+        if (cls != core::NoClass) dev.SelectBrush(pass.Brush(ClassPattern(ws, n, cls)));
+      }
+      walk.DrawArea(a);
+    }
+    walk.DrawFreeLines();
+  }
+  if (!pass.Has(NoText)) DrawTitle(pass);
+  DrawLegend(pass, n, sample);
+  if (walk.SpecialSeen()) DrawSpecialLines(pass);
+  DrawAreaNames(pass);
+}
+
+}  // namespace map

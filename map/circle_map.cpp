@@ -1,0 +1,117 @@
+#include "map/circle_map.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/messages.h"
+#include "core/statistics.h"
+#include "core/text_utils.h"
+#include "map/base_map.h"
+#include "map/choropleth.h"
+#include "map/map_texts.h"
+#include "map/map_transform.h"
+#include "platform/real48.h"
+
+namespace map {
+
+bool ShowCircleMap(core::Workspace& ws, platform::Host& host, MapView& view,
+                   const std::function<void()>& storeEditFields, const CircleDialogRunner& runDialog) {
+  core::CircleStatistics stats;
+  {
+    platform::WaitCursor wait(host);
+    if (storeEditFields) storeEditFields();
+    stats = core::ComputeCircleStatistics(ws);
+  }
+  core::CircleDialogTexts texts;
+  if (!core::PrepareCircleDialog(ws, stats, &texts)) {
+    core::ShowMessage(host, 10);
+    return false;
+  }
+  core::CircleDialogResult result;
+  if (!runDialog || !runDialog(texts, ws.PlusColour, ws.MinusColour, &result)) return false;
+  int message = core::ApplyCircleDialog(ws, result);
+  if (message != 0) {
+    core::ShowMessage(host, message);
+    return false;
+  }
+  if (!LoadDataMapForDrawing(ws, host, view)) return false;
+  ws.MapKind = core::MapCircle;
+  ws.ScrollResetPending = true;
+  ws.Figures.Count = 0;
+  ws.Texts.Count = 0;
+  view.InvalidateMap();
+  return true;
+}
+
+std::optional<std::int32_t> CircleRadiusOf(long double d, long double refDiff, int radius, double factor) {
+  if (refDiff == 0.0L) return std::nullopt;
+  const long double ratio = std::sqrt(std::fabs(d / refDiff));
+  // A negative radius typed into the dialog draws the circle of that size.
+  return std::abs(RoundHalfEven(static_cast<double>(ratio * radius * factor)));
+}
+
+std::string ReferenceCircleText(const std::string& refText) {
+  return (!refText.empty() && refText[0] == ' ' ? "=" : "= ") + refText;
+}
+
+void DrawCircleMap(const RenderPass& pass) {
+  const core::Workspace& ws = pass.ws;
+  platform::Device& dev = pass.dev;
+  RenderPass base = pass;
+  base.flags = static_cast<std::uint8_t>(pass.flags | NoAreaNames);
+  DrawBaseMap(base);
+
+  dev.SelectPen(pass.Pen(PenThin));
+  dev.SetBackColour(pass.BackColour());
+  dev.SetTextColour(pass.TextColour());
+
+  const platform::Real48 refValue = core::ReadReal(ws.CircleRefText);
+  const platform::Real48 refDiff = refValue - ws.CircleBase;
+  const double factor = static_cast<long double>(ws.DrawScaleX) * pass.scale;
+  const MapTransform transform = TransformFor(ws, pass.scale, pass.orgX, pass.orgY);
+  // Colours come from the dialog (0..8) or from a map image file, which is not checked again.
+  const auto& plus = pass.Brush(FirstSolidBrush + std::clamp<int>(ws.PlusColour, 0, 8));
+  const auto& minus = pass.Brush(FirstSolidBrush + std::clamp<int>(ws.MinusColour, 0, 8));
+
+  const int rows = std::min<int>(ws.AreaCount, core::MaxAreas);
+  for (int t = 1; t <= rows; ++t) {
+    const long double v = ws.Value[t];
+    const long double d = v - ws.CircleBase;
+    if (d > 0) dev.SelectBrush(plus);
+    if (d < 0) dev.SelectBrush(minus);
+    if (v == 0.0L || core::IsInvalidValue(v)) continue;
+    // Only areas of the loaded map have a label position to centre on.
+    if (t > ws.MapAreaCount) continue;
+    const std::optional<std::int32_t> r = CircleRadiusOf(d, refDiff, ws.CircleRadius, factor);
+    if (!r) continue;
+    const core::LabelPoint& at = ws.MapArea[t].LabelPositions[0];
+    if (at.x <= 0) continue;
+    const platform::DevicePoint c = transform(at.x, at.y);
+    dev.Ellipse(c.x - *r, c.y - *r, c.x + *r, c.y + *r);
+  }
+
+  if (!pass.Has(NoText)) DrawTitle(pass);
+
+  const int mode = ((ws.IndexMode % 4) + 4) % 4;
+  if (mode == 1 || mode == 2) {
+    const std::int32_t x0 = transform.X(ws.IndexPosition.x + ws.IndexOffsetX);
+    const std::int32_t y0 = transform.Y(ws.IndexPosition.y + ws.IndexOffsetY);
+    const std::int32_t r = std::abs(RoundHalfEven(ws.CircleRadius * factor));
+    if (refValue > 0) dev.SelectBrush(plus);
+    if (refValue < 0) dev.SelectBrush(minus);
+    dev.Ellipse(x0, y0, x0 + 2 * r, y0 + 2 * r);
+    if (!pass.Has(NoText)) {
+      const platform::FontSpec font = PassFont(pass.res, ws, FontLegend, pass.scale);
+      dev.SelectFont(font);
+      // Half a font height; negative with the usual negative heights, which puts the text
+      // right of the circle and centred on it.
+      const std::int32_t m = font.height / 2;
+      dev.SetTextAlign(platform::TextAlign::LeftTop);
+      dev.TextOut(x0 + 2 * r - m, y0 + r + m, ReferenceCircleText(ws.CircleRefText));
+    }
+  }
+  DrawAreaNames(pass);
+}
+
+}  // namespace map

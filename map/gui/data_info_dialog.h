@@ -1,0 +1,41 @@
+#pragma once
+// The data-information dialog ("データ情報＆区分指定"): shows the statistics and percentiles of
+// the data and lets the user edit the seven class limits and the boundary rule.
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <memory>
+
+#include "core/workspace.h"
+
+namespace Ui {
+class TDataInfoDialog;
+}
+
+namespace map {
+
+// Where the statistics dialogs open: 22 half-width characters right of and 5 character
+// heights below the main window's top-left corner, measured in the data grid's font.
+QPoint StatisticsDialogPosition(const QRect& anchor, const core::FontRecord& gridFont);
+
+class TDataInfoDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TDataInfoDialog(QWidget* parent = nullptr);
+  ~TDataInfoDialog() override;
+
+  // Shows the statistics texts, percentiles, LimitDraft and ClassMethod; Sep1 gets the focus.
+  void Load(const core::Workspace& ws);
+  // LimitDraft[0..6] := the seven fields (22 bytes at most), ClassMethod := the radio choice.
+  void Store(core::Workspace& ws) const;
+  // Load, run modally at `at`, Store whichever button closed it; true on OK ("描画").
+  bool Run(core::Workspace& ws, QPoint at);
+
+  Ui::TDataInfoDialog& form() { return *ui_; }
+
+ private:
+  std::unique_ptr<Ui::TDataInfoDialog> ui_;
+};
+
+}  // namespace map

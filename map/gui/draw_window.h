@@ -1,0 +1,72 @@
+#pragma once
+// The map window ("地図"): shows the current map from a back buffer, scrolls over it, and
+// owns the drawing resources every rendering pass uses.
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/workspace.h"
+#include "map/drawing_resources.h"
+#include "map/map_state.h"
+#include "map/map_view.h"
+#include "platform/host.h"
+#include "platform/painter_device.h"
+
+namespace map {
+
+class TDrawWindow : public QAbstractScrollArea, public MapView {
+  Q_OBJECT
+
+ public:
+  TDrawWindow(core::Workspace& ws, platform::Host& host, QWidget* parent = nullptr);
+  ~TDrawWindow() override;
+
+  // The frame of a map window: system menu and maximise box, no minimise box.
+  static Qt::WindowFlags SubWindowFlags();
+
+  // Command "クリア": no map, no decorations, no background.
+  void ClearMap();
+  // Before another map file is read: as ClearMap, but the background picture stays.
+  void ResetForNewMap() override;
+  // Command "再描画": draws again with the current values and settings.
+  void RedrawMap();
+  void UpdateCursor();
+  void InvalidateMap() override;
+
+  DrawingResources& Resources() { return res_; }
+  // The picture the window shows; decoration input draws its rubber bands into it.
+  QImage& BackBuffer() { return buffer_; }
+  int ScrollX() const;
+  int ScrollY() const;
+
+  // While the frame's layout timer runs, paints draw nothing.
+  void SetLayoutPending(std::function<bool()> pending) { layoutPending_ = std::move(pending); }
+  // Commits the grid's edits and converts the values again before a redraw of a data map.
+  void SetRefreshValues(std::function<void()> refresh) { refreshValues_ = std::move(refresh); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Init();
+  void RePaint();
+  void ShowForCommand();
+
+  core::Workspace& ws_;
+  platform::Host& host_;
+  DrawingResources res_;
+  QImage buffer_;
+  // Measures texts for devices that cannot (a metafile being recorded).
+  QImage measureImage_;
+  std::unique_ptr<QPainter> measurePainter_;
+  std::unique_ptr<platform::PainterDevice> measureDevice_;
+  std::function<bool()> layoutPending_;
+  std::function<void()> refreshValues_;
+};
+
+}  // namespace map

@@ -1,0 +1,61 @@
+#include "map/map_state.h"
+
+#include <algorithm>
+
+#include "core/limits.h"
+#include "core/messages.h"
+
+namespace map {
+
+void ResetMapStateForNewMap(core::Workspace& ws) {
+  ws.MapKind = core::MapNone;
+  ws.ScrollResetPending = true;
+  ws.DecorationMode = 0;
+  ws.Figures.Count = 0;
+  ws.Texts.Count = 0;
+}
+
+void ClearMapState(core::Workspace& ws) {
+  ResetMapStateForNewMap(ws);
+  ws.BackgroundWidth = 0;
+  ws.BackgroundHeight = 0;
+  ws.BackgroundLoaded = false;
+}
+
+bool RedrawAllowed(core::Workspace& ws, platform::Host& host, const std::function<void()>& refreshValues) {
+  if (ws.MapKind == core::MapNone && !ws.BackgroundLoaded) return false;
+  if (ws.MapKind == core::MapChoropleth || ws.MapKind == core::MapCircle) {
+    if (refreshValues) refreshValues();
+    int rows = std::clamp<int>(ws.AreaCount, 0, static_cast<int>(ws.Value.size()) - 1);
+    int valid = 0;
+    for (int i = 1; i <= rows; ++i)
+      if (static_cast<long double>(ws.Value[i]) != static_cast<long double>(platform::Real48(core::InvalidValue)))
+        ++valid;
+    if (valid == 0) {
+      core::ShowMessage(host, 10);
+      return false;
+    }
+    if (ws.MapKind == core::MapChoropleth && valid < 2) {
+      core::ShowMessage(host, 11);
+      return false;
+    }
+  }
+  return true;
+}
+
+MapCursor CursorFor(int decorationMode) {
+  switch (decorationMode) {
+    case 1:
+    case 2: return MapCursor::CharInput;
+    case 3:
+    case 5: return MapCursor::CrossLine;
+    case 4: return MapCursor::CrossDot;
+    case 6:
+    case 7:
+    case 8:
+    case 9: return MapCursor::ArrowHead;
+    default: return MapCursor::Arrow;
+  }
+}
+
+}  // namespace map

@@ -1,0 +1,159 @@
+#include "map/render_command.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "core/idt_file.h"
+#include "core/messages.h"
+#include "core/start_up.h"
+#include "core/text_utils.h"
+#include "map/drawing_resources.h"
+#include "map/map_transform.h"
+#include "map/render_pipeline.h"
+#include "platform/file_io.h"
+#include "platform/fonts.h"
+#include "platform/painter_device.h"
+#include "platform/paths.h"
+#include "platform/text_codec.h"
+
+namespace map {
+namespace {
+
+// Larger pictures than this are refused rather than allocated.
+constexpr std::int32_t MaxSide = 32767;
+
+struct RenderRequest {
+  std::string program = "tiruma2";
+  std::string input;
+  std::string output;
+};
+
+int Usage(const char* problem) {
+  std::fprintf(stderr, "tiruma2 --render: %s\nusage: tiruma2 --render MAP.IDT -o OUT.png|OUT.pdf\n", problem);
+  return 2;
+}
+
+bool ParseRequest(const std::vector<std::string>& args, RenderRequest* req, const char** problem) {
+  std::size_t i = 0;
+  if (!args.empty() && args[0] != "--render") req->program = args[i++];
+  if (i < args.size() && args[i] == "--render") ++i;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-o" || a == "--output") {
+      if (i + 1 >= args.size()) {
+        *problem = "-o needs a file name";
+        return false;
+      }
+      req->output = args[++i];
+    } else if (!a.empty() && a[0] == '-') {
+      *problem = "unknown option";
+      return false;
+    } else if (req->input.empty()) {
+      req->input = a;
+    } else {
+      *problem = "more than one map file";
+      return false;
+    }
+  }
+  if (req->input.empty()) *problem = "no map file";
+  else if (req->output.empty()) *problem = "no output file (-o)";
+  return !req->input.empty() && !req->output.empty();
+}
+
+void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res) {
+  platform::PainterDevice dev(painter);
+  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+}
+
+bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+  QImage image(extent.width, extent.height, QImage::Format_RGB32);
+  if (image.isNull()) return false;
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    DrawInto(painter, ws, res);
+  }
+  QBuffer buffer(out);
+  buffer.open(QIODevice::WriteOnly);
+  return image.save(&buffer, "PNG");
+}
+
+bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+  QBuffer buffer(out);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter pdf(&buffer);
+  // One device unit is one screen pixel (96 per inch), as on the window.
+  pdf.setResolution(96);
+  pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(extent.width * 0.75, extent.height * 0.75), QPageSize::Point),
+                                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  QPainter painter;
+  if (!painter.begin(&pdf)) return false;
+  painter.fillRect(QRect(0, 0, extent.width, extent.height), Qt::white);
+  DrawInto(painter, ws, res);
+  return painter.end();
+}
+
+}  // namespace
+
+int RunRenderCommand(const std::vector<std::string>& args) {
+  RenderRequest req;
+  const char* problem = "";
+  if (!ParseRequest(args, &req, &problem)) return Usage(problem);
+  std::string extension = core::AsciiUpper(core::SplitPath(req.output).extension);
+  if (extension != ".PNG" && extension != ".PDF") return Usage("the output must end in .png or .pdf");
+
+  std::unique_ptr<QGuiApplication> app;
+  if (!QCoreApplication::instance()) {
+    // Headless: no display is needed, whatever the environment says.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tiruma2";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  }
+  platform::InstallFontSubstitutions();
+
+  auto ws = std::make_unique<core::Workspace>();
+  core::StartUpInput input;
+  input.arguments = {req.program};
+  input.programDir = platform::ProgramDirectory(req.program);
+  input.settingsDir = platform::SettingsDirectory(input.programDir);
+  input.windowColour = 0xFFFFFF;
+  input.windowTextColour = 0x000000;
+  core::StartUp(*ws, input);
+
+  std::string mapFile = platform::SjisPath(platform::AbsolutePath(req.input));
+  if (!core::ReadMapFile(*ws, mapFile)) {
+    core::Message m;
+    core::MessageFor(3, platform::Utf8ToSjis(req.input), &m);
+    std::fprintf(stderr, "%s\n", platform::SjisToUtf8(m.text).c_str());
+    return 1;
+  }
+  ws->LoadedMapFile = mapFile;
+  ws->MapKind = core::MapBlank;
+
+  DrawingResources res;
+  CreateDrawingResources(res, *ws);
+  Extent extent = MapExtent(*ws);
+  if (extent.width < 1 || extent.height < 1 || extent.width > MaxSide || extent.height > MaxSide) {
+    std::fprintf(stderr, "tiruma2 --render: the map extent %dx%d cannot be drawn\n", extent.width, extent.height);
+    return 1;
+  }
+  QByteArray bytes;
+  bool encoded = extension == ".PDF" ? EncodePdf(*ws, res, extent, &bytes) : EncodePng(*ws, res, extent, &bytes);
+  if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
+    std::fprintf(stderr, "tiruma2 --render: %s could not be written\n", req.output.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace map

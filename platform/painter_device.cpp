@@ -1,0 +1,257 @@
+#include "platform/painter_device.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QTransform>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/qt_text.h"
+
+namespace platform {
+namespace {
+
+QColor ToColor(Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// An 8 x 8 tile: set bits in `set`, clear bits in `clear` (alpha 0 leaves the device alone).
+QImage Tile(const std::array<std::uint8_t, 8>& rows, QRgb set, QRgb clear) {
+  QImage tile(8, 8, QImage::Format_ARGB32);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) tile.setPixel(x, y, (rows[y] & (0x80 >> x)) ? set : clear);
+  return tile;
+}
+
+}  // namespace
+
+PainterDevice::PainterDevice(QPainter& painter) : painter_(painter) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setBrushOrigin(0, 0);
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  qfont_ = ToQFont(font_);
+}
+
+PainterDevice::~PainterDevice() { Flush(); }
+
+void PainterDevice::SetPatternScale(double scale) {
+  Flush();
+  patternScale_ = scale > 0 ? scale : 1.0;
+  brushes_.clear();
+  brushDirty_ = true;
+}
+
+void PainterDevice::Flush() {
+  if (run_.size() >= 2) {
+    ApplyPen();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPolyline(run_.data(), static_cast<int>(run_.size()));
+    brushDirty_ = true;
+  }
+  run_.clear();
+}
+
+void PainterDevice::SelectPen(const PenSpec& pen) {
+  if (pen == pen_) return;
+  Flush();
+  pen_ = pen;
+  penDirty_ = true;
+}
+
+void PainterDevice::SelectBrush(const BrushSpec& brush) {
+  if (brush == brush_) return;
+  Flush();
+  brush_ = brush;
+  brushDirty_ = true;
+}
+
+void PainterDevice::SelectFont(const FontSpec& font) {
+  if (font == font_) return;
+  Flush();
+  font_ = font;
+  qfont_ = ToQFont(font);
+  metrics_.reset();
+}
+
+void PainterDevice::SetBackMode(BackMode mode) {
+  if (mode == mode_) return;
+  Flush();
+  mode_ = mode;
+  penDirty_ = brushDirty_ = true;
+}
+
+void PainterDevice::SetBackColour(Rgb colour) {
+  if (colour == back_) return;
+  Flush();
+  back_ = colour;
+  penDirty_ = brushDirty_ = true;
+}
+
+void PainterDevice::SetTextColour(Rgb colour) { text_ = colour; }
+void PainterDevice::SetTextAlign(TextAlign align) { align_ = align; }
+void PainterDevice::SetFillMode(FillMode mode) { fill_ = mode == FillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill; }
+
+void PainterDevice::SetRasterOp(RasterOp op) {
+  Flush();
+  QPaintEngine* engine = painter_.paintEngine();
+  if (op == RasterOp::NotXor) {
+    if (engine && engine->hasFeature(QPaintEngine::RasterOpModes))
+      painter_.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+  } else {
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  }
+}
+
+void PainterDevice::ApplyPen() {
+  if (!penDirty_) return;
+  penDirty_ = false;
+  QPen pen;
+  if (pen_.style == PenStyle::Null) {
+    pen = QPen(Qt::NoPen);
+  } else {
+    pen = QPen(ToColor(pen_.colour));
+    int width = std::abs(pen_.width);
+    pen.setWidth(width <= 1 ? 0 : width);
+    if (width <= 1) {
+      // A cosmetic line leaves out its end pixel, as a LineTo does.
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setJoinStyle(Qt::MiterJoin);
+      // Dotted: one on, one off (the toolkit's own dot is one on, two off).
+      if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
+    } else {
+      // Wide lines are solid, with round ends and joins.
+      pen.setCapStyle(Qt::RoundCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+    }
+  }
+  painter_.setPen(pen);
+  // Gaps of dotted lines take the background colour on an opaque background.
+  painter_.setBackgroundMode(mode_ == BackMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+  painter_.setBackground(QBrush(ToColor(back_)));
+}
+
+void PainterDevice::ApplyBrush() {
+  if (!brushDirty_) return;
+  brushDirty_ = false;
+  switch (brush_.kind) {
+    case BrushKind::Hollow: painter_.setBrush(Qt::NoBrush); return;
+    case BrushKind::Solid: painter_.setBrush(QBrush(ToColor(brush_.colour))); return;
+    case BrushKind::Hatch:
+    case BrushKind::Pattern: break;
+  }
+  bool hatch = brush_.kind == BrushKind::Hatch;
+  for (const CachedBrush& c : brushes_) {
+    if (c.spec == brush_ && (!hatch || (c.mode == mode_ && c.back == back_))) {
+      painter_.setBrush(c.brush);
+      return;
+    }
+  }
+  QRgb set = 0xFF000000u | brush_.colour;
+  QImage tile;
+  if (hatch) {
+    QRgb clear = mode_ == BackMode::Opaque ? (0xFF000000u | back_) : 0x00000000u;
+    tile = Tile(HatchRows(brush_.hatch), set, clear);
+  } else {
+    tile = Tile(brush_.rows, set, 0xFF000000u | brush_.clearColour);
+  }
+  QBrush brush(tile);
+  if (patternScale_ != 1.0) brush.setTransform(QTransform::fromScale(patternScale_, patternScale_));
+  brushes_.push_back({brush_, mode_, back_, brush});
+  painter_.setBrush(brush);
+}
+
+const QPoint* PainterDevice::Convert(const DevicePoint* points, int count) {
+  buffer_.resize(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) buffer_[i] = QPoint(points[i].x, points[i].y);
+  return buffer_.data();
+}
+
+void PainterDevice::MoveTo(std::int32_t x, std::int32_t y) {
+  Flush();
+  current_ = QPoint(x, y);
+}
+
+void PainterDevice::LineTo(std::int32_t x, std::int32_t y) {
+  if (run_.empty()) run_.push_back(current_);
+  current_ = QPoint(x, y);
+  run_.push_back(current_);
+}
+
+void PainterDevice::Polygon(const DevicePoint* points, int count) {
+  Flush();
+  if (count < 2) return;
+  ApplyPen();
+  ApplyBrush();
+  painter_.drawPolygon(Convert(points, count), count, fill_);
+}
+
+void PainterDevice::Polyline(const DevicePoint* points, int count) {
+  Flush();
+  if (count < 2) return;
+  ApplyPen();
+  painter_.setBrush(Qt::NoBrush);
+  brushDirty_ = true;
+  painter_.drawPolyline(Convert(points, count), count);
+}
+
+void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  Flush();
+  ApplyPen();
+  ApplyBrush();
+  painter_.drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+}
+
+void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
+  Flush();
+  ApplyPen();
+  ApplyBrush();
+  // The outline covers left..right-1; the toolkit's rectangle covers left..left+width.
+  painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+const QFontMetrics& PainterDevice::Metrics() {
+  if (!metrics_) metrics_.emplace(qfont_, painter_.device());
+  return *metrics_;
+}
+
+void PainterDevice::TextOut(std::int32_t x, std::int32_t y, const std::string& sjis) {
+  Flush();
+  if (sjis.empty()) return;
+  QString text = ToUnicode(sjis);
+  const QFontMetrics& fm = Metrics();
+  int width = fm.horizontalAdvance(text);
+  if (align_ == TextAlign::CenterTop) x -= width / 2;
+  if (mode_ == BackMode::Opaque) painter_.fillRect(QRect(x, y, width, fm.height()), ToColor(back_));
+  painter_.setBackgroundMode(Qt::TransparentMode);
+  painter_.setFont(qfont_);
+  painter_.setPen(ToColor(text_));
+  painter_.drawText(QPoint(x, y + fm.ascent()), text);
+  penDirty_ = true;
+}
+
+TextSize PainterDevice::GetTextExtent(const std::string& sjis) {
+  const QFontMetrics& fm = Metrics();
+  return {fm.horizontalAdvance(ToUnicode(sjis)), fm.height()};
+}
+
+QFont PainterDevice::ToQFont(const FontSpec& spec) {
+  QFont font(ToUnicode(spec.face));
+  int height = spec.height;
+  if (height < 0) {
+    font.setPixelSize(-height);
+  } else if (height > 0) {
+    // A positive height is the whole cell: find the character height that fills it.
+    font.setPixelSize(height);
+    int cell = QFontMetrics(font).height();
+    if (cell > 0) font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(height) * height / cell))));
+  } else {
+    font.setPixelSize(12);
+  }
+  int weight = spec.weight <= 0 ? 400 : std::min(spec.weight, 1000);
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  font.setItalic(spec.italic);
+  font.setUnderline(spec.underline);
+  font.setStrikeOut(spec.strikeOut);
+  return font;
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// The device over a QPainter: the window's back buffer, a QImage, a printer or a PDF.
+#include <QBrush>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPoint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/device.h"
+
+namespace platform {
+
+class PainterDevice : public Device {
+ public:
+  // The painter stays owned by the caller and must outlive the device; its state is set to
+  // that of a fresh device context.
+  explicit PainterDevice(QPainter& painter);
+  ~PainterDevice() override;
+
+  // Printers and PDFs draw hatches and tiles this many times larger, so they keep the size
+  // they have on screen instead of turning into grey at the printer's resolution.
+  void SetPatternScale(double scale);
+
+  // Draws what is still held back (LineTo runs are joined into one polyline).
+  void Flush();
+
+  void SelectPen(const PenSpec& pen) override;
+  void SelectBrush(const BrushSpec& brush) override;
+  void SelectFont(const FontSpec& font) override;
+  void SetBackMode(BackMode mode) override;
+  void SetBackColour(Rgb colour) override;
+  void SetTextColour(Rgb colour) override;
+  void SetTextAlign(TextAlign align) override;
+  void SetFillMode(FillMode mode) override;
+  void SetRasterOp(RasterOp op) override;
+  void MoveTo(std::int32_t x, std::int32_t y) override;
+  void LineTo(std::int32_t x, std::int32_t y) override;
+  void Polygon(const DevicePoint* points, int count) override;
+  void Polyline(const DevicePoint* points, int count) override;
+  void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+  void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+  void TextOut(std::int32_t x, std::int32_t y, const std::string& sjis) override;
+  TextSize GetTextExtent(const std::string& sjis) override;
+
+  // The toolkit font a FontSpec stands for (pixel sizes, configured face).
+  static QFont ToQFont(const FontSpec& font);
+
+ private:
+  struct CachedBrush {
+    BrushSpec spec;
+    BackMode mode;
+    Rgb back;
+    QBrush brush;
+  };
+
+  void ApplyPen();
+  void ApplyBrush();
+  const QFontMetrics& Metrics();
+  const QPoint* Convert(const DevicePoint* points, int count);
+
+  QPainter& painter_;
+  PenSpec pen_;
+  BrushSpec brush_;
+  FontSpec font_;
+  QFont qfont_;
+  std::optional<QFontMetrics> metrics_;
+  BackMode mode_ = BackMode::Opaque;
+  Rgb back_ = 0xFFFFFF;
+  Rgb text_ = 0x000000;
+  TextAlign align_ = TextAlign::LeftTop;
+  Qt::FillRule fill_ = Qt::OddEvenFill;
+  double patternScale_ = 1.0;
+  bool penDirty_ = true;
+  bool brushDirty_ = true;
+  QPoint current_;
+  std::vector<QPoint> run_;  // pending LineTo run, starting at its MoveTo point
+  std::vector<QPoint> buffer_;
+  std::vector<CachedBrush> brushes_;
+};
+
+}  // namespace platform

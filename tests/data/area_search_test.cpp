@@ -1,0 +1,94 @@
+#include "data/area_search.h"
+
+#include <gtest/gtest.h>
+
+#include "core/messages.h"
+#include "data_test_support.h"
+
+using namespace data;
+using datatest::S;
+
+namespace {
+
+class FocusSurface : public GridSurface {
+ public:
+  std::string title, value;
+  FieldFocus focus = FieldFocus::None;
+  std::string TitleFieldText() const override { return title; }
+  void SetTitleFieldText(const std::string& t) override { title = t; }
+  std::string ValueFieldText() const override { return value; }
+  void SetValueFieldText(const std::string& v) override { value = v; }
+  FieldFocus FocusedField() const override { return focus; }
+  void FocusTitleField() override { focus = FieldFocus::Title; }
+  void FocusValueField(int) override { focus = FieldFocus::Value; }
+  void UpdateLayout() override {}
+  void SetCaption(const std::string&) override {}
+  void Activate() override {}
+  void ShowRowIndicator(const std::string&) override {}
+};
+
+struct SearchFixture {
+  SearchFixture() : grid(ws, GridMetrics::FromFontHeight(12, 20)) {
+    const char* names[] = {"北海道", "青森県", "東京都", "神奈川県", "東京府中", "京都府"};
+    ws.AreaCount = 6;
+    for (int i = 0; i < 6; ++i) ws.AreaName[i + 1] = S(names[i]);
+    grid.SetSurface(&surface);
+    grid.Resize(200, 90);
+  }
+  int Search(const std::string& typed) {
+    dialogs.searches.push_back(typed);
+    SearchArea(ws, host, dialogs, grid);
+    return grid.CurrentRow();
+  }
+  core::Workspace ws;
+  FocusSurface surface;
+  DataGrid grid;
+  platform::ScriptedHost host;
+  datatest::ScriptedDialogs dialogs;
+};
+
+}  // namespace
+
+TEST(AreaSearch, KeyForms) {
+  EXPECT_EQ(SearchKeyOf("abc").text, "abc");
+  EXPECT_FALSE(SearchKeyOf("abc").anywhere);
+  EXPECT_EQ(SearchKeyOf("*bc").text, "bc");
+  EXPECT_TRUE(SearchKeyOf("*bc").anywhere);
+  EXPECT_EQ(SearchKeyOf("ab*c").text, "ab");
+  EXPECT_FALSE(SearchKeyOf("ab*c").anywhere);
+}
+
+TEST(AreaSearch, AnywhereSearchGoesOnAndWraps) {
+  SearchFixture f;
+  EXPECT_EQ(f.Search(S("*京")), 3);  // not focused: from the top
+  EXPECT_EQ(f.dialogs.offeredSearches.back(), "");
+  EXPECT_EQ(f.Search(S("*京")), 5);
+  EXPECT_EQ(f.dialogs.offeredSearches.back(), S("*京"));
+  EXPECT_EQ(f.Search(S("*京")), 6);
+  EXPECT_EQ(f.Search(S("*京")), 3);  // wrapped to the top
+  EXPECT_EQ(f.surface.focus, FieldFocus::Value);
+  EXPECT_TRUE(f.host.boxes.empty());
+}
+
+TEST(AreaSearch, PrefixSearchAndMisses) {
+  SearchFixture f;
+  EXPECT_EQ(f.Search(S("東京")), 3);
+  EXPECT_EQ(f.Search(S("東京*都")), 5);  // the part after "*" is ignored
+  EXPECT_EQ(f.Search(S("京都")), 6);     // a prefix, not "東京都"
+
+  f.surface.value = "kept";
+  EXPECT_EQ(f.Search(S("大阪")), 6);  // no hit: the field stays
+  ASSERT_EQ(f.host.boxes.size(), 1u);
+  core::Message m;
+  core::MessageFor(16, "", &m);
+  EXPECT_EQ(f.host.boxes[0].text, m.text);
+  EXPECT_EQ(f.host.boxes[0].caption, S("検索"));
+  EXPECT_EQ(f.surface.value, "kept");
+
+  EXPECT_EQ(f.Search("*"), 6);  // empty key: silently nothing
+  EXPECT_EQ(f.host.boxes.size(), 1u);
+  SearchArea(f.ws, f.host, f.dialogs, f.grid);  // Cancel keeps the last text
+  EXPECT_EQ(f.ws.SearchText, "*");
+  f.Search(std::string(30, 'x'));
+  EXPECT_EQ(f.ws.SearchText, std::string(21, 'x'));
+}

@@ -1,0 +1,234 @@
+#include "data/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/messages.h"
+#include "data_test_support.h"
+#include "platform/file_io.h"
+
+using namespace data;
+using datatest::DataFixture;
+using datatest::S;
+
+namespace {
+
+std::string Message(int id, const std::string& arg = std::string()) {
+  core::Message m;
+  core::MessageFor(id, arg, &m);
+  return m.text;
+}
+
+}  // namespace
+
+TEST(DataFile, RoundTripKeepsTitleAndValuesAndWritesOnlyTheMapName) {
+  DataFixture f(47);
+  f.ws.DataMapFile = f.dir.Path() + "map.idt";  // a full path, as after choosing a map
+  f.ws.DataTitle = S("人口（千人）");
+  for (int i = 1; i <= 47; ++i) f.ws.ValueText[i] = i % 5 == 0 ? "" : std::to_string(i * 100);
+  std::string path = f.dir.Path() + "pop.dat";
+  ASSERT_TRUE(WriteDataFile(f.ws, path));
+
+  std::string bytes = *platform::ReadFileBytes(path);
+  EXPECT_EQ(bytes.substr(0, 9), "map.idt\r\n");
+  EXPECT_EQ(bytes.substr(bytes.size() - 8), "\r\n4700\r\n");  // nothing after the last value line
+  EXPECT_EQ(SplitDataLines(bytes).size(), 49u);
+
+  DataFixture g(1);
+  g.dir.Write("map.idt", datatest::IdtBytes("x", datatest::NumberedNames(47)));
+  ASSERT_TRUE(ParseDataFile(g.ws, bytes).ok());
+  EXPECT_EQ(g.ws.AreaCount, 47);
+  EXPECT_EQ(g.ws.DataMapFile, "map.idt");
+  EXPECT_EQ(g.ws.DataTitle, f.ws.DataTitle);
+  for (int i = 1; i <= 47; ++i) EXPECT_EQ(g.ws.ValueText[i], f.ws.ValueText[i]) << i;
+}
+
+TEST(DataFile, LineRulesOfReading) {
+  std::string twoByteAt11 = "1234567890" + S("あ");  // 12 bytes, byte 11 a lead byte
+  struct Case {
+    const char* what;
+    std::string body;  // after line 1
+    std::string title;
+    std::vector<std::string> values;  // rows 1..4 (map of 3 areas; row 4 is beyond)
+  };
+  const Case cases[] = {
+      {"title only", "T\r\n", "T", {"", "", "", ""}},
+      {"no title line", "", "", {"", "", "", ""}},
+      {"fewer values", "T\r\n1\r\n", "T", {"1", "", "", ""}},
+      {"LF only, no final line end", "T\n1\n\n3", "T", {"1", "", "3", ""}},
+      {"surplus fills rows beyond", "T\r\n1\r\n2\r\n3\r\n4\r\n", "T", {"1", "2", "3", "4"}},
+      {"values cut to 11 bytes", "T\r\n123456789012345\r\n" + twoByteAt11 + "\r\n", "T", {"12345678901", "1234567890", "", ""}},
+      {"line of 300 bytes", std::string(300, 'x') + "\r\n9\r\n", std::string(255, 'x'), {"9", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    DataFixture f;
+    for (int i = 1; i <= 5; ++i) f.ws.ValueText[i] = "old";
+    ASSERT_TRUE(ParseDataFile(f.ws, "map.idt\r\n" + c.body).ok()) << c.what;
+    EXPECT_EQ(f.ws.DataTitle, c.title) << c.what;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(f.ws.ValueText[i], c.values[i - 1]) << c.what << " row " << i;
+    EXPECT_EQ(f.ws.ValueText[5], "") << c.what;
+  }
+}
+
+TEST(DataFile, MoreLinesThanTheTableHoldsAreIgnored) {
+  DataFixture f;
+  std::string file = "map.idt\r\nT\r\n";
+  for (int i = 1; i <= core::MaxAreas + 50; ++i) file += std::to_string(i) + "\r\n";
+  ASSERT_TRUE(ParseDataFile(f.ws, file).ok());
+  EXPECT_EQ(f.ws.ValueText[core::MaxAreas], std::to_string(core::MaxAreas));
+  EXPECT_EQ(f.ws.AreaCount, 3);
+  EXPECT_EQ(SplitDataLines(file).size(), static_cast<std::size_t>(core::MaxAreas + 2));
+
+  // The file is read in pieces: a long line across piece borders reads the same.
+  std::string longLine = "map.idt\r\nT\r\n" + std::string(40000, 'y') + "\r\n" + file.substr(12);
+  DataFixture g;
+  ASSERT_TRUE(ParseDataFileAt(g.ws, g.dir.Write("big.dat", longLine)).ok());
+  EXPECT_EQ(g.ws.ValueText[1], std::string(11, 'y'));
+  EXPECT_EQ(g.ws.ValueText[2], "1");
+  EXPECT_EQ(g.ws.ValueText[core::MaxAreas], std::to_string(core::MaxAreas - 1));
+}
+
+TEST(DataFile, FailedReadLeavesTheTableAlone) {
+  DataFixture f;
+  f.ws.DataTitle = "keep";
+  f.ws.ValueText[1] = "7";
+  f.ws.DataModified = true;
+  data::DataContext ctx = f.Context();
+
+  std::string missingMap = f.dir.Write("a.dat", S("無い.IDT\r\nnew\r\n1\r\n"));
+  EXPECT_FALSE(LoadDataFile(ctx, missingMap));
+  ASSERT_EQ(f.host.boxes.size(), 1u);
+  EXPECT_EQ(f.host.boxes[0].text, Message(3, S("無い.IDT")));
+
+  EXPECT_FALSE(LoadDataFile(ctx, f.dir.Path() + "absent.dat"));
+  EXPECT_EQ(f.host.boxes.back().text, Message(6));
+  EXPECT_FALSE(LoadDataFile(ctx, f.dir.Path()));  // a folder is no data file
+  EXPECT_EQ(f.host.boxes.back().text, Message(6));
+
+  std::string empty = f.dir.Write("empty.dat", "");
+  EXPECT_FALSE(LoadDataFile(ctx, empty));
+  EXPECT_EQ(f.ws.DataTitle, "keep");
+  EXPECT_EQ(f.ws.ValueText[1], "7");
+  EXPECT_EQ(f.ws.AreaCount, 3);
+  EXPECT_TRUE(f.ws.DataModified);
+  EXPECT_TRUE(f.ws.DataFilePath.empty());
+  // The window steps run in every case.
+  EXPECT_EQ(f.map.clears, 4);
+  EXPECT_EQ(f.view.activations, 4);
+}
+
+TEST(DataFile, LoadMarksTheTableAsTheFiles) {
+  DataFixture f;
+  data::DataContext ctx = f.Context();
+  std::string path = f.dir.Write("統計.DAT", "map.idt\r\nTitle\r\n5\r\n");
+  f.ws.DataModified = true;
+  f.ws.CircleBase = 3.0L;
+  ASSERT_TRUE(LoadDataFile(ctx, path));
+  EXPECT_EQ(f.ws.DataFilePath, path);
+  EXPECT_FALSE(f.ws.DataModified);
+  EXPECT_EQ(f.view.caption, S("データ 統計.DAT"));
+  EXPECT_EQ(f.view.title, "Title");
+  EXPECT_EQ(f.view.value, "5");
+  EXPECT_EQ(static_cast<long double>(f.ws.CircleBase), 0.0L);
+  EXPECT_EQ(f.host.waitDepth, 0);
+  EXPECT_GE(f.host.waitCalls, 1);
+}
+
+TEST(DataFile, SaveStoresFieldsAndShowsTheNotice) {
+  DataFixture f;
+  data::DataContext ctx = f.Context();
+  f.view.title = "typed title";
+  f.view.value = "42";
+  std::string path = f.dir.Path() + "out.dat";
+  ASSERT_TRUE(SaveDataFile(ctx, path));
+  EXPECT_EQ(*platform::ReadFileBytes(path), "map.idt\r\ntyped title\r\n42\r\n\r\n\r\n");
+  EXPECT_FALSE(f.ws.DataModified);
+  EXPECT_EQ(f.ws.DataFilePath, path);
+  EXPECT_EQ(f.view.caption, S("データ out.dat"));
+  ASSERT_EQ(f.host.notices.size(), 1u);
+  EXPECT_EQ(f.host.notices[0], S("メッセージ|保存しました。"));
+}
+
+TEST(DataFile, FailedSaveKeepsThePreviousFileAndTheState) {
+  DataFixture f;
+  data::DataContext ctx = f.Context();
+  // A folder where the file should go cannot be replaced; a missing folder cannot be written.
+  std::filesystem::create_directory(f.dir.Path() + "old.dat");
+  f.dir.Write("old.dat/inside", "previous");
+  f.ws.DataFilePath = "elsewhere.dat";
+  f.view.value = "1";
+  for (std::string path : {f.dir.Path() + "old.dat", f.dir.Path() + "no/such/folder.dat"}) {
+    EXPECT_FALSE(SaveDataFile(ctx, path)) << path;
+    EXPECT_EQ(f.host.boxes.back().text, Message(5));
+  }
+  EXPECT_EQ(*platform::ReadFileBytes(f.dir.Path() + "old.dat/inside"), "previous");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.dir.Path() + "old.dat"), {}), 1);
+  EXPECT_TRUE(f.ws.DataModified);
+  EXPECT_EQ(f.ws.DataFilePath, "elsewhere.dat");
+  EXPECT_TRUE(f.host.notices.empty());
+}
+
+TEST(DataFile, ConfirmDiscardAsksOnlyForChangedValues) {
+  struct Case {
+    const char* what;
+    std::string typedTitle, typedValue;
+    std::vector<platform::Answer> answers;
+    bool result, asked, modifiedAfter;
+  };
+  using platform::Answer;
+  const Case cases[] = {
+      {"nothing changed", "", "", {}, true, false, false},
+      {"changed title, all values empty", "T", "", {}, true, false, false},
+      {"typed value, OK", "", "5", {Answer::Ok}, true, true, true},
+      {"typed value, Cancel", "", "5", {Answer::Cancel}, false, true, true},
+  };
+  for (const Case& c : cases) {
+    DataFixture f;
+    data::DataContext ctx = f.Context();
+    f.view.title = c.typedTitle;
+    f.view.value = c.typedValue;
+    f.host.answers.assign(c.answers.begin(), c.answers.end());
+    EXPECT_EQ(ConfirmDiscard(ctx), c.result) << c.what;
+    EXPECT_EQ(!f.host.boxes.empty(), c.asked) << c.what;
+    EXPECT_EQ(f.ws.DataModified, c.modifiedAfter) << c.what;
+    if (c.asked) {
+      EXPECT_EQ(f.host.boxes[0].text, S("現在のデータを破棄してもよいですか？"));
+      EXPECT_EQ(f.host.boxes[0].caption, S("確認"));
+      EXPECT_EQ(f.host.boxes[0].style.buttons, platform::Buttons::OkCancel);
+    }
+  }
+}
+
+TEST(DataFile, NewDataEmptiesTheTableForTheMap) {
+  DataFixture f;
+  data::DataContext ctx = f.Context();
+  f.dir.Write("other.idt", datatest::IdtBytes("c", {"a", "bb", "ccc", "dddd"}));
+  f.ws.DataTitle = "T";
+  f.ws.ValueText[2] = "2";
+  f.ws.DataFilePath = "x.dat";
+  f.ws.DataModified = true;
+
+  ASSERT_TRUE(NewDataFromMap(ctx, f.dir.Path() + "other.idt"));
+  EXPECT_EQ(f.ws.AreaCount, 4);
+  EXPECT_EQ(f.ws.DataMapFile, f.dir.Path() + "other.idt");
+  EXPECT_EQ(f.ws.DataTitle, "");
+  EXPECT_EQ(f.ws.ValueText[2], "");
+  EXPECT_TRUE(f.ws.DataFilePath.empty());
+  EXPECT_FALSE(f.ws.DataModified);
+  EXPECT_EQ(f.view.caption, S("データ"));
+  EXPECT_EQ(f.map.clears, 1);
+
+  ASSERT_TRUE(NewDataFromBase(ctx));
+  EXPECT_EQ(f.ws.AreaCount, 3);
+  EXPECT_EQ(f.ws.DataMapFile, "map.idt");
+
+  f.ws.ValueText[1] = "stay";
+  f.ws.BaseMap = S("無い.IDT");
+  EXPECT_FALSE(NewDataFromBase(ctx));
+  EXPECT_FALSE(NewDataFromMap(ctx, f.dir.Path() + "none.idt"));
+  EXPECT_EQ(f.host.boxes[0].text, Message(3, S("無い.IDT")));
+  EXPECT_EQ(f.host.boxes[1].text, Message(3, f.dir.Path() + "none.idt"));
+  EXPECT_EQ(f.ws.ValueText[1], "stay");
+  EXPECT_EQ(f.ws.DataMapFile, "map.idt");
+}

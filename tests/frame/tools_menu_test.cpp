@@ -1,0 +1,54 @@
+#include "frame/tools_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/file_io.h"
+#include "test_dirs.h"
+
+using namespace frame;
+
+TEST(ToolsMenu, ElevenEntriesAtMost) {
+  std::string text;
+  for (int i = 1; i <= 13; ++i) text += "Tool" + std::to_string(i) + " = /usr/bin/t" + std::to_string(i) + "\r\n";
+  std::vector<ToolEntry> tools = ParseToolsMenu(text, "/prog/");
+  ASSERT_EQ(tools.size(), 11u);
+  EXPECT_EQ(tools[0].caption, "Tool1");
+  EXPECT_EQ(tools[10].command, "/usr/bin/t11");
+}
+
+TEST(ToolsMenu, CommentsEmptyCommandsAndBareNames) {
+  const std::string text =
+      ";Editor = /usr/bin/editor\n"
+      "Empty =   \n"
+      "NoEquals\n"
+      "  ;Indented = /bin/x\n"   // not a comment: ";" is tested before trimming, but the
+                                 // caption is then cut at ";" and the command kept
+      "Viewer = viewer -a \"my file.txt\" ; a comment\n"
+      "Calc\t=\tC:\\TOOLS\\CALC.EXE\n";
+  std::vector<ToolEntry> tools = ParseToolsMenu(text, "/prog/");
+  ASSERT_EQ(tools.size(), 3u);
+  EXPECT_EQ(tools[0].caption, "");
+  EXPECT_EQ(tools[0].program, "/bin/x");
+  EXPECT_EQ(tools[1].caption, "Viewer");
+  EXPECT_EQ(tools[1].command, "/prog/viewer -a \"my file.txt\"");
+  EXPECT_EQ(tools[1].program, "/prog/viewer");
+  EXPECT_EQ(tools[1].arguments, (std::vector<std::string>{"-a", "my file.txt"}));
+  EXPECT_EQ(tools[2].command, "C:\\TOOLS\\CALC.EXE");  // names a folder: kept as it is
+}
+
+TEST(ToolsMenu, ReadsFileBesideProgramOrNothing) {
+  core::Workspace ws;
+  ws.ProgramDir = FreshDir("tools");
+  ws.ProgramName = "tiruma2";
+  EXPECT_TRUE(ReadToolsMenu(ws).empty());
+  platform::SaveAtomically(ws.ProgramDir + "tiruma2.MNU", "Edit=ed\r\n");
+  std::vector<ToolEntry> tools = ReadToolsMenu(ws);
+  ASSERT_EQ(tools.size(), 1u);
+  EXPECT_EQ(tools[0].program, ws.ProgramDir + "ed");
+}
+
+TEST(SplitCommandLine, QuotesGroupBackslashesStay) {
+  EXPECT_EQ(SplitCommandLine("  a  'b c' \"d\"e \\x\\y "), (std::vector<std::string>{"a", "b c", "de", "\\x\\y"}));
+  EXPECT_EQ(SplitCommandLine("x \"\""), (std::vector<std::string>{"x", ""}));
+  EXPECT_TRUE(SplitCommandLine(" \t").empty());
+}

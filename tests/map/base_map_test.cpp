@@ -1,0 +1,132 @@
+#include "map/base_map.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "map_fixture.h"
+
+using maptest::AddArea;
+using maptest::Scene;
+using maptest::SetPoints;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// Area 1 owns two rings, area 2 none (first label X 0), area 3 one; then free lines: a run
+// of two points, a double separator, a single point, and a run marked -9.
+void ThreeAreas(core::Workspace& ws) {
+  AddArea(ws, "甲", {{10, 10}, {50, 50}});
+  AddArea(ws, "乙", {{0, 5}});
+  AddArea(ws, "丙", {{70, 70}});
+  SetPoints(ws, {{0, 0}, {1, 1}, {2, 1}, {2, 2},   // area 1, ring 1
+                 {0, -1}, {3, 3}, {4, 3},          // area 1, ring 2 (second line)
+                 {0, 0}, {0, 0}, {5, 5}, {6, 6},   // area 3
+                 {0, 0}, {7, 7}, {8, 8},           // free line
+                 {0, 0}, {0, 0}, {9, 9},           // single point: a MoveTo only
+                 {0, -9}, {11, 11}, {12, 12},      // free line marked thin
+                 {0, 0}});
+}
+
+}  // namespace
+
+TEST(DrawBaseMap, WalksRingsPerLabelPositionThenFreeLines) {
+  Scene s;
+  ThreeAreas(*s.ws);
+  s.ws->LineStyle = 0;
+  DrawBaseMap(s.Pass());
+  EXPECT_EQ(s.Drawn(), (Lines{"Polygon (1,1) (2,1) (2,2)", "Polygon (3,3) (4,3)", "Polygon (5,5) (6,6)",
+                              "MoveTo 7,7", "LineTo 8,8", "MoveTo 9,9", "MoveTo 11,11", "LineTo 12,12"}));
+  EXPECT_EQ(s.dev.Calls("Brush"), Lines{"Brush hollow"});
+  EXPECT_EQ(s.dev.Calls("FillMode"), Lines{"FillMode winding"});
+}
+
+TEST(DrawBaseMap, RingsOfAnyLengthAreDrawnWhole) {
+  Scene s;
+  AddArea(*s.ws, "甲", {{1, 1}});
+  s.ws->Points.Reserve(5001);
+  s.ws->Points[0] = {0, 0};
+  for (int i = 1; i <= 5000; ++i) s.ws->Points[i] = {static_cast<std::int16_t>(i), 1};
+  s.ws->Points[5001] = {0, 0};
+  s.ws->LastPoint = 5001;
+  DrawBaseMap(s.Pass());
+  Lines drawn = s.Drawn();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(std::count(drawn[0].begin(), drawn[0].end(), '('), 5000);
+}
+
+TEST(DrawBaseMap, StopsAtTheEndOfTheStoreWhenAreasExpectMoreRings) {
+  Scene s;
+  AddArea(*s.ws, "甲", {{1, 1}});
+  AddArea(*s.ws, "乙", {{1, 1}, {2, 2}});
+  SetPoints(*s.ws, {{0, 0}, {1, 1}, {2, 2}, {0, 0}});
+  DrawBaseMap(s.Pass());
+  EXPECT_EQ(s.Drawn(), Lines{"Polygon (1,1) (2,2)"});
+}
+
+TEST(DrawBaseMap, MonochromeUsesTheBlackTwinAndNamesFollowUnlessLeftOut) {
+  Scene s;
+  s.ws->WindowTextColour = 0x123456;
+  s.ws->AreaNameFlags = 1;
+  s.Refresh();
+  AddArea(*s.ws, "甲", {{10, 10}});
+  SetPoints(*s.ws, {{0, 0}, {1, 1}, {2, 2}, {0, 0}});
+  DrawBaseMap(s.Pass(1.0, map::Monochrome));
+  EXPECT_EQ(s.dev.Calls("Pen").front(), "Pen solid 0 #000000");
+  EXPECT_EQ(s.Drawn().back(), "TextOut 10,6 甲");
+  s.dev.Clear();
+  DrawBaseMap(s.Pass(1.0, map::NoAreaNames));
+  EXPECT_EQ(s.dev.Calls("Pen").front(), "Pen solid 0 #123456");
+  EXPECT_TRUE(s.dev.Calls("TextOut").empty());
+}
+
+TEST(DrawSpecialLines, RunsAfterMarkedSeparatorsPerLineStyle) {
+  struct Case {
+    int lineStyle;
+    Lines pens;  // pens of the outline pass, then of the special pass
+  };
+  const Case cases[] = {
+      {0, {"Pen solid 0 #000000"}},
+      {1, {"Pen solid 0 #000000", "Pen solid 2 #000000", "Pen solid 0 #000000"}},
+      {2, {"Pen solid 2 #000000"}},
+      {3, {"Pen dot 0 #000000", "Pen solid 0 #000000", "Pen solid 0 #000000"}},
+      {4, {"Pen dot 0 #000000", "Pen solid 2 #000000", "Pen solid 0 #000000"}},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    ThreeAreas(*s.ws);
+    s.ws->LineStyle = static_cast<std::int16_t>(c.lineStyle);
+    s.Refresh();
+    DrawBaseMap(s.Pass());
+    EXPECT_EQ(s.dev.Calls("Pen"), c.pens) << "LineStyle " << c.lineStyle;
+    Lines drawn = s.Drawn();
+    Lines special(drawn.begin() + 8, drawn.end());
+    if (c.lineStyle == 0 || c.lineStyle == 2) {
+      EXPECT_TRUE(special.empty()) << "LineStyle " << c.lineStyle;
+    } else {
+      EXPECT_EQ(special, (Lines{"MoveTo 3,3", "LineTo 3,3", "LineTo 4,3", "MoveTo 11,11", "LineTo 11,11",
+                                "LineTo 12,12"}))
+          << "LineStyle " << c.lineStyle;
+    }
+  }
+}
+
+TEST(DrawSpecialLines, OnlyMarkedSeparatorsStartARun) {
+  Scene s;
+  s.ws->LineStyle = 1;
+  s.Refresh();
+  // The first run has no separator before it; a point with Y -1 inside a run marks nothing.
+  SetPoints(*s.ws, {{1, 1}, {2, -1}, {3, 3}, {0, 0}, {4, 4}, {0, 0}});
+  DrawSpecialLines(s.Pass());
+  EXPECT_TRUE(s.Drawn().empty());
+}
+
+TEST(DrawBaseMap, NoMarkedSeparatorMeansNoSpecialPass) {
+  Scene s;
+  s.ws->LineStyle = 1;
+  s.Refresh();
+  AddArea(*s.ws, "甲", {{1, 1}});
+  SetPoints(*s.ws, {{0, 0}, {1, 1}, {2, 2}, {0, 3}, {5, 5}, {6, 6}, {0, 0}});
+  DrawBaseMap(s.Pass());
+  EXPECT_EQ(s.dev.Calls("Pen").size(), 1u);
+}

@@ -1,0 +1,147 @@
+// The circle-graph layer: radii and colours by the sign of value - base, the reference circle
+// and its text, drawn into a recording device.
+#include "map/circle_map.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/statistics.h"
+#include "map_fixture.h"
+
+using namespace map;
+using maptest::AddArea;
+using maptest::Scene;
+using maptest::SetPoints;
+
+namespace {
+
+const char* const Plus = "Brush solid #0000FF";   // colour 7, blue
+const char* const Minus = "Brush solid #FFFF00";  // colour 1, yellow
+
+// Five areas on one ring each; the fifth has no label position. Base 100, reference 50.
+struct CircleScene : Scene {
+  explicit CircleScene(std::vector<std::string> values = {"150", "50", "100", "0", "300"}) {
+    SetPoints(*ws, {{0, 0}, {1, 1}, {2, 1}, {0, 0}, {3, 1}, {4, 1}, {0, 0}, {5, 1}, {6, 1}, {0, 0},
+                    {7, 1}, {8, 1}, {0, 0}});
+    AddArea(*ws, "A", {{100, 50}});
+    AddArea(*ws, "B", {{200, 50}});
+    AddArea(*ws, "C", {{300, 50}});
+    AddArea(*ws, "D", {{400, 50}});
+    AddArea(*ws, "E", {});
+    ws->AreaCount = static_cast<std::int16_t>(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) ws->ValueText[i + 1] = values[i];
+    core::RefreshValues(*ws);
+    ws->CircleBase = 100.0L;
+    ws->CircleRefText = "50";
+    ws->CircleRadius = 10;
+    ws->IndexPosition = {500, 300};
+    ws->IndexMode = 1;
+    ws->MapKind = core::MapCircle;
+  }
+  std::vector<std::string> BrushesAndCircles() const {
+    std::vector<std::string> out;
+    bool circles = false;
+    for (const std::string& l : dev.Log()) {
+      if (l.rfind("Ellipse", 0) == 0) circles = true;
+      // The base map's hollow brush comes before the circles.
+      if (l.rfind("Brush", 0) == 0 && l != "Brush hollow") circles = true;
+      if (circles && (l.rfind("Brush", 0) == 0 || l.rfind("Ellipse", 0) == 0 || l.rfind("TextOut", 0) == 0))
+        out.push_back(l);
+    }
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST(DrawCircleMap, RadiiAndColoursBySignInRowOrder) {
+  CircleScene s;
+  DrawCircleMap(s.Pass());
+  std::vector<std::string> expected = {
+      Plus,  "Ellipse 90,40 110,60",    // 150: as far from the base as the reference
+      Minus, "Ellipse 190,40 210,60",   // 50
+      "Ellipse 300,50 300,50",          // 100 = base: radius 0 in the previous colour
+      Minus,                            // 0: no circle, but its sign chose the brush
+      Plus,                             // 300: no label position, no circle
+      Plus,  "Ellipse 500,300 520,320",  // the reference circle: 50 > 0
+      "TextOut 526,304 = 50",
+  };
+  EXPECT_EQ(s.BrushesAndCircles(), expected);
+}
+
+TEST(DrawCircleMap, AreaFollowsTheDistanceFromTheBase) {
+  CircleScene s({"500", "-300"});
+  s.ws->CircleBase = 0.0L;
+  s.ws->CircleRefText = " 500";
+  s.ws->CircleRadius = 20;
+  s.ws->IndexMode = 2;
+  DrawCircleMap(s.Pass());
+  // sqrt(300 / 500) * 20 = 15.49 -> 15.
+  std::vector<std::string> expected = {Plus,  "Ellipse 80,30 120,70", Minus, "Ellipse 185,35 215,65",
+                                       Plus,  "Ellipse 500,300 540,340", "TextOut 546,314 = 500"};
+  EXPECT_EQ(s.BrushesAndCircles(), expected);
+}
+
+TEST(DrawCircleMap, DrawScaleXWidensRadiiAndCentresOnly) {
+  CircleScene s({"150"});
+  s.ws->DrawScaleX = 2.0L;
+  DrawCircleMap(s.Pass());
+  std::vector<std::string> ellipses = s.dev.Calls("Ellipse");
+  ASSERT_EQ(ellipses.size(), 2u);
+  EXPECT_EQ(ellipses[0], "Ellipse 180,30 220,70");
+  EXPECT_EQ(ellipses[1], "Ellipse 1000,300 1040,340");
+}
+
+TEST(DrawCircleMap, LegendHiddenOrTextless) {
+  CircleScene hidden;
+  hidden.ws->IndexMode = 3;
+  DrawCircleMap(hidden.Pass());
+  EXPECT_EQ(hidden.dev.Calls("Ellipse").size(), 3u);
+  EXPECT_TRUE(hidden.dev.Calls("TextOut 5").empty());
+
+  CircleScene plain;
+  plain.ws->AreaNameFlags = 1;
+  plain.ws->DataTitle = "T";
+  DrawCircleMap(plain.Pass(1.0, NoText));
+  EXPECT_EQ(plain.dev.Calls("Ellipse").size(), 4u);
+  EXPECT_TRUE(plain.dev.Calls("TextOut").empty());
+}
+
+TEST(DrawCircleMap, LayerOrderBaseMapCirclesTitleReferenceNames) {
+  CircleScene s({"150"});
+  s.ws->AreaNameFlags = 1;
+  s.ws->DataTitle = "T";
+  DrawCircleMap(s.Pass());
+  std::vector<std::string> drawn = s.Drawn();
+  auto at = [&](const std::string& line) {
+    return std::find(drawn.begin(), drawn.end(), line) - drawn.begin();
+  };
+  const auto lastOutline = std::find_if(drawn.rbegin(), drawn.rend(), [](const std::string& l) {
+                             return l.rfind("Polygon", 0) == 0 || l.rfind("LineTo", 0) == 0;
+                           }).base() - drawn.begin() - 1;
+  const auto circle = at("Ellipse 90,40 110,60");
+  const auto title = at("TextOut 320,2 T");
+  const auto reference = at("Ellipse 500,300 520,320");
+  const auto text = at("TextOut 526,304 = 50");
+  EXPECT_LT(lastOutline, circle);
+  EXPECT_LT(circle, title);
+  EXPECT_LT(title, reference);
+  EXPECT_LT(reference, text);
+  // The four names follow the reference text.
+  EXPECT_EQ(static_cast<std::ptrdiff_t>(drawn.size()) - 1 - text, 4);
+}
+
+TEST(CircleRadiusOf, ScaleAndTheUnscaledCase) {
+  EXPECT_EQ(CircleRadiusOf(50, 50, 10, 1.0), 10);
+  EXPECT_EQ(CircleRadiusOf(-200, 50, 10, 1.5), 30);
+  EXPECT_EQ(CircleRadiusOf(0, 50, 10, 1.0), 0);
+  EXPECT_EQ(CircleRadiusOf(50, 50, -10, 1.0), 10);
+  EXPECT_EQ(CircleRadiusOf(50, 0, 10, 1.0), std::nullopt);
+}
+
+TEST(ReferenceCircleText, OneBlankAfterTheSign) {
+  EXPECT_EQ(ReferenceCircleText(" 500"), "= 500");
+  EXPECT_EQ(ReferenceCircleText("500"), "= 500");
+  EXPECT_EQ(ReferenceCircleText(""), "= ");
+}

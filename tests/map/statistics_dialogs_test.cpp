@@ -1,0 +1,128 @@
+// The two statistics dialogs: what they show, what they give back, and on which button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "map/gui/circle_info_dialog.h"
+#include "map/gui/data_info_dialog.h"
+#include "platform/qt_text.h"
+#include "ui_circle_info_dialog.h"
+#include "ui_data_info_dialog.h"
+
+using namespace map;
+
+namespace {
+
+// Clicks the button once the dialog's modal loop runs.
+void ClickWhenShown(QPushButton* button) {
+  QTimer::singleShot(0, button, [button] { button->click(); });
+}
+
+}  // namespace
+
+TEST(TDataInfoDialog, ShowsTheResultsAndReadsTheFieldsBack) {
+  core::Workspace ws;
+  for (int i = 0; i < 9; ++i) {
+    ws.StatisticsTexts[i] = "  " + std::to_string(i);
+    ws.PercentileTexts[i] = std::to_string(10 * i);
+  }
+  ws.LimitDraft = {" 3", " 7", "", "", "", "", "", ""};
+  ws.ClassMethod = 1;
+  ws.ClassLimits[0] = "kept";
+
+  TDataInfoDialog dialog;
+  EXPECT_EQ(dialog.windowTitle(), QString("データ情報＆区分指定"));
+  EXPECT_EQ(dialog.form().OKBtn->text(), QString("描画"));
+
+  dialog.Load(ws);
+  EXPECT_EQ(dialog.form().Stat0->text(), QString("  0"));
+  EXPECT_EQ(dialog.form().Stat7->text(), QString("  7"));
+  EXPECT_EQ(dialog.form().Tile8->text(), QString("80"));
+  EXPECT_EQ(dialog.form().Sep2->text(), QString(" 7"));
+  EXPECT_TRUE(dialog.form().Method1->isChecked());
+
+  ws.ClassMethod = 2;
+  dialog.Load(ws);
+  EXPECT_TRUE(dialog.form().Method2->isChecked());
+  dialog.form().Sep3->setText(QString::fromUtf8("  15 "));
+  dialog.form().Method1->setChecked(true);
+  dialog.Store(ws);
+  EXPECT_EQ(ws.LimitDraft[2], "  15 ");
+  EXPECT_EQ(ws.ClassMethod, 1);
+  EXPECT_EQ(ws.ClassLimits[0], "kept");  // copying the limits is the command's business
+}
+
+TEST(TDataInfoDialog, RunReportsWhichButtonClosedIt) {
+  core::Workspace ws;
+  ws.ClassMethod = 2;
+  TDataInfoDialog dialog;
+  ClickWhenShown(dialog.form().OKBtn);
+  EXPECT_TRUE(dialog.Run(ws, QPoint(0, 0)));
+  EXPECT_EQ(ws.ClassMethod, 2);
+
+  // Cancel still stores the fields and the method the user left.
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    dialog.form().Method1->setChecked(true);
+    dialog.form().Sep1->setText("5");
+    dialog.form().CancelBtn->click();
+  });
+  EXPECT_FALSE(dialog.Run(ws, QPoint(0, 0)));
+  EXPECT_EQ(ws.ClassMethod, 1);
+  EXPECT_EQ(ws.LimitDraft[0], "5");
+}
+
+TEST(TDataInfoDialog, LimitFieldsHoldTwentyTwoBytes) {
+  core::Workspace ws;
+  TDataInfoDialog dialog;
+  dialog.Load(ws);
+  dialog.form().Sep1->setText(QString(30, '1'));
+  dialog.form().Sep2->setText(QString::fromUtf8("１２３４５６７８９０１２"));  // 24 bytes
+  dialog.Store(ws);
+  EXPECT_EQ(ws.LimitDraft[0], std::string(22, '1'));
+  EXPECT_EQ(ws.LimitDraft[1].size(), 22u);
+}
+
+TEST(TCircleInfoDialog, ShowsTextsAndColoursAndReturnsTheChoices) {
+  TCircleInfoDialog dialog;
+  EXPECT_EQ(dialog.windowTitle(), QString("円面積グラフ"));
+  core::CircleDialogTexts texts{" 962", "  13", "10", "480", "0"};
+  dialog.Load(texts, 7, 1);
+  EXPECT_EQ(dialog.form().MaxLabel->text(), QString(" 962"));
+  EXPECT_EQ(dialog.form().MinLabel->text(), QString("  13"));
+  EXPECT_EQ(dialog.form().Dat->text(), QString("480"));
+  EXPECT_TRUE(dialog.form().PB8->isChecked());
+  EXPECT_EQ(dialog.form().PB8->text(), QString("青"));
+  EXPECT_TRUE(dialog.form().MB2->isChecked());
+  EXPECT_EQ(dialog.form().MB2->text(), QString("黄"));
+
+  core::CircleDialogResult result;
+  QTimer::singleShot(0, &dialog, [&dialog] {
+    dialog.form().Rad->setText("25");
+    dialog.form().PB7->setChecked(true);
+    dialog.form().MB9->setChecked(true);
+    dialog.form().OKBtn->click();
+  });
+  ASSERT_TRUE(dialog.Run(texts, 7, 1, QPoint(0, 0), &result));
+  EXPECT_EQ(result.radius, "25");
+  EXPECT_EQ(result.reference, "480");
+  EXPECT_EQ(result.base, "0");
+  EXPECT_EQ(result.plusColour, 6);
+  EXPECT_EQ(result.minusColour, 8);
+
+  ClickWhenShown(dialog.form().CancelBtn);
+  EXPECT_FALSE(dialog.Run(texts, 7, 1, QPoint(0, 0), &result));
+}
+
+TEST(StatisticsDialogPosition, OffsetByGridFontCharacters) {
+  core::FontRecord font;
+  font.FaceName = platform::ToSjis("ＭＳ 明朝");
+  font.Height = -12;
+  QPoint p = StatisticsDialogPosition(QRect(100, 50, 600, 400), font);
+  EXPECT_GT(p.x(), 100);
+  EXPECT_GT(p.y(), 50 + 5 * 11);
+}

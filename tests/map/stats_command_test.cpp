@@ -1,0 +1,104 @@
+#include "map/stats_command.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/file_io.h"
+#include "platform/text_codec.h"
+
+using namespace map;
+
+namespace {
+
+// A program folder with the two-area map and a data file for it.
+class StatsCommand : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = testing::TempDir() + "stats_command_" + std::to_string(::getpid()) + "/";
+    std::system(("mkdir -p '" + dir_ + "'").c_str());
+    std::string map = *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt");
+    platform::SaveAtomically(dir_ + "kanto.idt", map);
+    setenv("TIRUMA2_HOME", dir_.c_str(), 1);
+  }
+  void TearDown() override { unsetenv("TIRUMA2_HOME"); }
+
+  std::string Data(const std::string& name, const std::string& utf8Lines) {
+    platform::SaveAtomically(dir_ + name, platform::Utf8ToSjis(utf8Lines));
+    return dir_ + name;
+  }
+
+  int Run(std::vector<std::string> args, std::string* out, std::string* err) {
+    args.insert(args.begin(), dir_ + "tiruma2");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int rc = RunStatsCommand(args);
+    *out = testing::internal::GetCapturedStdout();
+    *err = testing::internal::GetCapturedStderr();
+    return rc;
+  }
+
+  std::string dir_;
+};
+
+}  // namespace
+
+TEST_F(StatsCommand, PrintsTheDialogTextsOfADataFile) {
+  std::string path = Data("a.dat", "kanto.idt\r\n関東\r\n12.50\r\n-3\r\n");
+  std::string out, err;
+  // Five classes, the default without a settings file.
+  ASSERT_EQ(Run({"--stats", path}, &out, &err), 0) << err;
+  EXPECT_EQ(out,
+            "有効データ数\t2\n合計\t 9.50\n最大値\t12.50\n最小値\t-3.00\n中央値\t-3.00\n"
+            "平均値\t4.7500\n分散\t120.1250\n標準偏差\t10.9602\n無効データ数\t0\n"
+            "10％Tile:\t-3.00\n20％Tile:\t-3.00\n30％Tile:\t-3.00\n40％Tile:\t-3.00\n50％Tile:\t-3.00\n"
+            "60％Tile:\t-3.00\n70％Tile:\t-3.00\n80％Tile:\t-3.00\n90％Tile:\t-3.00\n"
+            "区分値1\t-3.00\n区分値2\t-3.00\n区分値3\t12.50\n区分値4\t12.50\n区分値5\t\n区分値6\t\n区分値7\t\n");
+}
+
+TEST_F(StatsCommand, CircleTexts) {
+  std::string path = Data("c.dat", "kanto.idt\r\n\r\n13\r\n962\r\n");
+  std::string out, err;
+  ASSERT_EQ(Run({"--stats", path, "--circle"}, &out, &err), 0) << err;
+  EXPECT_EQ(out, "最大\t 962\n最小\t  13\n基準円の半径\t10\n基準円のデータ値\t480\nデータの基底値\t0\n");
+}
+
+TEST_F(StatsCommand, FailuresGoToStderrWithStatusOne) {
+  struct Case {
+    const char* lines;
+    bool circle;
+    const char* message;
+  } cases[] = {
+      {"kanto.idt\r\n\r\n1e3\r\n2\r\n", false, "指数表示形式(例 2.0E15)のデータがあります。\n"},
+      {"kanto.idt\r\n\r\n\r\n\r\n", false, "データがありません\n"},
+      {"kanto.idt\r\n\r\n5\r\n\r\n", false, "データが少なすぎます。\n"},
+      {"kanto.idt\r\n\r\n0\r\nx\r\n", true, "データがありません\n"},
+      {"missing.idt\r\n\r\n1\r\n2\r\n", false, "ＩＤＴファイル：missing.idt の読み込みに失敗しました！\n"},
+  };
+  for (const auto& c : cases) {
+    std::string path = Data("f.dat", c.lines);
+    std::vector<std::string> args = {"--stats", path};
+    if (c.circle) args.push_back("--circle");
+    std::string out, err;
+    EXPECT_EQ(Run(args, &out, &err), 1) << c.lines;
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, c.message);
+  }
+  std::string out, err;
+  EXPECT_EQ(Run({"--stats", dir_ + "none.dat"}, &out, &err), 1);
+  EXPECT_EQ(err, "ファイル指定エラーです。\n");
+}
+
+TEST_F(StatsCommand, ClassCountAndWrongCommandLines) {
+  std::string path = Data("k.dat", "kanto.idt\r\n\r\n1\r\n2\r\n");
+  std::string out, err;
+  ASSERT_EQ(Run({"--stats", path, "--classes", "3"}, &out, &err), 0);
+  EXPECT_NE(out.find("区分値1\t 1\n区分値2\t 2\n区分値3\t\n"), std::string::npos) << out;
+  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+           {"--stats"}, {"--stats", path, "--classes", "9"}, {"--stats", path, "--classes", "x"}, {"--stats", path, "--bogus"}}) {
+    EXPECT_EQ(Run(args, &out, &err), 2);
+    EXPECT_NE(err.find("usage"), std::string::npos);
+  }
+}

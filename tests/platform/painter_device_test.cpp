@@ -1,0 +1,174 @@
+#include "platform/painter_device.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <functional>
+
+#include "platform/text_codec.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr QRgb White = 0xFFFFFFFF, Black = 0xFF000000, Red = 0xFFFF0000, Green = 0xFF00FF00, Blue = 0xFF0000FF;
+
+QImage Draw(int w, int h, QRgb fill, const std::function<void(PainterDevice&)>& draw) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(fill);
+  QPainter painter(&image);
+  {
+    PainterDevice dev(painter);
+    draw(dev);
+  }
+  painter.end();
+  return image;
+}
+
+BrushSpec HatchBrush(HatchStyle style, Rgb colour) {
+  BrushSpec b;
+  b.kind = BrushKind::Hatch;
+  b.hatch = style;
+  b.colour = colour;
+  return b;
+}
+
+const PenSpec NoPen{PenStyle::Null, 0, 0};
+
+}  // namespace
+
+TEST(PainterDevice, HatchGapsFollowTheBackgroundMode) {
+  for (BackMode mode : {BackMode::Transparent, BackMode::Opaque}) {
+    QImage image = Draw(24, 24, Blue, [&](PainterDevice& dev) {
+      dev.SetBackMode(mode);
+      dev.SetBackColour(0x00FF00);
+      dev.SelectPen(NoPen);
+      dev.SelectBrush(HatchBrush(HatchStyle::Horizontal, 0xFF0000));
+      dev.Rectangle(0, 0, 24, 24);
+    });
+    QRgb gap = mode == BackMode::Opaque ? Green : Blue;
+    for (int y = 1; y < 20; ++y) {
+      QRgb expected = y % 8 == 0 ? Red : gap;
+      EXPECT_EQ(image.pixel(5, y), expected) << "row " << y << " mode " << int(mode);
+    }
+  }
+}
+
+TEST(PainterDevice, PatternTilesAreAlignedToTheDeviceOrigin) {
+  BrushSpec tile;
+  tile.kind = BrushKind::Pattern;
+  tile.colour = 0x000080;
+  tile.clearColour = 0xFFFFFF;
+  tile.rows = {0x18, 0x30, 0x70, 0xD8, 0x8D, 0x07, 0x06, 0x0C};
+  QImage image = Draw(32, 32, Red, [&](PainterDevice& dev) {
+    dev.SelectPen(NoPen);
+    dev.SelectBrush(tile);
+    const DevicePoint square[4] = {{3, 5}, {30, 5}, {30, 30}, {3, 30}};
+    dev.Polygon(square, 4);
+  });
+  for (int y = 8; y < 28; ++y)
+    for (int x = 6; x < 28; ++x) {
+      bool set = tile.rows[y % 8] & (0x80 >> (x % 8));
+      ASSERT_EQ(image.pixel(x, y), set ? 0xFF000080u : White) << x << "," << y;
+    }
+}
+
+TEST(PainterDevice, CosmeticPensAreOnePixelAndDotsOneOnOneOff) {
+  QImage solid = Draw(24, 9, White, [](PainterDevice& dev) {
+    dev.SelectPen({PenStyle::Solid, 0, 0});
+    dev.MoveTo(0, 4);
+    dev.LineTo(20, 4);
+  });
+  EXPECT_EQ(solid.pixel(10, 4), Black);
+  EXPECT_EQ(solid.pixel(10, 3), White);
+  EXPECT_EQ(solid.pixel(10, 5), White);
+  EXPECT_EQ(solid.pixel(19, 4), Black);
+  EXPECT_EQ(solid.pixel(20, 4), White);  // a LineTo leaves out its end point
+
+  for (BackMode mode : {BackMode::Transparent, BackMode::Opaque}) {
+    QImage dotted = Draw(24, 9, White, [&](PainterDevice& dev) {
+      dev.SetBackMode(mode);
+      dev.SetBackColour(0x00FF00);
+      dev.SelectPen({PenStyle::Dot, 0, 0});
+      dev.MoveTo(0, 4);
+      dev.LineTo(21, 4);
+    });
+    QRgb gap = mode == BackMode::Opaque ? Green : White;
+    for (int x = 0; x < 20; ++x)
+      EXPECT_EQ(dotted.pixel(x, 4), x % 2 == 0 ? Black : gap) << x << " mode " << int(mode);
+  }
+}
+
+TEST(PainterDevice, NotXorInvertsAndTwiceRestores) {
+  QImage original(32, 32, QImage::Format_RGB32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) original.setPixel(x, y, qRgb(x * 8, y * 8, (x * y) & 0xFF));
+  QImage image = original;
+  auto band = [](PainterDevice& dev) {
+    dev.SetRasterOp(RasterOp::NotXor);
+    dev.SelectPen({PenStyle::Solid, 0, 0});
+    dev.SelectBrush(BrushSpec{});
+    dev.Rectangle(2, 2, 30, 30);
+    dev.MoveTo(0, 0);
+    dev.LineTo(31, 31);
+  };
+  {
+    QPainter painter(&image);
+    PainterDevice dev(painter);
+    band(dev);
+  }
+  EXPECT_NE(image, original);
+  EXPECT_EQ(image.pixel(10, 2), qRgb(255 - 80, 255 - 16, 255 - 20));  // black pen: NOT(dst)
+  {
+    QPainter painter(&image);
+    PainterDevice dev(painter);
+    band(dev);
+  }
+  EXPECT_EQ(image, original);
+}
+
+TEST(PainterDevice, TextTopSitsAtYAndAnOpaqueCellTakesTheBackground) {
+  FontSpec font{Utf8ToSjis("ＭＳ 明朝"), -16, 0, false, false, false};
+  for (TextAlign align : {TextAlign::LeftTop, TextAlign::CenterTop}) {
+    int width = 0, height = 0;
+    QImage image = Draw(120, 60, White, [&](PainterDevice& dev) {
+      dev.SelectFont(font);
+      dev.SetBackMode(BackMode::Opaque);
+      dev.SetBackColour(0x00FF00);
+      dev.SetTextAlign(align);
+      TextSize size = dev.GetTextExtent(Utf8ToSjis("東京"));
+      width = size.width;
+      height = size.height;
+      dev.TextOut(60, 20, Utf8ToSjis("東京"));
+    });
+    ASSERT_GT(width, 16);
+    ASSERT_GE(height, 16);
+    int left = align == TextAlign::CenterTop ? 60 - width / 2 : 60;
+    EXPECT_EQ(image.pixel(left, 20), Green);
+    EXPECT_EQ(image.pixel(left, 19), White);
+    EXPECT_EQ(image.pixel(left - 1, 20), White);
+    EXPECT_EQ(image.pixel(left + width - 1, 20 + height - 1), Green);
+    int ink = 0;
+    for (int y = 20; y < 20 + height; ++y)
+      for (int x = left; x < left + width; ++x) ink += qGray(image.pixel(x, y)) < 100;
+    EXPECT_GT(ink, 20);
+  }
+}
+
+TEST(PainterDevice, WindingFillsTheCentreOfAStar) {
+  const DevicePoint star[5] = {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}};
+  for (FillMode mode : {FillMode::Alternate, FillMode::Winding}) {
+    QImage image = Draw(40, 40, White, [&](PainterDevice& dev) {
+      dev.SetFillMode(mode);
+      dev.SelectPen(NoPen);
+      BrushSpec solid;
+      solid.kind = BrushKind::Solid;
+      solid.colour = 0xFF0000;
+      dev.SelectBrush(solid);
+      dev.Polygon(star, 5);
+    });
+    EXPECT_EQ(image.pixel(20, 20), mode == FillMode::Winding ? Red : White);
+    EXPECT_EQ(image.pixel(20, 8), Red);
+  }
+}
