@@ -236,6 +236,12 @@ TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   EXPECT_EQ(m.ws->MapArea[3].Name, Utf8ToSjis("とても長い名前の市"));
   EXPECT_EQ(s.warnings.size(), 1u);
 
+  // Without --encoding an unmarked .dbf is taken as CP932, with a warning.
+  o.source.encoding.clear();
+  ASSERT_TRUE(ImportMap(FIXTURE_DIR "/convert/sjis_shape/areas.shp", o, &idt, &s).ok);
+  EXPECT_EQ(Read(idt).ws->MapArea[2].Name, Utf8ToSjis("神奈川県"));
+  EXPECT_EQ(s.warnings.size(), 2u);
+
   o.source.nameField = "NAMAE";
   const convert::Outcome missing = ImportMap(FIXTURE_DIR "/convert/sjis_shape/areas.shp", o, &idt, &s);
   EXPECT_FALSE(missing.ok);
