@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kMaxPolygons = 10;
 constexpr std::size_t kMaxName = 18;
+// What TIRUMA2 can load: 3440 areas, 100 blocks of 15,360 points.
+constexpr std::size_t kMaxAreas = 3440;
+constexpr long long kMaxPoints = 100LL * 15360;
 
 struct Part {
   std::size_t area;
@@ -136,6 +139,9 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
   summary->warnings = source.warnings;
   if (o.width < 2 * o.margin + 8 || o.height < 2 * o.margin + 8 || o.width > 32767 || o.height > 32767 || o.margin < 1) {
     return Outcome::Fail("解像度または余白が使えません (幅・高さは余白の 2 倍 + 8 以上、32767 以下、余白は 1 以上)");
+  }
+  if (source.areas.size() > kMaxAreas) {
+    return Outcome::Fail("地域が多すぎます: " + std::to_string(source.areas.size()) + " (地図に入るのは 3440 まで)");
   }
   for (const Inset& inset : o.insets) {
     const Box& f = inset.frame;
@@ -336,6 +342,9 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     put(x0, y0), put(x1, y0), put(x1, y1), put(x0, y1), put(x0, y0);
   }
   put(0, 0);
+  if (records >= kMaxPoints) {
+    return Outcome::Fail("点が多すぎます: " + std::to_string(records) + " (1,536,000 未満に; --tolerance を大きくしてください)");
+  }
 
   summary->areas = static_cast<int>(areas.size());
   for (const AreaOut& a : areas) summary->polygons += static_cast<int>(a.polygons.size());

@@ -216,6 +216,10 @@ TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   o.width = 10;
   EXPECT_FALSE(BuildMap(source, o, &idt, &s).ok);
   EXPECT_FALSE(ImportMap(FIXTURE_DIR "/convert/none.geojson", ImportOptions{}, &idt, &s).ok);
+  // More areas than TIRUMA2 can load.
+  SourceMap many;
+  many.areas.resize(3441, SourceArea{"x", "", {}});
+  EXPECT_FALSE(BuildMap(many, ImportOptions{}, &idt, &s).ok);
 }
 
 TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
