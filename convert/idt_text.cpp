@@ -1,5 +1,6 @@
 #include "convert/idt_text.h"
 
+#include <charconv>
 #include <cstring>
 
 #include "convert/stream_lines.h"
@@ -124,7 +125,13 @@ Outcome IdtToText(std::istream& idt, std::ostream& txt) {
         static_cast<unsigned char>(record[0]) | (static_cast<unsigned char>(record[1]) << 8)));
     const auto y = static_cast<std::int16_t>(static_cast<std::uint16_t>(
         static_cast<unsigned char>(record[2]) | (static_cast<unsigned char>(record[3]) << 8)));
-    txt << x << ',' << y << "\r\n";
+    char line[16];
+    char* end = std::to_chars(line, line + sizeof line, x).ptr;
+    *end++ = ',';
+    end = std::to_chars(end, line + sizeof line, y).ptr;
+    *end++ = '\r';
+    *end++ = '\n';
+    txt.write(line, end - line);
   }
   if (!txt) return Outcome::Fail("書き込みに失敗しました");
   return {};

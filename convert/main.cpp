@@ -1,4 +1,5 @@
-// ZUCONV: the map-file converter. With options it runs headless; without, it opens its window.
+// ZUCONV: the map-file converter. With options it runs headless; without, it opens its window
+// (with the file named on the command line in its field).
 #include <QApplication>
 #include <iostream>
 #include <string>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::QtHost host;
   TConvForm form(host);
+  if (!args.empty()) form.OpenWith(QString::fromStdString(args.back()));
   form.show();
   return app.exec();
 }

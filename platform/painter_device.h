@@ -56,12 +56,16 @@ class PainterDevice : public Device {
     QBrush brush;
   };
 
+  // Draws a run of lines straight into an image target; false when the toolkit must draw it.
+  bool StrokeFast(const QPoint* points, int count, bool closed);
   void ApplyPen();
   void ApplyBrush();
   const QFontMetrics& Metrics();
   const QPoint* Convert(const DevicePoint* points, int count);
 
   QPainter& painter_;
+  QImage* image_ = nullptr;  // the target when it is an image
+  bool notXor_ = false;
   PenSpec pen_;
   BrushSpec brush_;
   FontSpec font_;

@@ -11,14 +11,12 @@ table=${2:-$here/../shared/data/population-2020.tsv}
 maps=$here/resources/maps
 map=$maps/全国２.IDT
 
-# The layout of a national map of Japan: Hokkaido to Kyushu fill the frame, Okinawa sits in a
-# framed box at the upper left, far-off islands (Ogasawara, Daito, Tokara, Amami) stay out.
-"$zuconv" --import "$maps/japan-prefectures.geojson" -o "$map" \
-  --code-field code --name-field name \
-  --title "全国２ 都道府県地図（沖縄県ははめ込み図）" \
-  --resolution 640,600 --margin 8 --tolerance 0.5 \
-  --window 128.0,30.1,149.0,45.6 \
-  --inset 47 --inset-window 122.9,24.0,128.5,27.2 --inset-box 10,10,250,170
+# The import options, one per line, are shared with the test that checks the committed map:
+# the layout of a national map of Japan, where Hokkaido to Kyushu fill the frame, Okinawa sits
+# in a framed box at the upper left and far-off islands (Ogasawara, Daito, Tokara, Amami) stay
+# out of the frame.
+mapfile -t options <"$here/scripts/base_map.args"
+"$zuconv" --import "$maps/japan-prefectures.geojson" -o "$map" "${options[@]}"
 
 if [ ! -f "$table" ]; then
   echo "make_base_map: no population table at $table; the data file is left as it is" >&2

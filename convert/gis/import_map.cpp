@@ -17,6 +17,9 @@ namespace {
 
 constexpr int kMaxPolygons = 10;
 constexpr std::size_t kMaxName = 18;
+// What TIRUMA2 can load: 3440 areas, 100 blocks of 15,360 points.
+constexpr std::size_t kMaxAreas = 3440;
+constexpr long long kMaxPoints = 100LL * 15360;
 
 struct Part {
   std::size_t area;
@@ -137,6 +140,9 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
   if (o.width < 2 * o.margin + 8 || o.height < 2 * o.margin + 8 || o.width > 32767 || o.height > 32767 || o.margin < 1) {
     return Outcome::Fail("解像度または余白が使えません (幅・高さは余白の 2 倍 + 8 以上、32767 以下、余白は 1 以上)");
   }
+  if (source.areas.size() > kMaxAreas) {
+    return Outcome::Fail("地域が多すぎます: " + std::to_string(source.areas.size()) + " (地図に入るのは 3440 まで)");
+  }
   for (const Inset& inset : o.insets) {
     const Box& f = inset.frame;
     if (f.Empty() || f.minX < 1 || f.minY < 0 || f.maxX > o.width || f.maxY > o.height || f.Width() < 8 || f.Height() < 8) {
@@ -227,7 +233,18 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     p.size = std::fabs(SignedArea(p.geometry.outer));
   }
   const std::vector<MapRing> rings = lines.Simplify(o.tolerance);
-  auto usable = [&](int ring) { return ring >= 0 && DistinctPoints(rings[ring]) >= 3 && SignedArea(rings[ring]) != 0; };
+  // A ring still encloses something when its points do not all lie on one line; a crossed
+  // ring (a bow-tie) counts, since it is drawn.
+  auto usable = [&](int ring) {
+    if (ring < 0 || DistinctPoints(rings[ring]) < 3) return false;
+    const MapRing& r = rings[ring];
+    for (std::size_t i = 2; i < r.size(); ++i) {
+      const long long cross = static_cast<long long>(r[1].x - r[0].x) * (r[i].y - r[0].y) -
+                              static_cast<long long>(r[1].y - r[0].y) * (r[i].x - r[0].x);
+      if (cross != 0) return true;
+    }
+    return false;
+  };
 
   // Per area: the largest parts are its polygons, the rest and every hole free lines.
   struct AreaOut {
@@ -262,13 +279,18 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
           freeLines.push_back(h);
         }
       }
-      if (static_cast<int>(k) < kMaxPolygons) {
-        areas[a].polygons.push_back(p.outerRing);
-        areas[a].labels.push_back(LabelPoint(rings[p.outerRing], holes));
-        drawn.push_back(rings[p.outerRing]);
-      } else {
-        freeLines.push_back(p.outerRing);
+      // A part too thin to hold a whole-unit point inside it is drawn as its outline.
+      bool placed = false;
+      if (static_cast<int>(areas[a].polygons.size()) < kMaxPolygons) {
+        const MapPt label = LabelPoint(rings[p.outerRing], holes);
+        if (SignedDistance(Pt{static_cast<double>(label.x), static_cast<double>(label.y)}, rings[p.outerRing], holes) >= 0.5) {
+          areas[a].polygons.push_back(p.outerRing);
+          areas[a].labels.push_back(label);
+          drawn.push_back(rings[p.outerRing]);
+          placed = true;
+        }
       }
+      if (!placed) freeLines.push_back(p.outerRing);
     }
     if (areas[a].polygons.empty()) summary->warnings.push_back("地図に描ける形がありません: " + source.areas[a].name);
   }
@@ -320,6 +342,9 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     put(x0, y0), put(x1, y0), put(x1, y1), put(x0, y1), put(x0, y0);
   }
   put(0, 0);
+  if (records >= kMaxPoints) {
+    return Outcome::Fail("点が多すぎます: " + std::to_string(records) + " (1,536,000 未満に; --tolerance を大きくしてください)");
+  }
 
   summary->areas = static_cast<int>(areas.size());
   for (const AreaOut& a : areas) summary->polygons += static_cast<int>(a.polygons.size());

@@ -4,7 +4,10 @@
 #include <ogrsf_frmts.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -66,6 +69,29 @@ bool IsInteger(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A Shapefile whose .dbf names no code page (no .cpg beside it, language byte 0) is read as
+// CP932: boundary files of Japanese areas come that way, and read as Latin-1 every name would
+// be garbled.
+bool UnmarkedShapefile(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path p(path);
+  std::string ext = p.extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext != ".shp") return false;
+  std::error_code ec;
+  for (const char* cpg : {".cpg", ".CPG"}) {
+    if (fs::exists(fs::path(p).replace_extension(cpg), ec)) return false;
+  }
+  for (const char* dbf : {".dbf", ".DBF"}) {
+    std::ifstream in(fs::path(p).replace_extension(dbf), std::ios::binary);
+    if (!in) continue;
+    char header[32] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return header[29] == 0;
+  }
+  return false;
+}
+
 }  // namespace
 
 Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, SourceMap* map) {
@@ -77,7 +103,12 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
   CPLErrorReset();
 
   std::vector<std::string> openOptions;
-  if (!options.encoding.empty()) openOptions.push_back("ENCODING=" + options.encoding);
+  if (!options.encoding.empty()) {
+    openOptions.push_back("ENCODING=" + options.encoding);
+  } else if (UnmarkedShapefile(path)) {
+    openOptions.push_back("ENCODING=CP932");
+    map->warnings.push_back(".dbf の文字コードが分からないので CP932 として読みました (--encoding で指定できます)");
+  }
   std::vector<const char*> optionPointers;
   for (const auto& o : openOptions) optionPointers.push_back(o.c_str());
   optionPointers.push_back(nullptr);

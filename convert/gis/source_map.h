@@ -26,7 +26,8 @@ struct SourceOptions {
   std::string layer;          // empty: the first layer
   std::string nameField = "name";
   std::string codeField;      // empty: none
-  std::string encoding;       // of a Shapefile's .dbf when it carries no code page of its own
+  std::string encoding;       // of a Shapefile's .dbf; without it and without a code page in the
+                              // file, CP932
 };
 
 Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, SourceMap* map);

@@ -52,6 +52,14 @@ void TConvForm::Reset() {
   direction_ = convert::Direction::None;
 }
 
+void TConvForm::OpenWith(const QString& path) {
+  if (path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive)) {
+    ui_->Edit2->setText(path);
+  } else {
+    ui_->Edit1->setText(path);
+  }
+}
+
 void TConvForm::Button1Click() {
   Reset();
   const QString path = chooser_(QStringLiteral("地図情報ファイルの指定"), QStringLiteral("IDTﾌｧｲﾙ (*.idt *.IDT)"));

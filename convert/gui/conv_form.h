@@ -24,6 +24,8 @@ class TConvForm : public QWidget {
   ~TConvForm() override;
 
   void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+  // A file named on the command line: a text file goes into Edit2, any other into Edit1.
+  void OpenWith(const QString& path);
   convert::Direction direction() const { return direction_; }
   Ui::TConvForm* ui() const { return ui_.get(); }
   QTimer* Timer1() { return &timer1_; }

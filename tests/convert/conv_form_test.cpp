@@ -1,0 +1,119 @@
+#include "convert/gui/conv_form.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+
+#include "platform/file_io.h"
+#include "platform/scripted_host.h"
+#include "platform/text_codec.h"
+#include "ui_conv_form.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ConvFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("conv_form_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+    ASSERT_TRUE(platform::SaveAtomically((dir_ / "KANTO.IDT").string(), *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt")));
+    form_ = std::make_unique<TConvForm>(host_);
+    form_->show();
+  }
+  void TearDown() override {
+    form_.reset();
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  Ui::TConvForm* ui() { return form_->ui(); }
+  bool IsReset() {
+    return form_->direction() == convert::Direction::None && ui()->ConvertMes->isHidden() &&
+           ui()->WorkingMes->isHidden() && ui()->GoBtn->isHidden() && ui()->CancelBtn->isHidden();
+  }
+
+  platform::ScriptedHost host_;
+  std::unique_ptr<TConvForm> form_;
+  fs::path dir_, old_;
+};
+
+}  // namespace
+
+TEST_F(ConvFormTest, StartsResetWithItsCaptions) {
+  EXPECT_TRUE(IsReset());
+  EXPECT_EQ(form_->windowTitle(), "ZUCONV");
+  EXPECT_EQ(ui()->TitleLabel->text(), "地図情報ファイル テキスト変換機");
+  EXPECT_EQ(ui()->GoBtn->text(), "実 行");
+  EXPECT_EQ(ui()->BitBtn3->text(), "終了(&C&ｼ)");
+  EXPECT_EQ(form_->Timer1()->interval(), 1500);
+  EXPECT_FALSE(form_->Timer1()->isActive());
+  EXPECT_EQ(form_->minimumSize(), form_->maximumSize());
+}
+
+TEST_F(ConvFormTest, DirectionCompletesNamesAndGoConvertsUntilTheTimerResets) {
+  ui()->Edit1->setText("KANTO");
+  QTest::mouseClick(ui()->IDT2TXTBtn, Qt::LeftButton);
+  EXPECT_EQ(ui()->Edit1->text().toStdString(), (dir_ / "KANTO.IDT").string());
+  EXPECT_EQ(ui()->Edit2->text().toStdString(), (dir_ / "KANTO.TXT").string());
+  EXPECT_EQ(ui()->ConvertMes->text(), "ＩＤＴファイルからテキストに変換します");
+  EXPECT_TRUE(ui()->GoBtn->isVisible() && ui()->CancelBtn->isVisible());
+
+  QTest::mouseClick(ui()->GoBtn, Qt::LeftButton);
+  EXPECT_EQ(ui()->WorkingMes->text(), "変換しました");
+  EXPECT_TRUE(form_->Timer1()->isActive());
+  EXPECT_TRUE(fs::exists(dir_ / "KANTO.TXT"));
+  QTest::qWait(1600);
+  EXPECT_FALSE(form_->Timer1()->isActive());
+  EXPECT_TRUE(IsReset());
+
+  // Without a direction the execute button does nothing.
+  fs::remove(dir_ / "KANTO.TXT");
+  ui()->GoBtn->click();
+  EXPECT_FALSE(fs::exists(dir_ / "KANTO.TXT"));
+
+  ui()->Edit1->setText((dir_ / "COPY.IDT").string().c_str());
+  QTest::mouseClick(ui()->TXT2IDTBtn, Qt::LeftButton);
+  EXPECT_EQ(ui()->ConvertMes->text(), "テキストファイルから地図情報に変換します");
+  ui()->GoBtn->click();
+  EXPECT_EQ(ui()->WorkingMes->text(), "変換に失敗しました");  // the text file was removed
+  EXPECT_TRUE(host_.boxes.empty());                        // a missing file needs no box
+}
+
+TEST_F(ConvFormTest, ClickingAFieldOrCancelResetsTheDirection) {
+  QTest::mouseClick(ui()->TXT2IDTBtn, Qt::LeftButton);
+  EXPECT_FALSE(IsReset());
+  QTest::mouseClick(ui()->Edit2, Qt::LeftButton);
+  EXPECT_TRUE(IsReset());
+  QTest::mouseClick(ui()->IDT2TXTBtn, Qt::LeftButton);
+  QTest::mouseClick(ui()->CancelBtn, Qt::LeftButton);
+  EXPECT_TRUE(IsReset());
+}
+
+TEST_F(ConvFormTest, ReferenceButtonsFillTheFieldsAndBadTextIsExplained) {
+  QString askedTitle;
+  form_->SetFileChooser([&](const QString& title, const QString&) {
+    askedTitle = title;
+    return QString::fromStdString((dir_ / "bad.txt").string());
+  });
+  QTest::mouseClick(ui()->Button2, Qt::LeftButton);
+  EXPECT_EQ(askedTitle, "テキストファイルの指定");
+  ASSERT_TRUE(platform::SaveAtomically((dir_ / "bad.txt").string(), "MAP\n@STARTOFPOINTS\n0,0\n1,99999\n"));
+  QTest::mouseClick(ui()->Button1, Qt::LeftButton);
+  EXPECT_EQ(askedTitle, "地図情報ファイルの指定");
+  ui()->Edit1->setText((dir_ / "out.idt").string().c_str());
+  QTest::mouseClick(ui()->TXT2IDTBtn, Qt::LeftButton);
+  ui()->GoBtn->click();
+  EXPECT_EQ(ui()->WorkingMes->text(), "変換に失敗しました");
+  ASSERT_EQ(host_.boxes.size(), 1u);
+  EXPECT_NE(platform::SjisToUtf8(host_.boxes[0].text).find("4 行目"), std::string::npos);
+  EXPECT_FALSE(fs::exists(dir_ / "out.idt"));
+}

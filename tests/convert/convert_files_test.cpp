@@ -1,0 +1,116 @@
+#include "convert/convert_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "convert/command_line.h"
+#include "platform/file_io.h"
+
+using namespace convert;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder that is the current folder while the test runs.
+class InTempFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("zuconv_test_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "MAPS");
+    fs::create_directories(dir_ / "WORK");
+    fs::current_path(dir_ / "WORK");
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  std::string Path(const std::string& rel) const { return (dir_ / rel).string(); }
+  fs::path old_, dir_;
+};
+
+std::string Kanto() { return *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt"); }
+
+int RunZuconv(std::vector<std::string> args, std::string* err = nullptr) {
+  std::ostringstream out, errs;
+  int rc = RunCommandLine(args, out, errs);
+  if (err) *err = errs.str();
+  return rc;
+}
+
+}  // namespace
+
+using CompleteNamesTest = InTempFolder;
+
+TEST_F(CompleteNamesTest, FillsTheTextNameAndTheExtensions) {
+  const FileNames a = CompleteNames(Path("MAPS/KANTO.IDT"), "");
+  EXPECT_EQ(a.idt, Path("MAPS/KANTO.IDT"));
+  EXPECT_EQ(a.txt, Path("WORK/KANTO.TXT"));  // the text goes to the current folder
+  const FileNames b = CompleteNames("KANTO", "notes");
+  EXPECT_EQ(b.idt, Path("WORK/KANTO.IDT"));
+  EXPECT_EQ(b.txt, Path("WORK/notes.TXT"));
+  const FileNames c = CompleteNames("../MAPS/kanto.idt", "/tmp/x.txt");
+  EXPECT_EQ(c.idt, Path("MAPS/kanto.idt"));
+  EXPECT_EQ(c.txt, "/tmp/x.txt");
+}
+
+using ConvertFilesTest = InTempFolder;
+
+TEST_F(ConvertFilesTest, ConvertsBothWaysAndFindsDosNamesWhateverTheirCase) {
+  ASSERT_TRUE(platform::SaveAtomically(Path("MAPS/KANTO.IDT"), Kanto()));
+  ASSERT_TRUE(ConvertFiles(Direction::IdtToTxt, Path("MAPS/kanto.idt"), Path("WORK/k.txt")).ok);
+  ASSERT_TRUE(ConvertFiles(Direction::TxtToIdt, Path("WORK/k2.idt"), Path("WORK/k.txt")).ok);
+  EXPECT_EQ(*platform::ReadFileBytes(Path("WORK/k2.idt")), Kanto());
+}
+
+TEST_F(ConvertFilesTest, AFailedConversionLeavesTheOldOutputAlone) {
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/bad.txt"), "MAP\n@STARTOFPOINTS\n0,0\n40000,1\n"));
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/old.idt"), "previous map"));
+  const Outcome r = ConvertFiles(Direction::TxtToIdt, Path("WORK/old.idt"), Path("WORK/bad.txt"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.openFailed);
+  EXPECT_EQ(*platform::ReadFileBytes(Path("WORK/old.idt")), "previous map");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "WORK"), fs::directory_iterator()), 2);  // no temporary left
+}
+
+TEST_F(ConvertFilesTest, RefusesMissingInputsAndTheInputAsOutput) {
+  Outcome missing = ConvertFiles(Direction::IdtToTxt, Path("MAPS/none.idt"), Path("WORK/none.txt"));
+  EXPECT_FALSE(missing.ok);
+  EXPECT_TRUE(missing.openFailed);
+  EXPECT_FALSE(fs::exists(Path("WORK/none.txt")));
+
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/same.idt"), Kanto()));
+  Outcome same = ConvertFiles(Direction::IdtToTxt, Path("WORK/same.idt"), Path("MAPS/../WORK/same.idt"));
+  EXPECT_FALSE(same.ok);
+  EXPECT_EQ(*platform::ReadFileBytes(Path("WORK/same.idt")), Kanto());
+  EXPECT_FALSE(ConvertFiles(Direction::None, Path("WORK/same.idt"), Path("WORK/x.txt")).ok);
+}
+
+using CommandLineTest = InTempFolder;
+
+TEST_F(CommandLineTest, ConvertsWithNamesCompletedLikeTheWindow) {
+  ASSERT_TRUE(platform::SaveAtomically(Path("MAPS/KANTO.IDT"), Kanto()));
+  EXPECT_EQ(RunZuconv({"--to-text", Path("MAPS/KANTO")}), 0);
+  EXPECT_TRUE(fs::exists(Path("WORK/KANTO.TXT")));
+  EXPECT_EQ(RunZuconv({"--to-idt", "KANTO.TXT"}), 0);  // the IDT file takes the text's name
+  EXPECT_EQ(*platform::ReadFileBytes(Path("WORK/KANTO.IDT")), Kanto());
+  EXPECT_EQ(RunZuconv({"--to-idt", "KANTO.TXT", "copy"}), 0);
+  EXPECT_EQ(*platform::ReadFileBytes(Path("WORK/copy.IDT")), Kanto());
+}
+
+TEST_F(CommandLineTest, FailsWithAMessageAndANonZeroStatus) {
+  std::string err;
+  EXPECT_NE(RunZuconv({"--to-text", Path("MAPS/missing.idt")}, &err), 0);
+  EXPECT_NE(err.find("missing.idt"), std::string::npos);
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/t.txt"), "MAP\r\nA = 1,1\r\n"));
+  EXPECT_NE(RunZuconv({"--to-idt", "t.txt"}, &err), 0);
+  EXPECT_NE(err.find("@STARTOFPOINTS"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Path("WORK/t.IDT")));
+  EXPECT_EQ(RunZuconv({"--to-idt"}), 2);
+  EXPECT_EQ(RunZuconv({"--bogus"}), 2);
+}

@@ -1,0 +1,312 @@
+#include "convert/gis/import_map.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "convert/gis/import_command.h"
+#include "convert/gis/label_point.h"
+#include "core/idt_file.h"
+#include "platform/file_io.h"
+#include "platform/text_codec.h"
+
+using namespace convert::gis;
+using platform::Utf8ToSjis;
+
+namespace {
+
+Polygon Square(double x0, double y0, double x1, double y1) { return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, {}}; }
+
+// A map as TIRUMA2 reads it, with the runs of points split apart.
+struct ReadMap {
+  std::unique_ptr<core::Workspace> ws = std::make_unique<core::Workspace>();
+  std::vector<MapRing> runs;
+  std::vector<MapRing> polygons(int area) const {  // runs of area 1..n
+    std::size_t first = 0;
+    for (int a = 1; a < area; ++a) first += labels(a).size();
+    return {runs.begin() + first, runs.begin() + first + labels(area).size()};
+  }
+  std::vector<MapPt> labels(int area) const {
+    std::vector<MapPt> out;
+    for (const auto& p : ws->MapArea[area].LabelPositions) {
+      if (p.x < 1) break;
+      out.push_back({p.x, p.y});
+    }
+    return out;
+  }
+  std::size_t polygonRuns() const {
+    std::size_t n = 0;
+    for (int a = 1; a <= ws->MapAreaCount; ++a) n += labels(a).size();
+    return n;
+  }
+};
+
+ReadMap Read(const std::string& idt) {
+  ReadMap m;
+  EXPECT_TRUE(core::ParseMapFile(*m.ws, idt));
+  MapRing run;
+  for (int i = 0; i <= m.ws->LastPoint; ++i) {
+    const auto& p = m.ws->Points[i];
+    if (p.x == 0) {
+      if (!run.empty()) m.runs.push_back(run);
+      run.clear();
+    } else {
+      run.push_back({p.x, p.y});
+    }
+  }
+  if (!run.empty()) m.runs.push_back(run);
+  return m;
+}
+
+bool IsInside(const MapPt& p, const MapRing& ring) { return SignedDistance({double(p.x), double(p.y)}, ring, {}) > 0; }
+
+std::string Build(const SourceMap& source, const ImportOptions& options, ImportSummary* summary = nullptr) {
+  std::string idt;
+  ImportSummary s;
+  const convert::Outcome r = BuildMap(source, options, &idt, summary ? summary : &s);
+  EXPECT_TRUE(r.ok) << r.message;
+  return idt;
+}
+
+// Undirected edges of a ring, for comparing borders.
+std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> Edges(const MapRing& r) {
+  std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> out;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    std::pair<int, int> a{r[i].x, r[i].y}, b{r[(i + 1) % r.size()].x, r[(i + 1) % r.size()].y};
+    out.push_back(std::minmax(a, b));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+TEST(ImportMap, NeighboursKeepOneSharedBorderAfterSimplifying) {
+  // Two areas meeting along a wiggly border that simplification straightens.
+  Ring border;
+  for (int i = 0; i <= 40; ++i) border.push_back({i * 0.25, (i % 2) * 0.05});
+  Polygon north, south;
+  north.outer = border;
+  north.outer.push_back({10, 5});
+  north.outer.push_back({0, 5});
+  south.outer = {{0, -5}, {10, -5}};
+  for (auto it = border.rbegin(); it != border.rend(); ++it) south.outer.push_back(*it);
+  std::rotate(south.outer.begin(), south.outer.begin() + 2, south.outer.end());
+  SourceMap source;
+  source.areas = {{"北", "", {north}}, {"南", "", {south}}};
+  ImportOptions o;
+  o.projection = "none";
+  o.tolerance = 2;
+  ReadMap m = Read(Build(source, o));
+  ASSERT_EQ(m.ws->MapAreaCount, 2);
+  const MapRing a = m.polygons(1)[0], b = m.polygons(2)[0];
+  const auto ea = Edges(a), eb = Edges(b);
+  std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> shared;
+  std::set_intersection(ea.begin(), ea.end(), eb.begin(), eb.end(), std::back_inserter(shared));
+  ASSERT_FALSE(shared.empty());
+  // The border's two ends lie on both rings, and every border point of one is a point of the other.
+  int onBoth = 0;
+  for (const MapPt& p : a) onBoth += std::count(b.begin(), b.end(), p) ? 1 : 0;
+  EXPECT_EQ(onBoth, static_cast<int>(shared.size()) + 1);
+  EXPECT_LT(a.size(), 10u);  // the wiggle is gone
+}
+
+TEST(ImportMap, KeepsTenLargestPartsAsPolygonsAndTheRestAndHolesAsLines) {
+  SourceArea islands{"島々", "", {}};
+  for (int i = 0; i < 12; ++i) islands.parts.push_back(Square(i * 10, 0, i * 10 + 2 + i * 0.5, 4));
+  islands.parts[11].holes.push_back({{56, 1}, {56, 3}, {58, 3}, {58, 1}});
+  SourceMap source;
+  source.areas = {islands};
+  ImportOptions o;
+  o.projection = "none";
+  o.tolerance = 0;
+  ImportSummary s;
+  ReadMap m = Read(Build(source, o, &s));
+  EXPECT_EQ(m.labels(1).size(), 10u);
+  EXPECT_EQ(s.polygons, 10);
+  EXPECT_EQ(s.lines, 3);  // two small islands and one hole
+  EXPECT_EQ(m.runs.size(), 13u);
+  // The largest part comes first, and each position lies in its own polygon.
+  const auto polys = m.polygons(1);
+  EXPECT_GT(std::fabs(SignedArea(polys[0])), std::fabs(SignedArea(polys[9])));
+  for (std::size_t k = 0; k < polys.size(); ++k) EXPECT_TRUE(IsInside(m.labels(1)[k], polys[k])) << k;
+  // Free lines come back closed.
+  for (std::size_t k = m.polygonRuns(); k < m.runs.size(); ++k) EXPECT_EQ(m.runs[k].front(), m.runs[k].back());
+}
+
+TEST(ImportMap, PutsTheLabelOfABentShapeInsideIt) {
+  // A U whose centroid lies in the opening.
+  Polygon u{{{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 8}, {10, 8}, {10, 30}, {0, 30}}, {}};
+  SourceMap source;
+  source.areas = {{"U", "", {u}}};
+  ImportOptions o;
+  o.projection = "none";
+  o.tolerance = 0;
+  ReadMap m = Read(Build(source, o));
+  const MapRing ring = m.polygons(1)[0];
+  const MapPt label = m.labels(1)[0];
+  EXPECT_GT(SignedDistance({double(label.x), double(label.y)}, ring, {}), 20.0);
+}
+
+TEST(ImportMap, FitsTheMapAndMovesInsetAreasIntoTheirFrame) {
+  SourceMap source;
+  source.areas = {{"本土", "1", {Square(0, 0, 100, 50)}}, {"離島", "2", {Square(300, 300, 310, 310)}},
+                  {"遠い島", "3", {Square(900, 900, 901, 901)}}};
+  ImportOptions o;
+  o.projection = "none";
+  o.width = 400, o.height = 300;
+  o.hasWindow = true, o.window = {-10, -10, 500, 500};
+  o.insets.push_back({{"2"}, false, {}, {10, 10, 110, 80}});
+  ImportSummary s;
+  ReadMap m = Read(Build(source, o, &s));
+  EXPECT_EQ(s.outside, 1);
+  EXPECT_EQ(m.ws->MapResolution.x, 400);
+  EXPECT_EQ(m.ws->MapResolution.y, 300);
+  const MapRing inset = m.polygons(2)[0];
+  for (const MapPt& p : inset) {
+    EXPECT_TRUE(p.x >= 10 && p.x <= 110 && p.y >= 10 && p.y <= 80);
+  }
+  int minX = 1 << 20, maxX = 0;
+  const MapRing main = m.polygons(1)[0];
+  for (const MapPt& p : main) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+  EXPECT_EQ(minX, o.margin);
+  EXPECT_EQ(maxX, o.width - o.margin);
+  EXPECT_TRUE(m.labels(3).empty());  // left out, but still a row of the data
+  // The frame is drawn as a closed line.
+  EXPECT_EQ(m.runs.back(), (MapRing{{10, 10}, {110, 10}, {110, 80}, {10, 80}, {10, 10}}));
+}
+
+TEST(ImportMap, MakesNamesFitTheHeader) {
+  struct Case {
+    const char* in;
+    const char* out;
+    bool cut;
+  } cases[] = {
+      {"東京都", "東京都", false},
+      {"とても長い名前の市町村です", "とても長い名前の市", true},  // 18 bytes, no half character
+      {"ab一二三四五六七八九", "ab一二三四五六七八", true},
+      {"A=B;C", "A＝B；C", false},
+      {"@home", "＠home", false},
+      {"  横浜\r\n", "横浜", false},
+  };
+  for (const Case& c : cases) {
+    bool cut = false;
+    EXPECT_EQ(AreaNameForHeader(c.in, &cut), Utf8ToSjis(c.out)) << c.in;
+    EXPECT_EQ(cut, c.cut) << c.in;
+  }
+}
+
+TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
+  SourceMap source;
+  source.areas = {{"空", "", {}}, {"点", "", {{{{1, 1}, {1, 1}, {1, 1}}, {}}}}, {"良", "", {Square(0, 0, 10, 10)}}};
+  ImportOptions o;
+  o.projection = "none";
+  ImportSummary s;
+  ReadMap m = Read(Build(source, o, &s));
+  EXPECT_EQ(m.ws->MapAreaCount, 3);
+  EXPECT_EQ(s.warnings.size(), 2u);
+  EXPECT_EQ(m.labels(3).size(), 1u);
+
+  std::string idt;
+  o.width = 10;
+  EXPECT_FALSE(BuildMap(source, o, &idt, &s).ok);
+  EXPECT_FALSE(ImportMap(FIXTURE_DIR "/convert/none.geojson", ImportOptions{}, &idt, &s).ok);
+  // More areas than TIRUMA2 can load.
+  SourceMap many;
+  many.areas.resize(3441, SourceArea{"x", "", {}});
+  EXPECT_FALSE(BuildMap(many, ImportOptions{}, &idt, &s).ok);
+}
+
+TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
+  const std::string dbf = *platform::ReadFileBytes(FIXTURE_DIR "/convert/sjis_shape/areas.dbf");
+  ASSERT_NE(dbf.find(Utf8ToSjis("神奈川県")), std::string::npos);  // the fixture really is Shift-JIS
+  ImportOptions o;
+  o.source.encoding = "CP932";
+  o.source.nameField = "NAME";
+  o.source.codeField = "CODE";
+  std::string idt;
+  ImportSummary s;
+  ASSERT_TRUE(ImportMap(FIXTURE_DIR "/convert/sjis_shape/areas.shp", o, &idt, &s).ok);
+  ReadMap m = Read(idt);
+  ASSERT_EQ(m.ws->MapAreaCount, 3);
+  EXPECT_EQ(m.ws->MapArea[1].Name, Utf8ToSjis("東京都"));  // code 13 first, both features in one area
+  EXPECT_EQ(m.labels(1).size(), 2u);
+  EXPECT_EQ(m.ws->MapArea[2].Name, Utf8ToSjis("神奈川県"));
+  EXPECT_EQ(m.ws->MapArea[3].Name, Utf8ToSjis("とても長い名前の市"));
+  EXPECT_EQ(s.warnings.size(), 1u);
+
+  // Without --encoding an unmarked .dbf is taken as CP932, with a warning.
+  o.source.encoding.clear();
+  ASSERT_TRUE(ImportMap(FIXTURE_DIR "/convert/sjis_shape/areas.shp", o, &idt, &s).ok);
+  EXPECT_EQ(Read(idt).ws->MapArea[2].Name, Utf8ToSjis("神奈川県"));
+  EXPECT_EQ(s.warnings.size(), 2u);
+
+  o.source.nameField = "NAMAE";
+  const convert::Outcome missing = ImportMap(FIXTURE_DIR "/convert/sjis_shape/areas.shp", o, &idt, &s);
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.message.find("NAME, CODE"), std::string::npos);
+}
+
+TEST(ImportFile, ReadsGeoPackageAndGeoJsonWithBrokenGeometry) {
+  ImportOptions o;
+  o.source.codeField = "code";
+  std::string idt;
+  ImportSummary s;
+  ASSERT_TRUE(ImportMap(FIXTURE_DIR "/convert/odd.geojson", o, &idt, &s).ok);
+  ReadMap m = Read(idt);
+  ASSERT_EQ(m.ws->MapAreaCount, 3);
+  EXPECT_EQ(m.ws->MapArea[1].Name, Utf8ToSjis("一"));
+  EXPECT_EQ(m.labels(1).size(), 1u);        // the bow-tie still draws
+  EXPECT_TRUE(m.labels(2).empty());         // empty geometry
+  EXPECT_FALSE(s.warnings.empty());
+  ASSERT_TRUE(ImportMap(FIXTURE_DIR "/convert/areas.gpkg", o, &idt, &s).ok);
+  EXPECT_EQ(Read(idt).ws->MapAreaCount, 2);
+}
+
+TEST(ShippedMap, IsReproducedByTheImporterByteForByte) {
+  std::ifstream argsFile(SOURCE_DIR "/scripts/base_map.args");
+  std::vector<std::string> args{SOURCE_DIR "/resources/maps/japan-prefectures.geojson", "-o"};
+  const auto out = std::filesystem::temp_directory_path() / ("base_map_" + std::to_string(::getpid()) + ".IDT");
+  args.push_back(out.string());
+  for (std::string line; std::getline(argsFile, line);) args.push_back(line);
+  std::ostringstream so, se;
+  ASSERT_EQ(RunImportCommand(args, so, se), 0) << se.str();
+  EXPECT_NE(so.str().find("地域: 47"), std::string::npos);
+  const auto made = platform::ReadFileBytes(out.string());
+  std::filesystem::remove(out);
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(*made == *platform::ReadFileBytes(SOURCE_DIR "/resources/maps/全国２.IDT"));
+}
+
+TEST(ShippedMap, FollowsTheNationalMapLayout) {
+  ReadMap m = Read(*platform::ReadFileBytes(SOURCE_DIR "/resources/maps/全国２.IDT"));
+  ASSERT_EQ(m.ws->MapAreaCount, 47);
+  EXPECT_EQ(m.ws->MapArea[1].Name, Utf8ToSjis("北海道"));
+  EXPECT_EQ(m.ws->MapArea[13].Name, Utf8ToSjis("東京都"));
+  EXPECT_EQ(m.ws->MapArea[47].Name, Utf8ToSjis("沖縄県"));
+  const int w = m.ws->MapResolution.x, h = m.ws->MapResolution.y;
+  EXPECT_LE(w, 1100);
+  EXPECT_LE(h, 600);
+  // Every label lies well inside its own polygon.
+  for (int a = 1; a <= 47; ++a) {
+    const auto polys = m.polygons(a);
+    ASSERT_FALSE(polys.empty()) << a;
+    for (std::size_t k = 0; k < polys.size(); ++k) {
+      const MapPt p = m.labels(a)[k];
+      EXPECT_GT(SignedDistance({double(p.x), double(p.y)}, polys[k], {}), k == 0 ? 2.0 : 0.0) << a << "/" << k;
+    }
+  }
+  // Okinawa in the upper left, the legend anchor in open sea.
+  const MapRing okinawa = m.polygons(47)[0];
+  for (const MapPt& p : okinawa) EXPECT_TRUE(p.x < w / 2 && p.y < h / 2);
+  const MapPt legend{m.ws->IndexPosition.x, m.ws->IndexPosition.y};
+  for (std::size_t r = 0; r < m.polygonRuns(); ++r) {
+    for (int dx = 0; dx <= 150; dx += 10)
+      for (int dy = 0; dy <= 150; dy += 10) ASSERT_FALSE(IsInside({legend.x + dx, legend.y + dy}, m.runs[r]));
+  }
+}
