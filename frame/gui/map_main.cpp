@@ -32,13 +32,20 @@
 #include "frame/resolve_fonts.h"
 #include "frame/start_file.h"
 #include "frame/zoom.h"
+#include "core/statistics.h"
+#include "data/data_file.h"
+#include "data/gui/data_menu_handlers.h"
+#include "data/gui/data_window.h"
+#include "data/gui/idt_select_dialog.h"
 #include "map/blank_map_command.h"
+#include "map/gui/statistics_commands.h"
 #include "map/drawing_resources.h"
 #include "map/gui/draw_window.h"
 #include "platform/painter_device.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "ui_about_dialog.h"
+#include "ui_idt_select_dialog.h"
 
 // The icons live in this static library; the resource must be registered by name.
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -243,10 +250,11 @@ void TMapMain::BuildToolBar() {
 }
 
 void TMapMain::BuildChildren() {
-  auto* data = new QWidget;
-  data->setObjectName("DataWindow");
-  dataChild_ = mdi_->addSubWindow(data);
-  dataChild_->setWindowTitle(U("データ"));
+  const data::GridMetrics grid = data::GridMetrics::FromFontHeight(metrics_.FontHeight, metrics_.CaptionHeight);
+  dataWindow_ = new data::TDataWindow(ws_, grid);
+  dataWindow_->setObjectName("DataWindow");
+  dataWindow_->SetRowLabel(rowIndicator_);
+  dataChild_ = mdi_->addSubWindow(dataWindow_);
   // The two children live for the whole run: they can be minimised or maximised, not closed.
   dataChild_->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowMinMaxButtonsHint);
@@ -259,6 +267,28 @@ void TMapMain::BuildChildren() {
   mapChild_->show();
   dataChild_->installEventFilter(this);
   mapChild_->installEventFilter(this);
+  drawWindow_->SetRefreshValues([this] {
+    dataWindow_->Grid().StoreEditFields();
+    core::RefreshValues(ws_);
+  });
+  mapLink_ = std::make_unique<data::CallbackMapLink>([this] { drawWindow_->ClearMap(); });
+  dataCommands_ = std::make_unique<data::DataMenuHandlers>(ws_, host_, *dataWindow_, this, grid, *mapLink_,
+                                                           [this] { mdi_->activateNextSubWindow(); });
+  statistics_ = std::make_unique<map::StatisticsCommands>(*this, ws_, host_, *drawWindow_,
+                                                          [this] { dataWindow_->Grid().StoreEditFields(); });
+  data::DataMenuHandlers* d = dataCommands_.get();
+  Connect("NewDataBas", [d] { d->NewDataBasClick(); });
+  Connect("NewDataSel", [d] { d->NewDataSelClick(); });
+  Connect("ReadDataFile", [d] { d->ReadDataFileClick(); });
+  Connect("SaveData", [d] { d->SaveDataClick(); });
+  Connect("SaveOver", [d] { d->SaveOverClick(); });
+  Connect("CopyData", [d] { d->CopyDataClick(); });
+  Connect("PasteData", [d] { d->PasteDataClick(); });
+  Connect("FindArea", [d] { d->FindAreaClick(); });
+  Connect("MePaintMap", [this] { statistics_->PaintMapClick(); });
+  Connect("MeCircleMap", [this] { statistics_->CircleMapClick(); });
+  Connect("WhiteSelMap", [this] { WhiteSelMapClick(); });
+  Connect("SelectBase", [this] { SelectBaseClick(); });
   Connect("RedrawMap", [this] { drawWindow_->RedrawMap(); });
   Connect("ClearMap", [this] { drawWindow_->ClearMap(); });
   Connect("WhiteBaseMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::BaseMap); });
@@ -330,6 +360,7 @@ bool TMapMain::ClipboardHasText() const {
 }
 
 void TMapMain::MenuCheck() {
+  if (dataWindow_) dataWindow_->Grid().StoreEditFields();
   MenuState s = frame::MenuCheck(ws_, ClipboardHasText());
   SetEnabled("CopyData", s.CopyData);
   SetEnabled("PasteData", s.PasteData);
@@ -567,7 +598,25 @@ void TMapMain::AboutBaseMapClick() {
   RunDialog(*aboutBaseMap_);
 }
 
-void TMapMain::SelectBaseClick() {}
+std::optional<std::string> TMapMain::ChooseIdt(const char* caption, int right, int down) {
+  data::TIdtSelectDialog* dialog = dataCommands_->Dialogs().IdtDialog();
+  const QPoint corner = frameGeometry().topLeft();
+  dialog->Prepare(U(caption), ws_.ProgramDir, ws_.BaseMap, corner + QPoint(right, down));
+  if (RunDialog(*dialog) != QDialog::Accepted) return std::nullopt;
+  return Sjis(dialog->form().IdtName->text());
+}
+
+void TMapMain::SelectBaseClick() {
+  std::optional<std::string> name = ChooseIdt("基本地図の選択", 20 * metrics_.CharWidth, 4 * metrics_.FontHeight);
+  if (name) ApplyBaseMap(ws_, *name);
+}
+
+void TMapMain::WhiteSelMapClick() {
+  std::optional<std::string> name = ChooseIdt("白地図：地図選択", 30 * metrics_.CharWidth, 4 * metrics_.FontHeight);
+  if (!name) return;
+  std::string bare = UsableMapChoice(ws_, *name);
+  if (!bare.empty()) map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::ChosenFile, bare);
+}
 
 void TMapMain::DefINIFileClick() {
   iniEmb_->Fill(ws_);
@@ -580,10 +629,13 @@ void TMapMain::DefINIFileClick() {
 
 void TMapMain::OpenStartFile() {
   StartFileReaders readers;
+  readers.ReadDataFile = [this](const std::string& path) { return data::ParseDataFile(dataCommands_->Context(), path); };
+  readers.LoadEditFields = [this] { dataWindow_->Grid().LoadEditFields(); };
   frame::OpenStartFile(ws_, host_, readers);
+  dataWindow_->Grid().ResetView();
 }
 
-bool TMapMain::CanQuit() { return true; }
+bool TMapMain::CanQuit() { return !dataCommands_ || dataCommands_->CanQuit(); }
 
 void TMapMain::QuitProg() {
   if (shutDown_) return;
