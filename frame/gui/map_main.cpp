@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -57,6 +58,8 @@ namespace {
 constexpr int kPanelHeight = 30;
 constexpr int kPanelFontHeight = -12;
 constexpr int kButtonSize = 25;
+constexpr int kLeftMaximum = 32767;  // "Position = MAXIMUM"
+constexpr int kLeftIcon = 32766;     // "Position = ICON"
 
 QIcon Glyph(const char* name) {
   QSvgRenderer renderer(QString(":/icons/%1.svg").arg(name));
@@ -110,7 +113,7 @@ void TMapMain::Init(const core::StartUpInput& input) {
   tools_ = ReadToolsMenu(ws_);
   InsertTools();
   metrics_ = ComputeWindowMetrics(style()->pixelMetric(QStyle::PM_TitleBarHeight), kPanelFontHeight);
-  setGeometry(ws_.WindowRect.left, ws_.WindowRect.top, ws_.WindowRect.width, ws_.WindowRect.height);
+  PlaceFrame();
   ResolveFonts(ws_, metrics_.FontHeight);
   BuildChildren();
 
@@ -130,6 +133,20 @@ void TMapMain::Init(const core::StartUpInput& input) {
   itemLen_ = new TItemLenDialog(this);
   aboutBaseMap_ = new TAboutBaseMapDialog(this);
   iniEmb_ = new TIniEmbDialog(this);
+}
+
+bool TMapMain::StartMaximized() const { return ws_.WindowState == "MAX" || ws_.WindowRect.left == kLeftMaximum; }
+
+void TMapMain::PlaceFrame() {
+  QRect r(ws_.WindowRect.left, ws_.WindowRect.top, ws_.WindowRect.width, ws_.WindowRect.height);
+  // The settings file may name the maximised or minimised state by a left edge of its own.
+  if (r.left() == kLeftMaximum || r.left() == kLeftIcon) r.moveLeft(core::WindowRectangle().left);
+  if (r.width() < 100 || r.height() < 100) r.setSize(QSize(core::WindowRectangle().width, core::WindowRectangle().height));
+  // A place remembered on a screen that is gone would open the window out of reach.
+  bool visible = false;
+  for (QScreen* screen : QGuiApplication::screens()) visible = visible || screen->availableGeometry().intersects(r);
+  if (!visible && !QGuiApplication::screens().isEmpty()) r.moveTopLeft(QPoint(core::WindowRectangle().left, core::WindowRectangle().top));
+  setGeometry(r);
 }
 
 // ---------------------------------------------------------------- menus and tool bar
@@ -254,10 +271,10 @@ void TMapMain::BuildChildren() {
   dataWindow_ = new data::TDataWindow(ws_, grid);
   dataWindow_->setObjectName("DataWindow");
   dataWindow_->SetRowLabel(rowIndicator_);
-  dataChild_ = mdi_->addSubWindow(dataWindow_);
-  // The two children live for the whole run: they can be minimised or maximised, not closed.
-  dataChild_->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowMinMaxButtonsHint);
+  // Room for the nine cells of the indicator, as the blank menu keeps it on the menu bar.
+  rowIndicator_->setMinimumWidth(rowIndicator_->fontMetrics().horizontalAdvance(QString(10, QChar('0'))));
+  dataChild_ = mdi_->addSubWindow(dataWindow_, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                   Qt::WindowMinMaxButtonsHint);
   drawWindow_ = new map::TDrawWindow(ws_, host_);
   drawWindow_->setObjectName("DrawWindow");
   drawWindow_->SetLayoutPending([this] { return timer1_.isActive(); });

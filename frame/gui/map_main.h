@@ -68,6 +68,8 @@ class TMapMain : public QMainWindow {
   // The creation steps: StartUp, tools menu, metrics, placement, fonts, then the children
   // and the dialogs.
   void Init(const core::StartUpInput& input);
+  // Whether the settings ask for a maximised frame at start.
+  bool StartMaximized() const;
   // Opens the command-line file by its kind; run once every window exists.
   void OpenStartFile();
 
@@ -134,6 +136,7 @@ class TMapMain : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void PlaceFrame();
   void BuildMenus();
   void BuildToolBar();
   void BuildChildren();
