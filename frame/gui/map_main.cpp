@@ -419,6 +419,8 @@ void TMapMain::DoneResize() {
   if (mapHadFocus) mdi_->setActiveSubWindow(mapChild_);
   dataChild_->update();
   mapChild_->update();
+  dataWindow_->update();
+  drawWindow_->InvalidateMap();
 }
 
 void TMapMain::RepaintMap() {
