@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "convert/stream_lines.h"
+#include "core/idt_format.h"
 #include "core/text_utils.h"
 
 namespace convert {
@@ -58,7 +59,10 @@ std::string LineMessage(long long lineNo, const char* what) {
 }  // namespace
 
 bool IsStartOfPoints(const std::string& line) {
-  return core::AsciiUpper(line.substr(0, std::strlen(kStart))) == kStart;
+  if (core::AsciiUpper(line.substr(0, std::strlen(kStart))) == kStart) return true;
+  // Readers of the map end the header at a key "@STARTOFPOINTS" wherever it stands on its
+  // line; the converter must not read past that point as if it were header text.
+  return core::SplitHeaderLine(line).kind == core::HeaderKind::StartOfPoints;
 }
 
 std::optional<std::string> CleanHeaderLine(const std::string& line) {

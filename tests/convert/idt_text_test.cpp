@@ -189,8 +189,10 @@ TEST(TextToIdt, GivesThePointDataTheSeparatorItMustStartWith) {
   ASSERT_TRUE(ToIdt("MAP\nA = 2,2\n@STARTOFPOINTS\n1,1\n3,1\n2,3\n", &idt).ok);
   EXPECT_EQ(idt, "MAP\r\nA = 2,2\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}, {1, 1}, {3, 1}, {2, 3}}));
   // A header end with more after the key is written so that readers end the header there too.
-  ASSERT_TRUE(ToIdt("MAP\n@STARTOFPOINTS here\n0,0\n", &idt).ok);
-  EXPECT_EQ(idt, "MAP\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}}));
+  for (const char* end : {"@STARTOFPOINTS here", "  @startofpoints ; indented", "@STARTOFPOINTS = 1"}) {
+    ASSERT_TRUE(ToIdt(std::string("MAP\n") + end + "\n0,0\n", &idt).ok) << end;
+    EXPECT_EQ(idt, "MAP\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}})) << end;
+  }
 }
 
 TEST(TextToIdt, CutsOverLongLinesAt255Bytes) {

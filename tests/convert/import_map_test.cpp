@@ -269,6 +269,10 @@ TEST(ImportFile, ReadsGeoPackageAndGeoJsonWithBrokenGeometry) {
 }
 
 TEST(ShippedMap, IsReproducedByTheImporterByteForByte) {
+  // The copy in the repository is the shared boundary file, when that is at hand.
+  if (auto shared = platform::ReadFileBytes(SOURCE_DIR "/../shared/data/japan-prefectures.geojson")) {
+    EXPECT_TRUE(*shared == *platform::ReadFileBytes(SOURCE_DIR "/resources/maps/japan-prefectures.geojson"));
+  }
   std::ifstream argsFile(SOURCE_DIR "/scripts/base_map.args");
   std::vector<std::string> args{SOURCE_DIR "/resources/maps/japan-prefectures.geojson", "-o"};
   const auto out = std::filesystem::temp_directory_path() / ("base_map_" + std::to_string(::getpid()) + ".IDT");
