@@ -246,6 +246,10 @@ TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   EXPECT_EQ(Read(idt).ws->MapArea[2].Name, Utf8ToSjis("神奈川県"));
   EXPECT_EQ(s.warnings.size(), 2u);
 
+  // A UTF-8 .dbf without its .cpg is recognised as such.
+  ASSERT_TRUE(ImportMap(FIXTURE_DIR "/convert/utf8_shape/areas.shp", o, &idt, &s).ok);
+  EXPECT_EQ(Read(idt).ws->MapArea[2].Name, Utf8ToSjis("神奈川県"));
+
   o.source.nameField = "NAMAE";
   const convert::Outcome missing = ImportMap(FIXTURE_DIR "/convert/sjis_shape/areas.shp", o, &idt, &s);
   EXPECT_FALSE(missing.ok);
