@@ -78,8 +78,8 @@ TEST(IdtToText, WritesTheHeaderAsItIsAndOnePointPerLine) {
 TEST(IdtToText, StopsAtTheLastWholeRecordAndAtAMissingPointPart) {
   const std::string header = "MAP\r\nA = 5,5\r\n@STARTOFPOINTS\r\n";
   std::string txt;
-  ASSERT_TRUE(ToText(header + Records({{0, 0}, {3, -4}}) + "\x07\x07\x07", &txt).ok);
-  EXPECT_EQ(txt, header + "0,0\r\n3,-4\r\n");
+  ASSERT_TRUE(ToText(header + Records({{0, 0}, {3, -4}, {-32768, 32767}}) + "\x07\x07\x07", &txt).ok);
+  EXPECT_EQ(txt, header + "0,0\r\n3,-4\r\n-32768,32767\r\n");
   // A file cut after its header has no points; nothing beyond the input is read.
   ASSERT_TRUE(ToText(header, &txt).ok);
   EXPECT_EQ(txt, header);
