@@ -17,7 +17,8 @@ CircleStatistics ComputeCircleStatistics(Workspace& ws) {
   CircleStatistics stats;
   ws.IntWidth = 0;
   ws.FracDigits = 0;
-  for (int i = 1; i <= ws.AreaCount; ++i) {
+  const int rows = TableRows(ws);
+  for (int i = 1; i <= rows; ++i) {
     const std::string& text = ws.ValueText[i];
     long double x = ValueOfText(text);
     ws.Value[i] = x;

@@ -27,6 +27,11 @@ long double StoredInvalidValue() {
 
 bool IsInvalidValue(long double v) { return v == StoredInvalidValue(); }
 
+int TableRows(const Workspace& ws) {
+  const int tableSize = static_cast<int>(std::min(ws.ValueText.size(), ws.Value.size())) - 1;
+  return std::clamp<int>(ws.AreaCount, 0, std::min(tableSize, MaxAreas));
+}
+
 long double ValueOfText(const std::string& text) {
   long double v = 0.0L;
   return ParseReal(text, &v) ? v : InvalidValue;
@@ -94,7 +99,7 @@ int ComputeStatistics(Workspace& ws) {
   int n = 0;
   int v = 0;
   long double min = 0.0L, max = 0.0L;
-  const int rows = ws.AreaCount;
+  const int rows = TableRows(ws);
   for (int i = 1; i <= rows; ++i) {
     const std::string& text = ws.ValueText[i];
     if (HasExponentLetter(text)) return StatisticsExponent;
@@ -171,7 +176,8 @@ int ComputeStatistics(Workspace& ws) {
 int RefreshValues(Workspace& ws) {
   long double min = 1.7E38L, max = -1.6E38L;
   int count = 0;
-  for (int i = 1; i <= ws.AreaCount; ++i) {
+  const int rows = TableRows(ws);
+  for (int i = 1; i <= rows; ++i) {
     long double x = ValueOfText(ws.ValueText[i]);
     ws.Value[i] = x;
     if (x == InvalidValue) {

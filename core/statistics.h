@@ -23,6 +23,9 @@ int StatisticsMessage(int code);
 long double StoredInvalidValue();
 bool IsInvalidValue(long double v);
 
+// The rows 1..n of the data table that hold values: AreaCount kept within the table.
+int TableRows(const Workspace& ws);
+
 // The number of a value text (blanks in front allowed), or InvalidValue.
 long double ValueOfText(const std::string& text);
 

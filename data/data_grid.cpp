@@ -40,20 +40,6 @@ void DataGrid::StoreValue() {
   }
 }
 
-void DataGrid::StoreFocusedField() {
-  if (!surface_) return;
-  switch (surface_->FocusedField()) {
-    case FieldFocus::Title:
-      StoreTitle();
-      break;
-    case FieldFocus::Value:
-      StoreValue();
-      break;
-    case FieldFocus::None:
-      break;
-  }
-}
-
 void DataGrid::StoreEditFields() {
   StoreTitle();
   StoreValue();
@@ -135,7 +121,7 @@ void DataGrid::PlaceValueField(int row) {
 
 void DataGrid::MouseDown(int x, int y) {
   if (!surface_) return;
-  StoreFocusedField();
+  StoreEditFields();
   int row = RowAt(y + position_);
   if (row > ws_.AreaCount || row < 0) return;
   if (row >= 1) {
@@ -154,7 +140,7 @@ void DataGrid::NextRow() {
   if (ws_.AreaCount == 0) return;
   int row = FocusedRow();
   if (row < 0) return;
-  StoreFocusedField();
+  StoreEditFields();
   row = std::min<int>(row + 1, ws_.AreaCount);
   surface_->SetValueFieldText(ws_.ValueText[row]);
   ScrollIntoView(row, position_ / m_.RowHeight);
@@ -166,7 +152,7 @@ void DataGrid::PrevRow() {
   if (ws_.AreaCount == 0) return;
   int row = FocusedRow();
   if (row < 0) return;
-  StoreFocusedField();
+  StoreEditFields();
   if (row > 0) --row;
   if (row >= 1) {
     surface_->SetValueFieldText(ws_.ValueText[row]);
@@ -187,7 +173,7 @@ void DataGrid::PrevRow() {
 
 void DataGrid::GoToRow(int row) {
   if (row < 1 || row > ws_.AreaCount) return;
-  StoreFocusedField();
+  StoreEditFields();
   ScrollIntoView(row, position_ / m_.RowHeight);
   if (surface_) surface_->SetValueFieldText(ws_.ValueText[row]);
   PlaceValueField(row);

@@ -58,6 +58,8 @@ class DataGrid : public DataView {
   bool ValueFieldFocused() const { return surface_ && surface_->FocusedField() == FieldFocus::Value; }
 
   // --- window events ---
+  // Every movement first stores both fields, not only the focused one: a value typed before
+  // the user clicked straight into the title field would otherwise be lost.
   // A new client size: back to the top.
   void Resize(int clientWidth, int clientHeight);
   // The scroll bar moved: rows and fields move together, the current row stays.
@@ -72,8 +74,6 @@ class DataGrid : public DataView {
   // value field on it.
   void GoToRow(int row);
   void ShowRowNumber(int row);
-  // The focused field into the table (DataModified set on a change).
-  void StoreFocusedField();
 
   // --- DataView ---
   void StoreEditFields() override;

@@ -83,10 +83,11 @@ void DrawChoropleth(const RenderPass& pass) {
 
   RingWalk walk(pass);
   const int areas = std::clamp<int>(ws.MapAreaCount, 0, core::MaxAreas);
+  const int rows = core::TableRows(ws);
   if (ws.LastPoint >= 0) {
     for (int a = 1; a <= areas; ++a) {
       // Rows past the data table's end have no value: such areas are outlined only.
-      const long double v = a <= ws.AreaCount ? static_cast<long double>(ws.Value[a]) : core::StoredInvalidValue();
+      const long double v = a <= rows ? static_cast<long double>(ws.Value[a]) : core::StoredInvalidValue();
       if (core::IsInvalidValue(v)) {
         dev.SelectBrush(pass.Brush(HollowBrush));
       } else {

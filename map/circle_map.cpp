@@ -74,7 +74,7 @@ void DrawCircleMap(const RenderPass& pass) {
   const auto& plus = pass.Brush(FirstSolidBrush + std::clamp<int>(ws.PlusColour, 0, 8));
   const auto& minus = pass.Brush(FirstSolidBrush + std::clamp<int>(ws.MinusColour, 0, 8));
 
-  const int rows = std::min<int>(ws.AreaCount, core::MaxAreas);
+  const int rows = core::TableRows(ws);
   for (int t = 1; t <= rows; ++t) {
     const long double v = ws.Value[t];
     const long double d = v - ws.CircleBase;

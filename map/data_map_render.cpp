@@ -3,8 +3,23 @@
 #include "core/circle_statistics.h"
 #include "core/idt_file.h"
 #include "core/statistics.h"
+#include "data/data_file.h"
+#include "platform/paths.h"
 
 namespace map {
+
+DataMapRefusal ReadDataFile(core::Workspace& ws, const std::string& utf8Path) {
+  DataMapRefusal refusal;
+  data::DataReadResult read = data::ParseDataFileAt(ws, platform::SjisPath(platform::AbsolutePath(utf8Path)));
+  switch (read.status) {
+    case data::DataReadStatus::Ok: return refusal;
+    case data::DataReadStatus::CannotOpen: refusal.message = 6; break;
+    case data::DataReadStatus::MapUnreadable: refusal.message = 3; break;
+    case data::DataReadStatus::ReadFailed: refusal.message = 4; break;
+  }
+  refusal.arg = read.arg;
+  return refusal;
+}
 
 DataMapRefusal PrepareDataMap(core::Workspace& ws, DataMapKind kind, int classes) {
   DataMapRefusal refusal;

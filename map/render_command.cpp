@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "core/start_up.h"
 #include "core/text_utils.h"
+#include "map/data_map_render.h"
 #include "map/drawing_resources.h"
 #include "map/map_transform.h"
 #include "map/render_pipeline.h"
@@ -22,6 +23,7 @@
 #include "platform/fonts.h"
 #include "platform/painter_device.h"
 #include "platform/paths.h"
+#include "platform/svg_device.h"
 #include "platform/text_codec.h"
 
 namespace map {
@@ -29,16 +31,27 @@ namespace {
 
 // Larger pictures than this are refused rather than allocated.
 constexpr std::int32_t MaxSide = 32767;
+constexpr std::int64_t MaxPixels = std::int64_t(1) << 28;  // a 1 GiB image
 
 struct RenderRequest {
   std::string program = "tiruma2";
   std::string input;
   std::string output;
+  std::string kind;  // for a data file: choropleth (the default), circle or blank
+  int classes = 0;   // for a choropleth: 2..8, or 0 for the setting
 };
 
 int Usage(const char* problem) {
-  std::fprintf(stderr, "tiruma2 --render: %s\nusage: tiruma2 --render MAP.IDT -o OUT.png|OUT.pdf\n", problem);
+  std::fprintf(stderr,
+               "tiruma2 --render: %s\nusage: tiruma2 --render MAP.IDT -o OUT.png|OUT.pdf|OUT.svg\n"
+               "       tiruma2 --render DATA -o OUT.png|OUT.pdf|OUT.svg [--kind choropleth|circle|blank] [--classes K]\n",
+               problem);
   return 2;
+}
+
+void PrintMessage(int id, const std::string& sjisArg) {
+  core::Message m;
+  if (core::MessageFor(id, sjisArg, &m)) std::fprintf(stderr, "%s\n", platform::SjisToUtf8(m.text).c_str());
 }
 
 bool ParseRequest(const std::vector<std::string>& args, RenderRequest* req, const char** problem) {
@@ -53,6 +66,21 @@ bool ParseRequest(const std::vector<std::string>& args, RenderRequest* req, cons
         return false;
       }
       req->output = args[++i];
+    } else if (a == "--kind") {
+      if (i + 1 >= args.size() || (args[i + 1] != "choropleth" && args[i + 1] != "circle" && args[i + 1] != "blank")) {
+        *problem = "--kind takes choropleth, circle or blank";
+        return false;
+      }
+      req->kind = args[++i];
+    } else if (a == "--classes") {
+      char* end = nullptr;
+      long k = i + 1 < args.size() ? std::strtol(args[i + 1].c_str(), &end, 10) : 0;
+      if (i + 1 >= args.size() || *end != '\0' || k < 2 || k > 8) {
+        *problem = "--classes takes a number from 2 to 8";
+        return false;
+      }
+      req->classes = static_cast<int>(k);
+      ++i;
     } else if (!a.empty() && a[0] == '-') {
       *problem = "unknown option";
       return false;
@@ -74,6 +102,7 @@ void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& re
 }
 
 bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+  if (static_cast<std::int64_t>(extent.width) * extent.height > MaxPixels) return false;
   QImage image(extent.width, extent.height, QImage::Format_RGB32);
   if (image.isNull()) return false;
   image.fill(Qt::white);
@@ -101,6 +130,14 @@ bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   return painter.end();
 }
 
+bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+  platform::SvgDevice dev;
+  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  std::string doc = dev.Finish(extent.width, extent.height);
+  *out = QByteArray(doc.data(), static_cast<qsizetype>(doc.size()));
+  return true;
+}
+
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args) {
@@ -108,7 +145,8 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   const char* problem = "";
   if (!ParseRequest(args, &req, &problem)) return Usage(problem);
   std::string extension = core::AsciiUpper(core::SplitPath(req.output).extension);
-  if (extension != ".PNG" && extension != ".PDF") return Usage("the output must end in .png or .pdf");
+  if (extension != ".PNG" && extension != ".PDF" && extension != ".SVG")
+    return Usage("the output must end in .png, .pdf or .svg");
 
   std::unique_ptr<QGuiApplication> app;
   if (!QCoreApplication::instance()) {
@@ -130,15 +168,28 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   input.windowTextColour = 0x000000;
   core::StartUp(*ws, input);
 
-  std::string mapFile = platform::SjisPath(platform::AbsolutePath(req.input));
-  if (!core::ReadMapFile(*ws, mapFile)) {
-    core::Message m;
-    core::MessageFor(3, platform::Utf8ToSjis(req.input), &m);
-    std::fprintf(stderr, "%s\n", platform::SjisToUtf8(m.text).c_str());
-    return 1;
+  const bool mapFileGiven = core::AsciiUpper(core::SplitPath(req.input).extension) == ".IDT";
+  if (mapFileGiven) {
+    if (!req.kind.empty() && req.kind != "blank") return Usage("--kind choropleth and circle need a data file");
+    std::string mapFile = platform::SjisPath(platform::AbsolutePath(req.input));
+    if (!core::ReadMapFile(*ws, mapFile)) {
+      PrintMessage(3, platform::Utf8ToSjis(req.input));
+      return 1;
+    }
+    ws->LoadedMapFile = mapFile;
+    ws->MapKind = core::MapBlank;
+  } else {
+    // A data file: its map drawn as the map commands show it after OK with the proposals.
+    DataMapKind kind = req.kind == "circle"  ? DataMapKind::Circle
+                       : req.kind == "blank" ? DataMapKind::Blank
+                                             : DataMapKind::Choropleth;
+    DataMapRefusal refusal = ReadDataFile(*ws, req.input);
+    if (refusal.message == 0) refusal = PrepareDataMap(*ws, kind, req.classes);
+    if (refusal.message != 0) {
+      PrintMessage(refusal.message, refusal.arg);
+      return 1;
+    }
   }
-  ws->LoadedMapFile = mapFile;
-  ws->MapKind = core::MapBlank;
 
   DrawingResources res;
   CreateDrawingResources(res, *ws);
@@ -148,7 +199,9 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     return 1;
   }
   QByteArray bytes;
-  bool encoded = extension == ".PDF" ? EncodePdf(*ws, res, extent, &bytes) : EncodePng(*ws, res, extent, &bytes);
+  bool encoded = extension == ".PDF"   ? EncodePdf(*ws, res, extent, &bytes)
+                 : extension == ".SVG" ? EncodeSvg(*ws, res, extent, &bytes)
+                                       : EncodePng(*ws, res, extent, &bytes);
   if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
     std::fprintf(stderr, "tiruma2 --render: %s could not be written\n", req.output.c_str());
     return 1;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "map/base_map.h"
+#include "map/choropleth.h"
+#include "map/circle_map.h"
 #include "map/decoration_drawing.h"
 #include "map/map_texts.h"
 
@@ -23,9 +25,11 @@ void DrawMapLayer(const RenderPass& pass) {
     case core::MapBlank:
       DrawBaseMap(pass);
       break;
-    case core::MapChoropleth:  // the choropleth layer with its legend goes here
+    case core::MapChoropleth:
+      DrawChoropleth(pass);
       break;
-    case core::MapCircle:  // the circle-graph layer goes here
+    case core::MapCircle:
+      DrawCircleMap(pass);
       break;
     default:
       break;

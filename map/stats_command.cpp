@@ -8,7 +8,7 @@
 #include "core/messages.h"
 #include "core/start_up.h"
 #include "core/statistics.h"
-#include "data/data_file.h"
+#include "map/data_map_render.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -99,12 +99,9 @@ int RunStatsCommand(const std::vector<std::string>& args) {
   core::StartUp(*ws, input);
   if (classes != 0) ws->ClassCount = static_cast<std::int16_t>(classes);
 
-  data::DataReadResult read = data::ParseDataFileAt(*ws, platform::SjisPath(platform::AbsolutePath(dataPath)));
-  if (!read.ok()) {
-    int id = read.status == data::DataReadStatus::CannotOpen      ? 6
-             : read.status == data::DataReadStatus::MapUnreadable ? 3
-                                                                   : 4;
-    PrintMessage(id, read.arg, std::cerr);
+  DataMapRefusal read = ReadDataFile(*ws, dataPath);
+  if (read.message != 0) {
+    PrintMessage(read.message, read.arg, std::cerr);
     return 1;
   }
   return PrintStatistics(*ws, circle, std::cout, std::cerr);

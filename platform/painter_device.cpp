@@ -29,6 +29,31 @@ PainterDevice::PainterDevice(QPainter& painter) : painter_(painter) {
   painter_.setBackgroundMode(Qt::TransparentMode);
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   qfont_ = ToQFont(font_);
+  QPaintDevice* target = painter_.device();
+  if (target && target->devType() == QInternal::Image) image_ = static_cast<QImage*>(target);
+}
+
+bool PainterDevice::CanStrokeFast() const {
+  if (!image_ || pen_.style == PenStyle::Null) return false;
+  if (!painter_.transform().isIdentity() || painter_.hasClipping()) return false;
+  return RasterStroker::Supports(image_, FastStyle());
+}
+
+RasterStroker::Style PainterDevice::FastStyle() const {
+  RasterStroker::Style style;
+  style.colour = 0xFF000000u | pen_.colour;
+  style.width = std::max(1, std::abs(pen_.width));
+  style.dotted = pen_.style == PenStyle::Dot && style.width == 1;
+  style.opaqueGaps = mode_ == BackMode::Opaque;
+  style.gapColour = 0xFF000000u | back_;
+  style.notXor = notXor_;
+  return style;
+}
+
+bool PainterDevice::StrokeFast(const QPoint* points, int count, bool closed) {
+  if (!CanStrokeFast()) return false;
+  RasterStroker(*image_, FastStyle()).Stroke(points, count, closed);
+  return true;
 }
 
 PainterDevice::~PainterDevice() { Flush(); }
@@ -41,7 +66,7 @@ void PainterDevice::SetPatternScale(double scale) {
 }
 
 void PainterDevice::Flush() {
-  if (run_.size() >= 2) {
+  if (run_.size() >= 2 && !StrokeFast(run_.data(), static_cast<int>(run_.size()), false)) {
     ApplyPen();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPolyline(run_.data(), static_cast<int>(run_.size()));
@@ -94,10 +119,13 @@ void PainterDevice::SetRasterOp(RasterOp op) {
   Flush();
   QPaintEngine* engine = painter_.paintEngine();
   if (op == RasterOp::NotXor) {
-    if (engine && engine->hasFeature(QPaintEngine::RasterOpModes))
+    if (engine && engine->hasFeature(QPaintEngine::RasterOpModes)) {
       painter_.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+      notXor_ = true;
+    }
   } else {
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    notXor_ = false;
   }
 }
 
@@ -179,25 +207,45 @@ void PainterDevice::LineTo(std::int32_t x, std::int32_t y) {
 void PainterDevice::Polygon(const DevicePoint* points, int count) {
   Flush();
   if (count < 2) return;
+  const QPoint* qpoints = Convert(points, count);
+  if (CanStrokeFast()) {
+    if (brush_.kind != BrushKind::Hollow) {
+      // Fill first, then the outline on top as the toolkit would draw it.
+      ApplyBrush();
+      painter_.setPen(Qt::NoPen);
+      painter_.drawPolygon(qpoints, count, fill_);
+      penDirty_ = true;
+    }
+    StrokeFast(qpoints, count, true);
+    return;
+  }
   ApplyPen();
   ApplyBrush();
-  painter_.drawPolygon(Convert(points, count), count, fill_);
+  painter_.drawPolygon(qpoints, count, fill_);
 }
 
 void PainterDevice::Polyline(const DevicePoint* points, int count) {
   Flush();
   if (count < 2) return;
+  const QPoint* qpoints = Convert(points, count);
+  if (StrokeFast(qpoints, count, false)) return;
   ApplyPen();
   painter_.setBrush(Qt::NoBrush);
   brushDirty_ = true;
-  painter_.drawPolyline(Convert(points, count), count);
+  painter_.drawPolyline(qpoints, count);
 }
 
 void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   Flush();
   ApplyPen();
   ApplyBrush();
-  painter_.drawEllipse(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  // Like the rectangle, the outline stays inside left..right-1; an empty box is a point.
+  if (right - left < 1 || bottom - top < 1) {
+    painter_.drawPoint(left, top);
+    return;
+  }
+  // Through the pixel centres of the box, so the outline lies on pixels left..right-1.
+  painter_.drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1.0, bottom - top - 1.0));
 }
 
 void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {

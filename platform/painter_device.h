@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/painter_device_raster.h"
 
 namespace platform {
 
@@ -56,12 +57,19 @@ class PainterDevice : public Device {
     QBrush brush;
   };
 
+  // Runs of lines go straight into an image target when the pen allows; else the toolkit
+  // draws them (StrokeFast answers false).
+  bool CanStrokeFast() const;
+  RasterStroker::Style FastStyle() const;
+  bool StrokeFast(const QPoint* points, int count, bool closed);
   void ApplyPen();
   void ApplyBrush();
   const QFontMetrics& Metrics();
   const QPoint* Convert(const DevicePoint* points, int count);
 
   QPainter& painter_;
+  QImage* image_ = nullptr;  // the target when it is an image
+  bool notXor_ = false;
   PenSpec pen_;
   BrushSpec brush_;
   FontSpec font_;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "frame/gui/dialog_parts.h"
+#include "platform/fonts.h"
 
 namespace frame {
 
@@ -23,7 +24,7 @@ QStringList InstalledFaces() {
     // A face the settings file cannot hold in Shift-JIS could never be found again.
     if (!faces.contains(face) && platform::ToUnicode(platform::ToSjis(face)) == face) faces << face;
   };
-  for (const QString& face : QFont::substitutions()) {
+  for (const QString& face : platform::SubstitutedFaces()) {
     for (const QString& s : QFont::substitutes(face)) {
       if (families.contains(s, Qt::CaseInsensitive)) {
         add(face);

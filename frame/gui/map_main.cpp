@@ -32,6 +32,10 @@
 #include "frame/resolve_fonts.h"
 #include "frame/start_file.h"
 #include "frame/zoom.h"
+#include "map/blank_map_command.h"
+#include "map/drawing_resources.h"
+#include "map/gui/draw_window.h"
+#include "platform/painter_device.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -106,7 +110,7 @@ void TMapMain::Init(const core::StartUpInput& input) {
   drawSize_ = new TDrawSizeDialog(this);
   drawPos_ = new TDrawPosDialog(this);
   sepNum_ = new TSepNumDialog(this);
-  pattern_ = new TPatternDialog(this, SwatchPainter());
+  pattern_ = new TPatternDialog(this, [this](QPainter& p, const QRect& r, int pattern) { PaintSwatch(p, r, pattern); });
   titlePos_ = new TTitlePosDialog(this);
   indexPos_ = new TIndexPosDialog(this);
   decorFont_ = new TDecorFontDialog(this);
@@ -148,6 +152,8 @@ void TMapMain::BuildMenus() {
   static const char* const kArming[] = {"DecFree", "DecChar1", "DecChar2", "DecLine", "DecDot",
                                         "DecRect", "DecCircle", "DecSquare", "DecTri", "DecCross"};
   for (int mode = 0; mode <= 9; ++mode) Connect(kArming[mode], [this, mode] { ArmDecorationClick(mode); });
+  // The map window does not take decorations from the mouse yet: arming would do nothing.
+  for (const char* name : kArming) pending_.insert(name);
 
   for (const MenuSpec& spec : MainMenuTree()) {
     QMenu* menu = bar->addMenu(U(spec.caption));
@@ -165,6 +171,7 @@ void TMapMain::BuildMenus() {
         target->setObjectName(item.name);
         target->menuAction()->setObjectName(item.name);
         items_.insert(item.name, target->menuAction());
+        menus_.insert(item.name, target);
         continue;
       }
       QAction* action = nullptr;
@@ -239,17 +246,23 @@ void TMapMain::BuildChildren() {
   data->setObjectName("DataWindow");
   dataChild_ = mdi_->addSubWindow(data);
   dataChild_->setWindowTitle(U("データ"));
-  auto* map = new QWidget;
-  map->setObjectName("DrawWindow");
-  map->setAutoFillBackground(true);
-  mapChild_ = mdi_->addSubWindow(map);
-  mapChild_->setWindowTitle(U("地図"));
   // The two children live for the whole run: they can be minimised or maximised, not closed.
-  for (QMdiSubWindow* child : {dataChild_, mapChild_}) {
-    child->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint);
-    child->show();
-  }
+  dataChild_->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinMaxButtonsHint);
+  drawWindow_ = new map::TDrawWindow(ws_, host_);
+  drawWindow_->setObjectName("DrawWindow");
+  drawWindow_->SetLayoutPending([this] { return timer1_.isActive(); });
+  mapChild_ = mdi_->addSubWindow(drawWindow_, map::TDrawWindow::SubWindowFlags());
+  mapChild_->setWindowTitle(U("地図"));
+  dataChild_->show();
+  mapChild_->show();
+  dataChild_->installEventFilter(this);
+  mapChild_->installEventFilter(this);
+  Connect("RedrawMap", [this] { drawWindow_->RedrawMap(); });
+  Connect("ClearMap", [this] { drawWindow_->ClearMap(); });
+  Connect("WhiteBaseMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::BaseMap); });
+  Connect("WhiteDataMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::DataMap); });
+  RefreshOffered();
   DoneResize();
 }
 
@@ -286,7 +299,14 @@ void TMapMain::UpdateWindowList() {
 
 void TMapMain::Connect(const QString& item, std::function<void()> handler) { handlers_.insert(item, std::move(handler)); }
 
-bool TMapMain::Offered(const QString& item) const { return handlers_.contains(item); }
+void TMapMain::RefreshOffered() {
+  for (auto it = items_.begin(); it != items_.end(); ++it) {
+    if (!it.value()->isSeparator() && !it.value()->menu()) it.value()->setEnabled(Offered(it.key()));
+  }
+  for (const ToolButtonSpec& spec : ToolBarButtons()) buttons_.value(spec.name)->setEnabled(Offered(spec.runs));
+}
+
+bool TMapMain::Offered(const QString& item) const { return handlers_.contains(item) && !pending_.contains(item); }
 
 QMenu* TMapMain::Menu(const QString& name) const { return menus_.value(name); }
 
@@ -359,10 +379,24 @@ void TMapMain::DoneResize() {
 }
 
 void TMapMain::RepaintMap() {
-  if (mapChild_ && mapChild_->widget()) mapChild_->widget()->update();
+  if (drawWindow_) drawWindow_->InvalidateMap();
 }
 
-void TMapMain::MapFontChanged(int) { RepaintMap(); }
+void TMapMain::MapFontChanged(int which) {
+  map::CreateMapFont(drawWindow_->Resources(), ws_, which);
+  RepaintMap();
+}
+
+void TMapMain::PaintSwatch(QPainter& painter, const QRect& rect, int pattern) {
+  const map::DrawingResources& res = drawWindow_->Resources();
+  platform::PainterDevice device(painter);
+  device.SetBackMode(platform::BackMode::Opaque);
+  device.SetBackColour(0xFFFFFF);
+  device.SelectPen(platform::PenSpec{platform::PenStyle::Null, 0, 0});
+  device.SelectBrush(res.BrushTable[pattern]);
+  device.Rectangle(rect.left(), rect.top(), rect.right() + 2, rect.bottom() + 2);
+  device.Flush();
+}
 
 // ---------------------------------------------------------------- commands of the frame
 
@@ -376,6 +410,7 @@ void TMapMain::ArmDecorationClick(int mode) {
     return true;
   };
   if (!ArmDecoration(ws_, mode, choose)) return;
+  drawWindow_->UpdateCursor();
   std::array<bool, 9> marks = DecorationChecks(ws_.DecorationMode);
   static const char* const kArming[] = {"DecChar1", "DecChar2", "DecLine", "DecDot", "DecRect",
                                         "DecCircle", "DecSquare", "DecTri", "DecCross"};
@@ -504,6 +539,8 @@ void TMapMain::LineWidthClick() {
   if (RunDialog(*borderStyle_) != QDialog::Accepted) return;
   ws_.LineStyle = static_cast<std::int16_t>(borderStyle_->Value());
   ws_.ChangedSettings |= core::SetLineWidth;
+  map::DeletePens(drawWindow_->Resources());
+  map::CreatePens(drawWindow_->Resources(), ws_);
   RepaintMap();
 }
 
@@ -564,6 +601,16 @@ void TMapMain::QuitProg() {
   const QRect r = maximized ? normalGeometry() : geometry();
   core::CaptureWindowPosition(ws_, maximized, {r.x(), r.y(), r.width(), r.height()});
   core::ShutDown(ws_);
+}
+
+bool TMapMain::eventFilter(QObject* watched, QEvent* event) {
+  // The children's close boxes would leave the frame without its windows for the rest of
+  // the run; only the frame's own close ends them.
+  if (event->type() == QEvent::Close && (watched == dataChild_ || watched == mapChild_) && !closing_) {
+    event->ignore();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TMapMain::closeEvent(QCloseEvent* event) {

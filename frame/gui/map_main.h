@@ -4,6 +4,7 @@
 // command forwards to the window or module that does the work.
 #include <QAction>
 #include <QHash>
+#include <QSet>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -22,7 +23,12 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPainter;
 class QToolButton;
+
+namespace map {
+class TDrawWindow;
+}
 
 namespace frame {
 
@@ -62,6 +68,7 @@ class TMapMain : public QMainWindow {
   QToolButton* Button(const QString& name) const;
   QMdiSubWindow* DataChild() const { return dataChild_; }
   QMdiSubWindow* MapChild() const { return mapChild_; }
+  map::TDrawWindow* DrawWindow() const { return drawWindow_; }
   const std::vector<ToolEntry>& Tools() const { return tools_; }
   THelpWindow* HelpWindow() const { return help_; }
 
@@ -111,6 +118,7 @@ class TMapMain : public QMainWindow {
  protected:
   void resizeEvent(QResizeEvent* event) override;  // WindowSize
   void closeEvent(QCloseEvent* event) override;    // CanQuit, then QuitProg
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -120,10 +128,12 @@ class TMapMain : public QMainWindow {
   void UpdateWindowList();
   void Connect(const QString& item, std::function<void()> handler);
   void SetEnabled(const QString& item, bool enabled);
+  void RefreshOffered();
   bool CanQuit();
   void QuitProg();
   void RepaintMap();
   void MapFontChanged(int which);
+  void PaintSwatch(QPainter& painter, const QRect& rect, int pattern);
   bool ClipboardHasText() const;
   void OpenHelp(const char* extension);
 
@@ -134,10 +144,12 @@ class TMapMain : public QMainWindow {
   QHash<QString, QMenu*> menus_;
   QHash<QString, QToolButton*> buttons_;
   QHash<QString, std::function<void()>> handlers_;
+  QSet<QString> pending_;  // commands whose window support is not in this build
   QWidget* panel_ = nullptr;  // Panel1
   QMdiArea* mdi_ = nullptr;
   QMdiSubWindow* dataChild_ = nullptr;
   QMdiSubWindow* mapChild_ = nullptr;
+  map::TDrawWindow* drawWindow_ = nullptr;
   QLabel* rowIndicator_ = nullptr;
   QTimer timer1_;
   std::vector<ToolEntry> tools_;

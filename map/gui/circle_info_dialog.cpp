@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <array>
 
+#include "map/gui/data_info_dialog.h"
 #include "platform/qt_text.h"
 #include "ui_circle_info_dialog.h"
 
@@ -74,6 +75,14 @@ bool TCircleInfoDialog::Run(const core::CircleDialogTexts& texts, int plusColour
   bool ok = exec() == QDialog::Accepted;
   *result = Result();
   return ok;
+}
+
+std::function<bool(const core::CircleDialogTexts&, int, int, core::CircleDialogResult*)> TCircleInfoDialog::Runner(
+    const QWidget& anchor, const core::Workspace& ws) {
+  return [this, &anchor, &ws](const core::CircleDialogTexts& texts, int plus, int minus,
+                              core::CircleDialogResult* result) {
+    return Run(texts, plus, minus, StatisticsDialogPosition(anchor.frameGeometry(), ws.GridFont), result);
+  };
 }
 
 }  // namespace map

@@ -3,6 +3,7 @@
 // the colours above and below the base, with the absolute extremes of the data for reference.
 #include <QDialog>
 #include <QPoint>
+#include <functional>
 #include <memory>
 
 #include "core/circle_statistics.h"
@@ -28,6 +29,11 @@ class TCircleInfoDialog : public QDialog {
   // Load, run modally at `at`; true on OK with *result filled.
   bool Run(const core::CircleDialogTexts& texts, int plusColour, int minusColour, QPoint at,
            core::CircleDialogResult* result);
+
+  // What ShowCircleMap runs: the dialog placed against the main window `anchor` by the data
+  // grid's font of ws.
+  std::function<bool(const core::CircleDialogTexts&, int, int, core::CircleDialogResult*)> Runner(
+      const QWidget& anchor, const core::Workspace& ws);
 
   Ui::TCircleInfoDialog& form() { return *ui_; }
 

@@ -84,4 +84,10 @@ bool TDataInfoDialog::Run(core::Workspace& ws, QPoint at) {
   return ok;
 }
 
+std::function<bool(core::Workspace&)> TDataInfoDialog::Runner(const QWidget& anchor) {
+  return [this, &anchor](core::Workspace& ws) {
+    return Run(ws, StatisticsDialogPosition(anchor.frameGeometry(), ws.GridFont));
+  };
+}
+
 }  // namespace map

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 #include <memory>
 
 #include "core/workspace.h"
@@ -31,6 +32,8 @@ class TDataInfoDialog : public QDialog {
   void Store(core::Workspace& ws) const;
   // Load, run modally at `at`, Store whichever button closed it; true on OK ("描画").
   bool Run(core::Workspace& ws, QPoint at);
+  // What ShowChoropleth runs: the dialog placed against the main window `anchor`.
+  std::function<bool(core::Workspace&)> Runner(const QWidget& anchor);
 
   Ui::TDataInfoDialog& form() { return *ui_; }
 

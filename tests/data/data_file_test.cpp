@@ -59,6 +59,7 @@ TEST(DataFile, LineRulesOfReading) {
       {"LF only, no final line end", "T\n1\n\n3", "T", {"1", "", "3", ""}},
       {"surplus fills rows beyond", "T\r\n1\r\n2\r\n3\r\n4\r\n", "T", {"1", "2", "3", "4"}},
       {"values cut to 11 bytes", "T\r\n123456789012345\r\n" + twoByteAt11 + "\r\n", "T", {"12345678901", "1234567890", "", ""}},
+      {"binary bytes are kept as bytes", std::string("T\r\n\x01\x00\xff\r\n", 8), "T", {std::string("\x01\x00\xff", 3), "", "", ""}},
       {"line of 300 bytes", std::string(300, 'x') + "\r\n9\r\n", std::string(255, 'x'), {"9", "", "", ""}},
   };
   for (const Case& c : cases) {

@@ -262,3 +262,14 @@ TEST(RowIndicator, CentresTheNumberInNineCells) {
   EXPECT_EQ(RowIndicatorText(1234), W + " 1234" + W);
   EXPECT_EQ(RowIndicatorText(3440).size(), 9u);
 }
+
+TEST(DataGrid, ValueTypedBeforeClickingIntoTheTitleIsKept) {
+  GridFixture f;
+  f.surface.focus = FieldFocus::Value;
+  f.grid.GoToRow(5);
+  f.surface.value = "77";
+  f.surface.focus = FieldFocus::Title;  // the user clicked straight into the title field
+  f.grid.NextRow();
+  EXPECT_EQ(f.ws.ValueText[5], "77");
+  EXPECT_EQ(f.grid.CurrentRow(), 1);
+}

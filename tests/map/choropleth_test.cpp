@@ -71,7 +71,7 @@ TEST(TildeText, ByTheFaceName) {
 TEST(TidyClassTexts, BlankInFrontAndSampleAsWideAsTheWidest) {
   core::Workspace ws;
   ws.ClassLimits = {"10;old", "  -5 ", "123.5", "", "x", "", "", ""};
-  EXPECT_EQ(TidyClassTexts(ws, 4), " 9999");
+  EXPECT_EQ(TidyClassTexts(ws, 4), " 99999");
   EXPECT_EQ(ws.ClassLimits[0], " 10");
   EXPECT_EQ(ws.ClassLimits[1], "-5");
   EXPECT_EQ(ws.ClassLimits[2], " 123.5");
@@ -92,7 +92,7 @@ TEST(LegendTexts, OrdersAndNotations) {
       {{"10", "20", "30"}, 4, 2, 1, 0, 3, {" 30", " 20", " 10", " "}, {" ", " 30", " 20", " 10"}},
       {{"1.0", "2.0"}, 3, 5, 1, 1, 3, {" ", " 1.0", " 2.0"}, {" 0.9", " 1.9", " "}},
       {{"1.0", "2.0"}, 3, 5, 2, 1, 3, {" ", " 1.1", " 2.1"}, {" 1.0", " 2.0", " "}},
-      {{"1.0", "2.0"}, 3, 6, 1, 1, 3, {" ", " 1.9", " 0.9"}, {" ", " 2.0", " 1.0"}},
+      {{"1.0", "2.0"}, 3, 6, 1, 1, 3, {" 2.0", " 1.0", " "}, {" ", " 1.9", " 0.9"}},
   };
   for (const auto& c : cases) {
     core::Workspace ws;

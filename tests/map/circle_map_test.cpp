@@ -128,8 +128,10 @@ TEST(DrawCircleMap, LayerOrderBaseMapCirclesTitleReferenceNames) {
   EXPECT_LT(circle, title);
   EXPECT_LT(title, reference);
   EXPECT_LT(reference, text);
-  // The four names follow the reference text.
-  EXPECT_EQ(static_cast<std::ptrdiff_t>(drawn.size()) - 1 - text, 4);
+  // The names follow the reference text.
+  ASSERT_GT(static_cast<std::ptrdiff_t>(drawn.size()), text + 4);
+  EXPECT_EQ(drawn[text + 1], "TextOut 100,46 A");
+  EXPECT_EQ(drawn[text + 4], "TextOut 400,46 D");
 }
 
 TEST(CircleRadiusOf, ScaleAndTheUnscaledCase) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <cstdlib>
 #include <filesystem>
 
@@ -61,6 +63,22 @@ TEST(RunRenderCommand, WritesPdfByExtension) {
   auto bytes = platform::ReadFileBytes(out);
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->rfind("%PDF", 0), 0u);
+}
+
+TEST(RunRenderCommand, WritesSvgByExtension) {
+  ProgramFolder folder;
+  std::string out = (folder.dir / "out.svg").string();
+  ASSERT_EQ(RenderWith({FIXTURE_DIR "/kanto.idt", "-o", out}), 0);
+  QSvgRenderer svg(QString::fromStdString(out));
+  ASSERT_TRUE(svg.isValid());
+  EXPECT_EQ(svg.defaultSize(), QSize(1280, 800));
+  QImage image(1280, 800, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QPainter painter(&image);
+  svg.render(&painter);
+  painter.end();
+  EXPECT_EQ(image.pixel(5, 5), 0xFFFFFFFFu);
+  EXPECT_LT(qGray(image.pixel(600, 360)), 128);
 }
 
 TEST(RunRenderCommand, FailuresExitNonZeroAndWriteNothing) {

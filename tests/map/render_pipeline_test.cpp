@@ -47,9 +47,15 @@ TEST(DrawMapToCanvas, LayersInOrderPerMapKind) {
       {core::MapBlank,
        {"TextOut 0,0 picture to 300,200", "Polygon (1,1) (2,2)", "TextOut 10,6 甲", "MoveTo 1,1", "LineTo 5,5",
         "TextOut 7,7 memo"}},
-      // The choropleth and circle layers come with their own issue; until then only the
-      // background and decorations show.
-      {core::MapChoropleth, {"TextOut 0,0 picture to 300,200", "MoveTo 1,1", "LineTo 5,5", "TextOut 7,7 memo"}},
+      // No value and no limit: the area outlined only and a one-row legend.
+      {core::MapChoropleth,
+       {"TextOut 0,0 picture to 300,200", "Polygon (1,1) (2,2)", "Polygon (0,0) (24,0) (24,11) (0,11) (0,0)",
+        "TextOut 27,0  ", "TextOut 35,0  ～", "TextOut 59,0  ", "TextOut 10,6 甲", "MoveTo 1,1", "LineTo 5,5",
+        "TextOut 7,7 memo"}},
+      // No value: the base map, the reference circle with its text, the names.
+      {core::MapCircle,
+       {"TextOut 0,0 picture to 300,200", "Polygon (1,1) (2,2)", "Ellipse 0,0 20,20", "TextOut 26,4 = ",
+        "TextOut 10,6 甲", "MoveTo 1,1", "LineTo 5,5", "TextOut 7,7 memo"}},
   };
   for (const Case& c : cases) {
     Scene s;

@@ -10,6 +10,9 @@
 
 #include "map/gui/circle_info_dialog.h"
 #include "map/gui/data_info_dialog.h"
+#include "map/gui/statistics_commands.h"
+#include "platform/scripted_host.h"
+#include "platform/text_codec.h"
 #include "platform/qt_text.h"
 #include "ui_circle_info_dialog.h"
 #include "ui_data_info_dialog.h"
@@ -125,4 +128,58 @@ TEST(StatisticsDialogPosition, OffsetByGridFontCharacters) {
   QPoint p = StatisticsDialogPosition(QRect(100, 50, 600, 400), font);
   EXPECT_GT(p.x(), 100);
   EXPECT_GT(p.y(), 50 + 5 * 11);
+}
+
+namespace {
+
+struct CountingView : MapView {
+  int resets = 0, invalidations = 0;
+  void ResetForNewMap() override { ++resets; }
+  void InvalidateMap() override { ++invalidations; }
+};
+
+}  // namespace
+
+TEST(StatisticsCommands, MenuCommandsRunTheirDialogs) {
+  QWidget mainWindow;
+  mainWindow.setGeometry(100, 100, 800, 600);
+  core::Workspace ws;
+  ws.ProgramDir = FIXTURE_DIR "/";
+  ws.DataMapFile = "kanto.idt";
+  ws.AreaCount = 2;
+  ws.ValueText[1] = "13";
+  ws.ValueText[2] = "962";
+  ws.ClassCount = 2;
+  platform::ScriptedHost host;
+  CountingView view;
+  int stored = 0;
+  StatisticsCommands commands(mainWindow, ws, host, view, [&] { ++stored; });
+
+  // The user changes the proposed limit and draws.
+  TDataInfoDialog& info = commands.DataInfoDialog();
+  QTimer::singleShot(0, &info, [&info] {
+    EXPECT_EQ(info.form().Sep1->text(), QString(" 962"));
+    info.form().Sep1->setText("500");
+    info.form().OKBtn->click();
+  });
+  ASSERT_TRUE(commands.PaintMapClick());
+  EXPECT_EQ(ws.ClassLimits[0], "500");
+  EXPECT_EQ(ws.MapKind, core::MapChoropleth);
+  EXPECT_EQ(stored, 1);
+  EXPECT_GT(info.pos().x(), mainWindow.frameGeometry().x());
+
+  TCircleInfoDialog& circle = commands.CircleInfoDialog();
+  QTimer::singleShot(0, &circle, [&circle] {
+    circle.form().Dat->setText("0");
+    circle.form().OKBtn->click();
+  });
+  EXPECT_FALSE(commands.CircleMapClick());
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(platform::SjisToUtf8(host.boxes[0].text), "設定データに誤りがあります。");
+  EXPECT_EQ(ws.MapKind, core::MapChoropleth);
+
+  QTimer::singleShot(0, &circle, [&circle] { circle.form().OKBtn->click(); });
+  ASSERT_TRUE(commands.CircleMapClick());
+  EXPECT_EQ(ws.CircleRefText, "480");
+  EXPECT_EQ(ws.MapKind, core::MapCircle);
 }

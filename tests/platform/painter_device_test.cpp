@@ -14,10 +14,13 @@ namespace {
 
 constexpr QRgb White = 0xFFFFFFFF, Black = 0xFF000000, Red = 0xFFFF0000, Green = 0xFF00FF00, Blue = 0xFF0000FF;
 
-QImage Draw(int w, int h, QRgb fill, const std::function<void(PainterDevice&)>& draw) {
+// With `viaToolkit` a clip rectangle (the whole image) makes the device leave every line to
+// the toolkit's stroker instead of drawing image lines itself; both must look the same.
+QImage Draw(int w, int h, QRgb fill, const std::function<void(PainterDevice&)>& draw, bool viaToolkit = false) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(fill);
   QPainter painter(&image);
+  if (viaToolkit) painter.setClipRect(0, 0, w, h);
   {
     PainterDevice dev(painter);
     draw(dev);
@@ -62,11 +65,15 @@ TEST(PainterDevice, PatternTilesAreAlignedToTheDeviceOrigin) {
   tile.clearColour = 0xFFFFFF;
   tile.rows = {0x18, 0x30, 0x70, 0xD8, 0x8D, 0x07, 0x06, 0x0C};
   QImage image = Draw(32, 32, Red, [&](PainterDevice& dev) {
-    dev.SelectPen(NoPen);
+    dev.SelectPen({PenStyle::Solid, 0, 0});
     dev.SelectBrush(tile);
     const DevicePoint square[4] = {{3, 5}, {30, 5}, {30, 30}, {3, 30}};
     dev.Polygon(square, 4);
   });
+  EXPECT_EQ(image.pixel(3, 10), Black);  // the outline on top of the fill
+  EXPECT_EQ(image.pixel(12, 5), Black);
+  EXPECT_EQ(image.pixel(30, 30), Black);
+  EXPECT_EQ(image.pixel(2, 10), Red);
   for (int y = 8; y < 28; ++y)
     for (int x = 6; x < 28; ++x) {
       bool set = tile.rows[y % 8] & (0x80 >> (x % 8));
@@ -75,28 +82,60 @@ TEST(PainterDevice, PatternTilesAreAlignedToTheDeviceOrigin) {
 }
 
 TEST(PainterDevice, CosmeticPensAreOnePixelAndDotsOneOnOneOff) {
-  QImage solid = Draw(24, 9, White, [](PainterDevice& dev) {
-    dev.SelectPen({PenStyle::Solid, 0, 0});
-    dev.MoveTo(0, 4);
-    dev.LineTo(20, 4);
-  });
-  EXPECT_EQ(solid.pixel(10, 4), Black);
-  EXPECT_EQ(solid.pixel(10, 3), White);
-  EXPECT_EQ(solid.pixel(10, 5), White);
-  EXPECT_EQ(solid.pixel(19, 4), Black);
-  EXPECT_EQ(solid.pixel(20, 4), White);  // a LineTo leaves out its end point
+  for (bool viaToolkit : {false, true}) {
+    SCOPED_TRACE(viaToolkit ? "toolkit lines" : "image lines");
+    QImage solid = Draw(
+        24, 9, White,
+        [](PainterDevice& dev) {
+          dev.SelectPen({PenStyle::Solid, 0, 0});
+          dev.MoveTo(0, 4);
+          dev.LineTo(20, 4);
+        },
+        viaToolkit);
+    EXPECT_EQ(solid.pixel(10, 4), Black);
+    EXPECT_EQ(solid.pixel(10, 3), White);
+    EXPECT_EQ(solid.pixel(10, 5), White);
+    EXPECT_EQ(solid.pixel(19, 4), Black);
+    EXPECT_EQ(solid.pixel(20, 4), White);  // a LineTo leaves out its end point
 
-  for (BackMode mode : {BackMode::Transparent, BackMode::Opaque}) {
-    QImage dotted = Draw(24, 9, White, [&](PainterDevice& dev) {
-      dev.SetBackMode(mode);
-      dev.SetBackColour(0x00FF00);
-      dev.SelectPen({PenStyle::Dot, 0, 0});
-      dev.MoveTo(0, 4);
-      dev.LineTo(21, 4);
-    });
-    QRgb gap = mode == BackMode::Opaque ? Green : White;
-    for (int x = 0; x < 20; ++x)
-      EXPECT_EQ(dotted.pixel(x, 4), x % 2 == 0 ? Black : gap) << x << " mode " << int(mode);
+    for (BackMode mode : {BackMode::Transparent, BackMode::Opaque}) {
+      QImage dotted = Draw(
+          24, 9, White,
+          [&](PainterDevice& dev) {
+            dev.SetBackMode(mode);
+            dev.SetBackColour(0x00FF00);
+            dev.SelectPen({PenStyle::Dot, 0, 0});
+            dev.MoveTo(0, 4);
+            dev.LineTo(21, 4);
+          },
+          viaToolkit);
+      QRgb gap = mode == BackMode::Opaque ? Green : White;
+      for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(dotted.pixel(x, 4), x % 2 == 0 ? Black : gap) << x << " mode " << int(mode);
+    }
+  }
+}
+
+TEST(PainterDevice, WidePensAndFarAwayEndPoints) {
+  for (bool viaToolkit : {false, true}) {
+    SCOPED_TRACE(viaToolkit ? "toolkit lines" : "image lines");
+    QImage image = Draw(
+        40, 20, White,
+        [](PainterDevice& dev) {
+          dev.SelectPen({PenStyle::Solid, 2, 0});
+          dev.MoveTo(5, 5);
+          dev.LineTo(30, 5);
+          dev.SelectPen({PenStyle::Solid, 0, 0xFF0000});
+          dev.MoveTo(-1000000000, 15);  // a zoomed map far beyond the image
+          dev.LineTo(1000000000, 15);
+        },
+        viaToolkit);
+    int rows = 0;
+    for (int y = 2; y < 9; ++y) rows += image.pixel(15, y) == Black;
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(image.pixel(0, 15), Red);
+    EXPECT_EQ(image.pixel(39, 15), Red);
+    EXPECT_EQ(image.pixel(20, 14), White);
   }
 }
 
@@ -104,28 +143,29 @@ TEST(PainterDevice, NotXorInvertsAndTwiceRestores) {
   QImage original(32, 32, QImage::Format_RGB32);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) original.setPixel(x, y, qRgb(x * 8, y * 8, (x * y) & 0xFF));
-  QImage image = original;
-  auto band = [](PainterDevice& dev) {
-    dev.SetRasterOp(RasterOp::NotXor);
-    dev.SelectPen({PenStyle::Solid, 0, 0});
-    dev.SelectBrush(BrushSpec{});
-    dev.Rectangle(2, 2, 30, 30);
-    dev.MoveTo(0, 0);
-    dev.LineTo(31, 31);
-  };
-  {
-    QPainter painter(&image);
-    PainterDevice dev(painter);
-    band(dev);
+  for (bool viaToolkit : {false, true}) {
+    SCOPED_TRACE(viaToolkit ? "toolkit lines" : "image lines");
+    QImage image = original;
+    auto band = [](PainterDevice& dev) {
+      dev.SetRasterOp(RasterOp::NotXor);
+      dev.SelectPen({PenStyle::Solid, 0, 0});
+      dev.SelectBrush(BrushSpec{});
+      dev.Rectangle(2, 2, 30, 30);
+      dev.MoveTo(0, 0);
+      dev.LineTo(31, 31);
+    };
+    auto draw = [&] {
+      QPainter painter(&image);
+      if (viaToolkit) painter.setClipRect(image.rect());
+      PainterDevice dev(painter);
+      band(dev);
+    };
+    draw();
+    EXPECT_NE(image, original);
+    EXPECT_EQ(image.pixel(10, 2), qRgb(255 - 80, 255 - 16, 255 - 20));  // black pen: NOT(dst)
+    draw();
+    EXPECT_EQ(image, original);
   }
-  EXPECT_NE(image, original);
-  EXPECT_EQ(image.pixel(10, 2), qRgb(255 - 80, 255 - 16, 255 - 20));  // black pen: NOT(dst)
-  {
-    QPainter painter(&image);
-    PainterDevice dev(painter);
-    band(dev);
-  }
-  EXPECT_EQ(image, original);
 }
 
 TEST(PainterDevice, TextTopSitsAtYAndAnOpaqueCellTakesTheBackground) {
@@ -171,4 +211,43 @@ TEST(PainterDevice, WindingFillsTheCentreOfAStar) {
     EXPECT_EQ(image.pixel(20, 20), mode == FillMode::Winding ? Red : White);
     EXPECT_EQ(image.pixel(20, 8), Red);
   }
+}
+
+TEST(PainterDevice, EllipsesAndRectanglesStayInsideTheirBoxAndAnEmptyEllipseIsAPoint) {
+  QImage image = Draw(40, 40, White, [](PainterDevice& dev) {
+    dev.SelectPen({PenStyle::Solid, 0, 0});
+    BrushSpec red;
+    red.kind = BrushKind::Solid;
+    red.colour = 0xFF0000;
+    dev.SelectBrush(red);
+    dev.Ellipse(5, 5, 25, 25);
+    dev.Ellipse(30, 30, 30, 30);
+    dev.Rectangle(28, 2, 38, 12);
+  });
+  EXPECT_EQ(image.pixel(28, 7), Black);
+  EXPECT_EQ(image.pixel(37, 7), Black);
+  EXPECT_EQ(image.pixel(38, 7), White);
+  EXPECT_EQ(image.pixel(33, 11), Black);
+  EXPECT_EQ(image.pixel(33, 12), White);
+  EXPECT_EQ(image.pixel(33, 7), Red);
+  EXPECT_EQ(image.pixel(15, 15), Red);
+  EXPECT_EQ(image.pixel(15, 5), Black);
+  EXPECT_EQ(image.pixel(15, 24), Black);
+  EXPECT_EQ(image.pixel(15, 25), White);
+  EXPECT_EQ(image.pixel(25, 15), White);
+  EXPECT_EQ(image.pixel(30, 30), Black);
+}
+
+TEST(PainterDevice, ANotXorPolygonWithAWidePenIsFilledOnce) {
+  QImage image = Draw(30, 30, White, [](PainterDevice& dev) {
+    dev.SetRasterOp(RasterOp::NotXor);
+    dev.SelectPen({PenStyle::Solid, 2, 0});
+    BrushSpec red;
+    red.kind = BrushKind::Solid;
+    red.colour = 0xFF0000;
+    dev.SelectBrush(red);
+    const DevicePoint square[4] = {{5, 5}, {25, 5}, {25, 25}, {5, 25}};
+    dev.Polygon(square, 4);
+  });
+  EXPECT_EQ(image.pixel(15, 15), Red);  // NOT(red XOR white) is red; a second fill would undo it
 }

@@ -1,0 +1,134 @@
+// A full choropleth render of a generated map of 3440 areas and 1,500,000 points into an
+// image, beside the blank map of the same map (outlines only, the floor of any map kind) and
+// the choropleth into a recording-free null device (the walk and classification alone).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/idt_file.h"
+#include "core/number_text.h"
+#include "core/statistics.h"
+#include "map/drawing_resources.h"
+#include "map/render_pipeline.h"
+#include "platform/file_io.h"
+#include "platform/painter_device.h"
+
+namespace {
+
+// Accepts every call and draws nothing.
+class NullDevice : public platform::Device {
+ public:
+  void SelectPen(const platform::PenSpec&) override {}
+  void SelectBrush(const platform::BrushSpec&) override {}
+  void SelectFont(const platform::FontSpec&) override {}
+  void SetBackMode(platform::BackMode) override {}
+  void SetBackColour(platform::Rgb) override {}
+  void SetTextColour(platform::Rgb) override {}
+  void SetTextAlign(platform::TextAlign) override {}
+  void SetFillMode(platform::FillMode) override {}
+  void SetRasterOp(platform::RasterOp) override {}
+  void MoveTo(std::int32_t, std::int32_t) override {}
+  void LineTo(std::int32_t, std::int32_t) override {}
+  void Polygon(const platform::DevicePoint* p, int n) override { benchmark::DoNotOptimize(p[n - 1]); }
+  void Polyline(const platform::DevicePoint*, int) override {}
+  void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
+  platform::TextSize GetTextExtent(const std::string& s) override { return {static_cast<std::int32_t>(s.size()) * 8, 12}; }
+};
+
+// The map of the reading benchmark: one ring of 435 points per area, 1280 x 800 units.
+std::string WriteGeneratedMap() {
+  std::string p = "/tmp/choropleth_render_bench_" + std::to_string(::getpid()) + ".IDT";
+  std::string header = "generated\r\n@RESOLUTION = 1280,800\r\n@INDEXPOSITION = 1100,600\r\n";
+  for (int i = 1; i <= core::MaxAreas; ++i) header += "area" + std::to_string(i) + " = " + std::to_string(i % 1200 + 10) + ",300\r\n";
+  header += "@STARTOFPOINTS\r\n";
+  std::string points;
+  points.reserve(1500000 * 4);
+  for (int i = 0; i < 1500000; ++i) {
+    int x = i % 436 == 0 ? 0 : 1 + i % 1279;
+    int y = i % 436 == 0 ? 0 : 1 + (i / 7) % 799;
+    for (int v : {x, y}) {
+      points.push_back(static_cast<char>(v & 0xFF));
+      points.push_back(static_cast<char>(v >> 8));
+    }
+  }
+  platform::SaveAtomically(p, header + points);
+  return p;
+}
+
+struct Scene {
+  std::unique_ptr<core::Workspace> ws = std::make_unique<core::Workspace>();
+  map::DrawingResources res;
+  bool ok = false;
+
+  Scene() {
+    std::string path = WriteGeneratedMap();
+    ok = core::ReadMapFile(*ws, path);
+    std::remove(path.c_str());
+    ws->AreaCount = ws->MapAreaCount;
+    for (int i = 1; i <= ws->AreaCount; ++i) ws->ValueText[i] = core::FixedText((i * 7919) % 10007 / 10.0L, 0, 1);
+    ws->ClassCount = 8;
+    ok = ok && core::ComputeStatistics(*ws) == core::StatisticsReady;
+    ws->ClassLimits = ws->LimitDraft;
+    ws->MapKind = core::MapChoropleth;
+    for (core::FontRecord* f : {&ws->TitleFont, &ws->IndexFont, &ws->FancyFont, &ws->AreaFont}) f->FaceName = "Sans";
+    ws->IndexFont.Height = -12;
+    ws->DataTitle = "generated";
+    map::CreateDrawingResources(res, *ws);
+  }
+};
+
+Scene& TheScene() {
+  static Scene scene;
+  return scene;
+}
+
+void RenderImage(benchmark::State& state, std::uint8_t kind) {
+  Scene& s = TheScene();
+  if (!s.ok) {
+    state.SkipWithError("map not built");
+    return;
+  }
+  s.ws->MapKind = kind;
+  QImage image(1280, 800, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::PainterDevice dev(painter);
+    map::DrawMapToCanvas(*s.ws, s.res, dev, 1.0, 0, 0, 0);
+    dev.Flush();
+  }
+}
+
+void BM_ChoroplethRender(benchmark::State& state) { RenderImage(state, core::MapChoropleth); }
+void BM_BlankMapRender(benchmark::State& state) { RenderImage(state, core::MapBlank); }
+
+void BM_ChoroplethWalkOnly(benchmark::State& state) {
+  Scene& s = TheScene();
+  s.ws->MapKind = core::MapChoropleth;
+  NullDevice dev;
+  for (auto _ : state) map::DrawMapToCanvas(*s.ws, s.res, dev, 1.0, 0, 0, 0);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ChoroplethRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlankMapRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChoroplethWalkOnly)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,202 @@
+#include "data/gui/data_file_dialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPalette>
+#include <QStorageInfo>
+#include <fstream>
+
+#include "core/text_utils.h"
+#include "platform/paths.h"
+#include "platform/qt_text.h"
+#include "ui_data_file_dialog.h"
+
+namespace data {
+namespace {
+
+QString Native(const std::string& sjisPath) { return QString::fromStdString(platform::NativePath(sjisPath)); }
+
+// Line 2 of a data file, its title; empty when the file cannot be read.
+std::string DataFileTitle(const QString& path) {
+  std::ifstream in(path.toStdString(), std::ios::binary);
+  if (!in) return std::string();
+  char buffer[1024];
+  in.read(buffer, sizeof buffer);
+  core::LineReader lines(std::string_view(buffer, static_cast<std::size_t>(in.gcount())));
+  std::string line;
+  if (!lines.Next(&line) || !lines.Next(&line)) return std::string();
+  return line;
+}
+
+void Colour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+  if (!colour.isValid()) return;
+  QPalette p = w->palette();
+  p.setColor(role, colour);
+  w->setPalette(p);
+}
+
+}  // namespace
+
+TDataFileDialog::TDataFileDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TDataFileDialog>()) {
+  ui_->setupUi(this);
+  connect(ui_->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ui_->DriveComboBox, &QComboBox::activated, this,
+          [this](int index) { SetFolder(ui_->DriveComboBox->itemData(index).toString()); });
+  connect(ui_->DirectoryListBox, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* item) { SetFolder(item->data(Qt::UserRole).toString()); });
+  connect(ui_->FilterComboBox, &QComboBox::activated, this, &TDataFileDialog::ApplyFilter);
+  connect(ui_->FileListBox, &QListWidget::currentItemChanged, this, [this] { FileChosen(); });
+  connect(ui_->FileListBox, &QListWidget::itemClicked, this, [this] { FileChosen(); });
+  connect(ui_->FileListBox, &QListWidget::itemActivated, this, [this] {
+    FileChosen();
+    accept();
+  });
+}
+
+TDataFileDialog::~TDataFileDialog() = default;
+
+DataFileDialogSetup TDataFileDialog::ForData(const core::Workspace& ws, DataFileUse use, QPoint frameCorner,
+                                             int charWidth, int captionHeight) {
+  const bool reading = use == DataFileUse::Read;
+  DataFileDialogSetup s;
+  s.caption = reading ? QStringLiteral("データ読み込み") : QStringLiteral("データ保存");
+  s.startFolder = ws.DataDir.empty() ? ws.ProgramDir : ws.DataDir;
+  s.name = ws.DataExt;
+  s.filter = platform::ToSjis(QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*")) + ws.DataExt + ")|*" + ws.DataExt + "|" +
+             platform::ToSjis(QStringLiteral("全ファイル(*.*)|*.*"));
+  QPalette p;
+  s.fileListColour = reading ? QColor(Qt::white) : p.color(QPalette::Button);
+  s.commentColour = reading ? p.color(QPalette::Button) : p.color(QPalette::Dark);
+  s.at = frameCorner + QPoint((reading ? 16 : 18) * charWidth, 4 * captionHeight);
+  return s;
+}
+
+void TDataFileDialog::Prepare(const DataFileDialogSetup& setup) {
+  setWindowTitle(setup.caption);
+  ui_->DatName->setText(platform::ToUnicode(setup.name));
+  ui_->DatComment->clear();
+  Colour(ui_->FileListBox, QPalette::Base, setup.fileListColour);
+  Colour(ui_->DatComment, QPalette::Window, setup.commentColour);
+
+  ui_->FilterComboBox->clear();
+  masks_.clear();
+  QStringList parts = platform::ToUnicode(setup.filter).split('|');
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    ui_->FilterComboBox->addItem(parts[i]);
+    masks_.push_back(parts[i + 1]);
+  }
+  std::string start = setup.startFolder;
+  if (start.size() > 3 && (start.back() == '/' || start.back() == '\\')) start.pop_back();
+  QString folder = Native(start);
+  if (QFileInfo(folder).isDir()) {
+    folder_ = QDir(folder).absolutePath();
+  } else if (folder_.isEmpty()) {
+    folder_ = QDir::currentPath();
+  }
+  FillDrives();
+  ApplyFilter(0);
+  // A metafile has no title line to show.
+  commentOn_ = !ui_->DatName->text().contains(QStringLiteral(".wmf"), Qt::CaseInsensitive);
+  move(setup.at);
+}
+
+void TDataFileDialog::showEvent(QShowEvent* event) {
+  ui_->FilterComboBox->setCurrentIndex(0);
+  ApplyFilter(0);
+  ui_->DatName->setFocus();
+  QDialog::showEvent(event);
+}
+
+std::optional<std::string> TDataFileDialog::Run(const DataFileDialogSetup& setup) {
+  Prepare(setup);
+  if (exec() != QDialog::Accepted) return std::nullopt;
+  return ChosenPath();
+}
+
+std::string TDataFileDialog::ChosenPath() const {
+  QString folder = folder_;
+  if (!folder.endsWith('/')) folder += '/';
+  return platform::SjisPath(folder.toStdString()) + platform::ToSjis(ui_->DatName->text());
+}
+
+void TDataFileDialog::SetFolder(const QString& folder) {
+  if (!QFileInfo(folder).isDir()) return;
+  folder_ = QDir(folder).absolutePath();
+  FillDrives();
+  FillFolders();
+  FillFiles();
+}
+
+void TDataFileDialog::FillDrives() {
+  ui_->DriveComboBox->clear();
+  int best = -1, bestLength = -1;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady()) continue;
+    QString root = volume.rootPath();
+    ui_->DriveComboBox->addItem(root, root);
+    QString prefix = root.endsWith('/') ? root : root + '/';
+    if ((folder_ + '/').startsWith(prefix) && root.size() > bestLength) {
+      best = ui_->DriveComboBox->count() - 1;
+      bestLength = static_cast<int>(root.size());
+    }
+  }
+  if (best >= 0) ui_->DriveComboBox->setCurrentIndex(best);
+}
+
+void TDataFileDialog::FillFolders() {
+  QListWidget* list = ui_->DirectoryListBox;
+  list->clear();
+  ui_->FolderPath->setText(folder_);
+  // The folders from the root down to the current one, then its subfolders.
+  QStringList chain;
+  for (QDir d(folder_);; ) {
+    chain.prepend(d.absolutePath());
+    if (d.isRoot() || !d.cdUp()) break;
+  }
+  int depth = 0;
+  for (const QString& path : chain) {
+    QString label = path == "/" ? QStringLiteral("/") : QFileInfo(path).fileName();
+    auto* item = new QListWidgetItem(QString(depth * 2, ' ') + label, list);
+    item->setData(Qt::UserRole, path);
+    ++depth;
+  }
+  if (list->count() > 0) list->setCurrentRow(list->count() - 1);
+  const QStringList subfolders = QDir(folder_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  for (const QString& name : subfolders) {
+    auto* item = new QListWidgetItem(QString(depth * 2, ' ') + name, list);
+    item->setData(Qt::UserRole, QDir(folder_).absoluteFilePath(name));
+  }
+}
+
+void TDataFileDialog::ApplyFilter(int index) {
+  mask_ = index >= 0 && index < masks_.size() ? masks_[index] : QStringLiteral("*");
+  FillFolders();
+  FillFiles();
+}
+
+void TDataFileDialog::FillFiles() {
+  // Refilling must not count as the user choosing a file.
+  QSignalBlocker block(ui_->FileListBox);
+  ui_->FileListBox->clear();
+  QStringList masks;
+  for (const QString& m : mask_.split(';', Qt::SkipEmptyParts)) masks << (m == "*.*" ? QStringLiteral("*") : m);
+  // File names made on DOS are upper case; masks match either case.
+  ui_->FileListBox->addItems(QDir(folder_).entryList(masks, QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+void TDataFileDialog::FileChosen() {
+  QListWidgetItem* item = ui_->FileListBox->currentItem();
+  if (!item) return;
+  QString path = QDir(folder_).absoluteFilePath(item->text());
+  if (!QFileInfo(path).isFile()) return;
+  ui_->DatName->setText(item->text());
+  if (commentOn_) ui_->DatComment->setText(platform::ToUnicode(DataFileTitle(path)));
+}
+
+void TDataFileDialog::SelectFile(const QString& name) {
+  const QList<QListWidgetItem*> found = ui_->FileListBox->findItems(name, Qt::MatchExactly);
+  if (!found.isEmpty()) ui_->FileListBox->setCurrentItem(found.front());
+}
+
+}  // namespace data

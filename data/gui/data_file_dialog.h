@@ -1,0 +1,75 @@
+#pragma once
+// The program's own file dialog for data files (and, set up by other commands, for map
+// images, metafiles and base maps): the mounted file systems, a folder list, a file list
+// with a mask, the filter box, the name field and a comment line that shows the title of
+// the selected data file.
+#include <QColor>
+#include <QDialog>
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/workspace.h"
+#include "data/data_dialogs.h"
+
+namespace Ui {
+class TDataFileDialog;
+}
+
+namespace data {
+
+struct DataFileDialogSetup {
+  QString caption;
+  std::string startFolder;  // Shift-JIS; a trailing separator is dropped
+  std::string name;         // the name field's first text (Shift-JIS)
+  std::string filter;       // "description|mask|description|mask..." (Shift-JIS)
+  QColor fileListColour;
+  QColor commentColour;
+  QPoint at;                // screen position of the dialog
+};
+
+class TDataFileDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TDataFileDialog(QWidget* parent = nullptr);
+  ~TDataFileDialog() override;
+
+  // The reading and saving set-ups of the data commands, placed from the frame's corner.
+  static DataFileDialogSetup ForData(const core::Workspace& ws, DataFileUse use, QPoint frameCorner, int charWidth,
+                                     int captionHeight);
+
+  // Fills the dialog without showing it.
+  void Prepare(const DataFileDialogSetup& setup);
+  // Prepare, then run modally: folder + typed name (Shift-JIS) on OK, nothing on Cancel.
+  std::optional<std::string> Run(const DataFileDialogSetup& setup);
+  // Folder of the file list + the name field (Shift-JIS).
+  std::string ChosenPath() const;
+
+  // Shows a folder (UTF-8 path of the file system) in the folder and file lists.
+  void SetFolder(const QString& folder);
+  QString Folder() const { return folder_; }
+  // Selects a file of the list as a click would.
+  void SelectFile(const QString& name);
+  Ui::TDataFileDialog& form() { return *ui_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FillDrives();
+  void FillFolders();
+  void FillFiles();
+  void ApplyFilter(int index);
+  void FileChosen();
+
+  std::unique_ptr<Ui::TDataFileDialog> ui_;
+  QString folder_;
+  QStringList masks_;  // one per filter entry
+  QString mask_;
+  bool commentOn_ = true;
+};
+
+}  // namespace data

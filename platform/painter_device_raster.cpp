@@ -1,0 +1,145 @@
+#include "platform/painter_device_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform {
+
+bool RasterStroker::Supports(const QImage* image, const Style& style) {
+  if (!image || image->isNull()) return false;
+  QImage::Format f = image->format();
+  if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied)
+    return false;
+  // Overlapping stamps of a wide pen would invert twice.
+  if (style.width > 1 && style.notXor) return false;
+  return style.width >= 1 && style.width <= 16;
+}
+
+RasterStroker::RasterStroker(QImage& image, const Style& style)
+    : image_(image), style_(style), w_(image.width()), h_(image.height()) {
+  bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
+  stride_ = static_cast<int>(image_.bytesPerLine() / 4);
+  reach_ = style_.width / 2 + 1;
+}
+
+inline void RasterStroker::Plot(int x, int y) {
+  std::uint32_t colour = style_.colour;
+  if (style_.dotted && (phase_++ & 1)) {
+    if (!style_.opaqueGaps) return;
+    colour = style_.gapColour;
+  }
+  if (style_.width == 1) {
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(w_) || static_cast<unsigned>(y) >= static_cast<unsigned>(h_))
+      return;
+    std::uint32_t& p = bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x];
+    p = style_.notXor ? ((~(colour ^ p)) & 0x00FFFFFFu) | 0xFF000000u : colour;
+    return;
+  }
+  // A round pen of the given width centred on the pixel.
+  int w = style_.width;
+  int lo = -(w / 2), hi = (w - 1) / 2;
+  double r2 = (w / 2.0) * (w / 2.0) + 0.25;
+  for (int dy = lo; dy <= hi; ++dy) {
+    int yy = y + dy;
+    if (static_cast<unsigned>(yy) >= static_cast<unsigned>(h_)) continue;
+    std::uint32_t* row = bits_ + static_cast<std::ptrdiff_t>(yy) * stride_;
+    for (int dx = lo; dx <= hi; ++dx) {
+      int xx = x + dx;
+      if (static_cast<unsigned>(xx) >= static_cast<unsigned>(w_)) continue;
+      if (w > 2 && (dx + 0.5) * (dx + 0.5) + (dy + 0.5) * (dy + 0.5) > r2) continue;
+      row[xx] = colour;
+    }
+  }
+}
+
+void RasterStroker::Segment(QPoint a, QPoint b) {
+  long long dx = static_cast<long long>(b.x()) - a.x(), dy = static_cast<long long>(b.y()) - a.y();
+  long long steps = std::max(std::llabs(dx), std::llabs(dy));
+  // Far outside the image: clip to a box around it first, so a segment never walks
+  // millions of pixels that cannot show.
+  auto outside = [&](QPoint p) {
+    return p.x() < -reach_ || p.y() < -reach_ || p.x() >= w_ + reach_ || p.y() >= h_ + reach_;
+  };
+  if (outside(a) || outside(b)) {
+    double t0 = 0.0, t1 = 1.0;
+    const double fx = static_cast<double>(dx), fy = static_cast<double>(dy);
+    const double edges[4][2] = {{-fx, a.x() + double(reach_)},
+                                {fx, double(w_ + reach_ - 1) - a.x()},
+                                {-fy, a.y() + double(reach_)},
+                                {fy, double(h_ + reach_ - 1) - a.y()}};
+    for (const auto& e : edges) {
+      if (e[0] == 0.0) {
+        if (e[1] < 0.0) {
+          phase_ += steps;
+          return;
+        }
+        continue;
+      }
+      double t = e[1] / e[0];
+      if (e[0] < 0.0) t0 = std::max(t0, t);
+      else t1 = std::min(t1, t);
+    }
+    if (t0 > t1) {
+      phase_ += steps;
+      return;
+    }
+    long long skip = static_cast<long long>(std::floor(t0 * steps));
+    long long stop = static_cast<long long>(std::ceil(t1 * steps));
+    phase_ += skip;
+    // Walk only the visible stretch of the same line.
+    for (long long k = skip; k < std::min(stop + 1, steps); ++k) {
+      int x = static_cast<int>(a.x() + (dx * k + (dx >= 0 ? steps / 2 : -(steps / 2))) / std::max(1LL, steps));
+      int y = static_cast<int>(a.y() + (dy * k + (dy >= 0 ? steps / 2 : -(steps / 2))) / std::max(1LL, steps));
+      Plot(x, y);
+    }
+    phase_ += std::max(0LL, steps - std::min(stop + 1, steps));
+    return;
+  }
+  int x = a.x(), y = a.y();
+  int adx = static_cast<int>(std::llabs(dx)), ady = static_cast<int>(std::llabs(dy));
+  int sx = dx >= 0 ? 1 : -1, sy = dy >= 0 ? 1 : -1;
+  if (adx >= ady) {
+    int err = adx / 2;
+    for (int k = 0; k < adx; ++k) {
+      Plot(x, y);
+      x += sx;
+      err -= ady;
+      if (err < 0) {
+        y += sy;
+        err += adx;
+      }
+    }
+  } else {
+    int err = ady / 2;
+    for (int k = 0; k < ady; ++k) {
+      Plot(x, y);
+      y += sy;
+      err -= adx;
+      if (err < 0) {
+        x += sx;
+        err += ady;
+      }
+    }
+  }
+}
+
+void RasterStroker::Stroke(const QPoint* points, int count, bool closed) {
+  if (count < 2) return;
+  phase_ = 0;
+  for (int i = 1; i < count; ++i) Segment(points[i - 1], points[i]);
+  if (closed && points[count - 1] != points[0]) Segment(points[count - 1], points[0]);
+  // Wide pens have round ends: the last point is part of the line.
+  if (style_.width > 1) {
+    QPoint end = closed ? points[0] : points[count - 1];
+    long saved = phase_;
+    phase_ = 0;
+    bool dotted = style_.dotted;
+    style_.dotted = false;
+    Plot(end.x(), end.y());
+    style_.dotted = dotted;
+    phase_ = saved;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,235 @@
+#include "data/gui/data_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "data/data_file.h"
+#include "data/gui/data_clip_dialog.h"
+#include "data/gui/data_file_dialog.h"
+#include "data/gui/data_menu_handlers.h"
+#include "data/gui/data_paste_dialog.h"
+#include "data/gui/idt_select_dialog.h"
+#include "data/gui/qt_text_clipboard.h"
+#include "data/row_indicator.h"
+#include "data_test_support.h"
+#include "platform/qt_text.h"
+#include "ui_data_clip_dialog.h"
+#include "ui_data_file_dialog.h"
+#include "ui_data_paste_dialog.h"
+#include "ui_idt_select_dialog.h"
+
+using namespace data;
+using datatest::S;
+
+namespace {
+
+void Key(QWidget* target, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");
+  QApplication::sendEvent(target, &press);
+}
+
+void Click(QWidget* target, QPoint at) {
+  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(target, &press);
+}
+
+// The data window in an MDI child as the frame shows it, on a map of 40 areas.
+struct WindowFixture {
+  WindowFixture() : fixture(40) {
+    sub = area.addSubWindow(window = new TDataWindow(fixture.ws, GridMetrics::FromFontHeight(12, 20)));
+    window->SetRowLabel(&label);
+    area.resize(400, 300);
+    sub->resize(300, 200);
+    area.show();
+    sub->show();
+    area.activateWindow();
+    QApplication::processEvents();
+    window->Grid().LoadEditFields();
+  }
+  datatest::DataFixture fixture;
+  QMdiArea area;
+  QMdiSubWindow* sub = nullptr;
+  TDataWindow* window = nullptr;
+  QLabel label;
+};
+
+}  // namespace
+
+TEST(DataWindow, TypingWithEnterAndArrowsStoresValues) {
+  WindowFixture f;
+  DataGrid& grid = f.window->Grid();
+  Click(f.window, QPoint(10, grid.RowTop(1) + 2));
+  ASSERT_EQ(f.window->FocusedField(), FieldFocus::Value);
+  EXPECT_EQ(f.label.text(), platform::ToUnicode(RowIndicatorText(1)));
+
+  f.window->Edit1->setText(QStringLiteral(" 120 "));
+  Key(f.window->Edit1, Qt::Key_Return);
+  f.window->Edit1->setText(QStringLiteral("250"));
+  Key(f.window->Edit1, Qt::Key_Down);
+  EXPECT_EQ(f.fixture.ws.ValueText[1], "120");
+  EXPECT_EQ(f.fixture.ws.ValueText[2], "250");
+  EXPECT_EQ(grid.CurrentRow(), 3);
+  EXPECT_EQ(f.window->Edit1->geometry().top(), grid.RowTop(3) - grid.Position());
+  EXPECT_EQ(f.window->Edit1->geometry().left(), grid.ValueColumn());
+
+  Key(f.window->Edit1, Qt::Key_Up);
+  EXPECT_EQ(f.window->Edit1->text(), QStringLiteral("250"));
+  Key(f.window->Edit1, Qt::Key_Up);
+  Key(f.window->Edit1, Qt::Key_Up);
+  EXPECT_EQ(f.window->FocusedField(), FieldFocus::Title);
+  f.window->Edit0->setText(QStringLiteral("人口"));
+  Key(f.window->Edit0, Qt::Key_Return);
+  EXPECT_EQ(f.fixture.ws.DataTitle, S("人口"));
+  EXPECT_TRUE(f.fixture.ws.DataModified);
+
+  // Far down the list the bar follows, and the fields move with it.
+  for (int i = 0; i < 30; ++i) Key(f.window->Edit1, Qt::Key_Down);
+  EXPECT_EQ(grid.CurrentRow(), 31);
+  EXPECT_GT(grid.Position(), 0);
+  EXPECT_EQ(f.window->VertScrollBar->value(), grid.Position());
+  f.window->VertScrollBar->setValue(grid.Position() - 36);
+  EXPECT_EQ(f.window->Edit1->geometry().top(), grid.RowTop(31) - grid.Position());
+  EXPECT_EQ(grid.CurrentRow(), 31);
+}
+
+TEST(DataWindow, ValueFieldHoldsTenBytes) {
+  WindowFixture f;
+  f.window->Edit1->setText(platform::ToUnicode(S("北海道札幌市")));
+  EXPECT_EQ(platform::ToSjis(f.window->Edit1->text()), S("北海道札幌"));
+  f.window->Edit1->setText(QStringLiteral("123456789012"));
+  EXPECT_EQ(f.window->Edit1->text(), QStringLiteral("1234567890"));
+}
+
+TEST(DataWindow, CaptionFollowsTheDataFile) {
+  WindowFixture f;
+  data::DataContext ctx{f.fixture.ws, f.fixture.host, f.window->Grid(), f.fixture.map, {}};
+  SetDataFileName(ctx, "/tmp/" + S("人口.DAT"));
+  EXPECT_EQ(f.sub->windowTitle(), QStringLiteral("データ 人口.DAT"));
+  ClearData(ctx);
+  EXPECT_EQ(f.sub->windowTitle(), QStringLiteral("データ"));
+}
+
+TEST(DataClipboard, TextCrossesTheCodecAndUsesThisDesktopsLineEnds) {
+  QtTextClipboard clipboard;
+  clipboard.SetText(S("人口") + "\r\n10\r\n");
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("人口\n10\n"));
+  QApplication::clipboard()->setText(QStringLiteral("見出し\n1\n\n3\n"));
+  ASSERT_TRUE(clipboard.HasText());
+  EXPECT_EQ(clipboard.Text(), S("見出し") + "\n1\n\n3\n");
+}
+
+TEST(DataDialogs, ClipDialogStartsWithTheTitleOnly) {
+  TDataClipDialog dialog;
+  dialog.form().AreaON->setChecked(true);
+  dialog.form().TitleON->setChecked(false);
+  QTimer::singleShot(0, &dialog, [&] {
+    EXPECT_TRUE(dialog.form().TitleON->isChecked());
+    EXPECT_FALSE(dialog.form().AreaON->isChecked());
+    dialog.form().AreaON->setChecked(true);
+    dialog.form().OKBtn->click();
+  });
+  std::optional<CopyLayout> layout = dialog.Ask(QPoint(0, 0));
+  ASSERT_TRUE(layout.has_value());
+  EXPECT_TRUE(layout->withTitle);
+  EXPECT_TRUE(layout->withNames);
+}
+
+TEST(DataDialogs, PasteDialogResults) {
+  TDataPasteDialog dialog;
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("貼り付け"));
+  QTimer::singleShot(0, &dialog, [&] { dialog.form().FocusArea->click(); });
+  EXPECT_EQ(dialog.Ask(), PasteStart::FocusArea);
+  QTimer::singleShot(0, &dialog, [&] { dialog.form().TopArea->click(); });
+  EXPECT_EQ(dialog.Ask(), PasteStart::TopArea);
+  QTimer::singleShot(0, &dialog, [&] { dialog.reject(); });
+  EXPECT_EQ(dialog.Ask(), PasteStart::Cancel);
+}
+
+TEST(DataDialogs, FileDialogListsByMaskAndShowsTheTitle) {
+  datatest::ScratchDir dir;
+  dir.Write("a.dat", S("map.idt\r\n人口の表\r\n1\r\n"));
+  dir.Write("B.DAT", "map.idt\r\n\r\n");
+  dir.Write("notes.txt", "x");
+  std::filesystem::create_directory(dir.Path() + "sub");
+  core::Workspace ws;
+  ws.ProgramDir = dir.Path();
+  ws.DataDir = dir.Path();  // with its trailing separator
+  TDataFileDialog dialog;
+  dialog.Prepare(TDataFileDialog::ForData(ws, DataFileUse::Read, QPoint(100, 50), 6, 20));
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("データ読み込み"));
+  EXPECT_EQ(dialog.pos(), QPoint(100 + 16 * 6, 50 + 4 * 20));
+  EXPECT_EQ(dialog.form().DatName->text(), QStringLiteral(".DAT"));
+  QListWidget* files = dialog.form().FileListBox;
+  ASSERT_EQ(files->count(), 2);
+  EXPECT_EQ(files->item(0)->text(), QStringLiteral("a.dat"));
+  EXPECT_EQ(dialog.form().FilterComboBox->itemText(0), QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ(*.DAT)"));
+  EXPECT_FALSE(dialog.form().DirectoryListBox->findItems(QStringLiteral("sub"), Qt::MatchEndsWith).isEmpty());
+
+  dialog.SelectFile(QStringLiteral("a.dat"));
+  EXPECT_EQ(dialog.form().DatName->text(), QStringLiteral("a.dat"));
+  EXPECT_EQ(dialog.form().DatComment->text(), QStringLiteral("人口の表"));
+  EXPECT_EQ(dialog.ChosenPath(), dir.Path() + "a.dat");
+
+  dialog.form().FilterComboBox->setCurrentIndex(1);
+  emit dialog.form().FilterComboBox->activated(1);
+  EXPECT_EQ(files->count(), 3);
+
+  dialog.SetFolder(QString::fromStdString(dir.Path() + "sub"));
+  EXPECT_EQ(files->count(), 0);
+  EXPECT_EQ(dialog.ChosenPath(), dir.Path() + "sub/a.dat");
+}
+
+TEST(DataDialogs, IdtSelectDialogShowsTheMapComment) {
+  datatest::ScratchDir dir;
+  dir.Write("kanto.idt", datatest::IdtBytes(S("関東地方"), {"a"}));
+  dir.Write("ZENKOKU.IDT", datatest::IdtBytes(S("全国"), {"a"}));
+  dir.Write("x.dat", "");
+  TIdtSelectDialog dialog;
+  dialog.Prepare(QStringLiteral("新規データ･･地図選択"), dir.Path(), S("全国２.IDT"), QPoint(0, 0));
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("新規データ･･地図選択"));
+  EXPECT_EQ(dialog.form().IdtName->text(), QStringLiteral("全国２.IDT"));
+  EXPECT_TRUE(dialog.form().IdtName->isReadOnly());
+  ASSERT_EQ(dialog.form().FileList->count(), 2);
+  dialog.SelectFile(QStringLiteral("kanto.idt"));
+  EXPECT_EQ(dialog.form().IdtName->text(), QStringLiteral("kanto.idt"));
+  EXPECT_EQ(dialog.form().IdtComment->text(), QStringLiteral("関東地方"));
+}
+
+TEST(DataMenuHandlers, CopyToAnEditorAndPasteASpreadsheetColumnBack) {
+  WindowFixture f;
+  f.fixture.ws.DataTitle = "T";
+  for (int i = 1; i <= 40; ++i) f.fixture.ws.ValueText[i] = std::to_string(i * 10);
+  f.window->Grid().LoadEditFields();
+  QWidget frame;
+  DataMenuHandlers handlers(f.fixture.ws, f.fixture.host, *f.window, &frame, GridMetrics::FromFontHeight(12, 20),
+                            f.fixture.map, {});
+  auto* clip = frame.findChild<TDataClipDialog*>();
+  ASSERT_NE(clip, nullptr);
+  QTimer::singleShot(0, clip, [clip] { clip->form().OKBtn->click(); });
+  handlers.CopyDataClick();
+  QString copied = QApplication::clipboard()->text();
+  EXPECT_TRUE(copied.startsWith(QStringLiteral("T\n10\n20\n"))) << copied.left(20).toStdString();
+  EXPECT_FALSE(copied.contains('\r'));
+
+  QApplication::clipboard()->setText(QStringLiteral("人口\n1\n\n3\n"));
+  handlers.PasteDataClick();
+  EXPECT_EQ(f.fixture.ws.DataTitle, S("人口"));
+  EXPECT_EQ(f.fixture.ws.ValueText[1], "1");
+  EXPECT_EQ(f.fixture.ws.ValueText[2], "");
+  EXPECT_EQ(f.fixture.ws.ValueText[3], "3");
+  EXPECT_EQ(f.fixture.ws.ValueText[4], "40");
+  EXPECT_EQ(f.window->Edit0->text(), QStringLiteral("人口"));
+}

@@ -1,0 +1,62 @@
+// The closing sequence: window position captured, settings written as the save mask says,
+// and read back by the next start.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+
+#include "frame_fixture.h"
+
+namespace {
+
+std::string Settings(const FrameFixture& f) {
+  std::optional<std::string> bytes = platform::ReadFileBytes(f.dir + "tiruma2.INI");
+  return bytes ? *bytes : std::string();
+}
+
+}  // namespace
+
+TEST(Closing, PositionRememberedBetweenRuns) {
+  FrameFixture f("close_position");
+  f.main->setGeometry(40, 50, 700, 420);
+  f.main->close();
+  EXPECT_NE(Settings(f).find("Position      = 40,50,700,420\r\n"), std::string::npos) << Settings(f);
+
+  core::Workspace again;
+  platform::ScriptedHost host;
+  frame::TMapMain next(again, host);
+  next.Init({{f.dir + "tiruma2"}, f.dir, f.dir});
+  EXPECT_EQ(next.geometry(), QRect(40, 50, 700, 420));
+}
+
+TEST(Closing, UntickedItemsAreNotSaved) {
+  FrameFixture f("close_mask");
+  f.dialogs.push_back([](QDialog& d) {
+    EXPECT_TRUE(d.findChild<QCheckBox*>("CheckBox1")->isChecked());
+    EXPECT_FALSE(d.findChild<QCheckBox*>("CheckBox5")->isChecked());
+    for (QCheckBox* box : d.findChildren<QCheckBox*>()) box->setChecked(false);
+    return true;
+  });
+  f.main->DefINIFileClick();
+  EXPECT_EQ(f.ws.SaveMask, 1u);
+  f.dialogs.push_back([](QDialog& d) { FrameFixture::Type(d, "Num", "3"); return true; });
+  f.main->DefSepNumberClick();
+  f.main->setGeometry(40, 50, 700, 420);
+  f.main->close();
+  const std::string text = Settings(f);
+  EXPECT_NE(text.find("Embiroment    = 1\r\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Division"), std::string::npos);
+  EXPECT_EQ(text.find("Position"), std::string::npos);
+}
+
+TEST(Closing, ClassCountSurvivesARestartWhenSelected) {
+  FrameFixture f("close_restart");
+  f.dialogs.push_back([](QDialog& d) { FrameFixture::Type(d, "Num", "7"); return true; });
+  f.main->DefSepNumberClick();
+  f.main->close();
+  core::Workspace again;
+  platform::ScriptedHost host;
+  frame::TMapMain next(again, host);
+  next.Init({{f.dir + "tiruma2"}, f.dir, f.dir});
+  EXPECT_EQ(again.ClassCount, 7);
+  EXPECT_EQ(again.BaseMap, "kanto.IDT");
+}

@@ -1,0 +1,214 @@
+#include "frame/gui/map_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QElapsedTimer>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include "frame/command_table.h"
+#include "frame/gui/help_window.h"
+#include "frame_fixture.h"
+#include "platform/text_codec.h"
+
+using frame::TMapMain;
+
+namespace {
+
+void Wait(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+QStringList ItemNames(QMenu* menu) {
+  QStringList names;
+  for (QAction* a : menu->actions()) names << a->objectName();
+  return names;
+}
+
+}  // namespace
+
+TEST(MapMain, MenuTreeToolBarAndCaption) {
+  FrameFixture f("frame_tree");
+  TMapMain& m = *f.main;
+  EXPECT_EQ(m.windowTitle(), "TirumaII");
+  QStringList top;
+  for (QAction* a : m.menuBar()->actions()) top << a->text();
+  EXPECT_EQ(top, (QStringList{"データ(&F)", "画像(&I)", "基本(&B)", "条件(&C)", "描画(&M)", "修飾(&D)", "ﾍﾙﾌﾟ(&H)",
+                              "　　　　"}));
+  EXPECT_EQ(ItemNames(m.Menu("menu1")),
+            (QStringList{"NewDataBas", "NewDataSel", "ReadDataFile", "SaveData", "SaveOver", "submenu1", "N1",
+                         "CopyData", "PasteData", "FindArea", "PrintData", "N2", "Quit"}));
+  EXPECT_EQ(ItemNames(m.Menu("submenu1")), (QStringList{"DefDataDir", "DefDataExt", "DefAreaLength"}));
+  EXPECT_EQ(ItemNames(m.Menu("menu6")),
+            (QStringList{"DecChar1", "DecChar2", "N12", "DecLine", "DecDot", "DecRect", "DecCircle", "DecSquare",
+                         "DecTri", "DecCross", "N13", "DecFree"}));
+  EXPECT_TRUE(m.Menu("menu8")->actions().isEmpty());
+  int items = 0;
+  for (const frame::MenuSpec& spec : frame::MainMenuTree()) {
+    for (const frame::MenuItemSpec& item : spec.items) {
+      if (!item.caption) continue;
+      QAction* a = m.Item(item.name);
+      ASSERT_NE(a, nullptr) << item.name;
+      if (std::string(item.caption) == "-") {
+        EXPECT_TRUE(a->isSeparator()) << item.name;
+      } else {
+        EXPECT_EQ(a->text(), QString::fromUtf8(item.caption)) << item.name;
+        ++items;
+      }
+    }
+  }
+  EXPECT_EQ(items, 56);  // with submenu1
+  int x = 0;
+  for (const frame::ToolButtonSpec& spec : frame::ToolBarButtons()) {
+    QToolButton* b = m.Button(spec.name);
+    ASSERT_NE(b, nullptr) << spec.name;
+    EXPECT_EQ(b->geometry(), QRect(spec.x, 2, 25, 25)) << spec.name;
+    EXPECT_FALSE(b->icon().isNull()) << spec.name;
+    EXPECT_GT(spec.x, x);
+    x = spec.x;
+  }
+  EXPECT_EQ(m.findChild<QWidget*>("Panel1")->height(), 30);
+}
+
+TEST(MapMain, MetricsAndSideBySideLayout) {
+  FrameFixture f("frame_layout");
+  TMapMain& m = *f.main;
+  EXPECT_EQ(m.Metrics().FontHeight, 12);
+  EXPECT_EQ(m.Metrics().CharWidth, 6);
+  EXPECT_EQ(m.Metrics().RowHeight, 18);
+  m.resize(900, 500);
+  Wait(40);  // the layout timer runs 10 ms after the resize
+  const int frameWidth = m.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+  const int scroll = m.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int w = 23 * 6 + 5 + 2 * frameWidth + scroll;
+  QRect data = m.DataChild()->geometry();
+  QRect map = m.MapChild()->geometry();
+  EXPECT_EQ(data.topLeft(), QPoint(0, 0));
+  EXPECT_EQ(data.width(), w);
+  EXPECT_EQ(map.left(), w);
+  EXPECT_EQ(map.top(), 0);
+  EXPECT_EQ(data.height(), map.height());
+  EXPECT_EQ(data.width() + map.width(), m.DataChild()->mdiArea()->viewport()->width());
+
+  m.MapChild()->showMaximized();
+  m.DoneResize();
+  EXPECT_TRUE(m.MapChild()->isMaximized());  // a maximised child stays maximised
+
+  m.DataChild()->close();  // the children live as long as the frame
+  EXPECT_TRUE(m.DataChild()->isVisible());
+}
+
+TEST(MapMain, EnablingFollowsTheTable) {
+  FrameFixture f("frame_enable");
+  TMapMain& m = *f.main;
+  m.MenuCheck();
+  // Items of commands this build does not offer stay disabled whatever the state.
+  EXPECT_FALSE(m.Item("TRXLoad")->isEnabled());
+  EXPECT_FALSE(m.Item("PrintData")->isEnabled());
+  for (const char* always : {"DefDrawSize", "DefDataExt", "DefINIFile", "AboutBaseMap", "Quit", "MapHelp"}) {
+    EXPECT_TRUE(m.Item(always)->isEnabled()) << always;
+  }
+  f.ws.DecorationMode = 3;
+  m.MenuCheck();
+  EXPECT_EQ(f.ws.DecorationMode, 0);  // nothing drawn: disarmed
+  EXPECT_FALSE(m.Item("RedrawMap")->isEnabled());
+  EXPECT_TRUE(m.Item("ClearMap")->isEnabled());
+  EXPECT_TRUE(m.Item("WhiteBaseMap")->isEnabled());
+  EXPECT_TRUE(m.Item("WhiteDataMap")->isEnabled());  // the base map's areas are the table
+
+  m.Item("WhiteBaseMap")->trigger();
+  EXPECT_EQ(f.ws.MapKind, core::MapBlank);
+  m.MenuCheck();
+  EXPECT_TRUE(m.Item("RedrawMap")->isEnabled());
+  m.Item("ClearMap")->trigger();
+  EXPECT_EQ(f.ws.MapKind, core::MapNone);
+}
+
+TEST(MapMain, ShapeArmingAsksColourCancelKeeps) {
+  FrameFixture f("frame_arm");
+  TMapMain& m = *f.main;
+  m.ArmDecorationClick(3);
+  ASSERT_EQ(f.ws.DecorationMode, 3);
+  EXPECT_TRUE(m.Item("DecLine")->isChecked());
+
+  f.dialogs.push_back([](QDialog& d) {
+    EXPECT_TRUE(d.findChild<QRadioButton*>("B6")->isChecked());  // the shape's last colour
+    d.findChild<QRadioButton*>("B2")->setChecked(true);
+    return false;
+  });
+  m.ArmDecorationClick(7);
+  EXPECT_EQ(f.shown.back(), "正方形");
+  EXPECT_EQ(f.ws.DecorationMode, 3);
+  EXPECT_EQ(f.ws.ShapeColor[1], 6);
+  EXPECT_TRUE(m.Item("DecLine")->isChecked());
+
+  f.dialogs.push_back([](QDialog& d) {
+    d.findChild<QRadioButton*>("B9")->setChecked(true);
+    return true;
+  });
+  m.ArmDecorationClick(7);
+  EXPECT_EQ(f.ws.DecorationMode, 7);
+  EXPECT_EQ(f.ws.ShapeColor[1], 9);
+  EXPECT_TRUE(m.Item("DecSquare")->isChecked());
+  EXPECT_FALSE(m.Item("DecLine")->isChecked());
+  m.ArmDecorationClick(0);
+  EXPECT_FALSE(m.Item("DecSquare")->isChecked());
+}
+
+TEST(MapMain, ZoomButtonsRoundTrip) {
+  FrameFixture f("frame_zoom");
+  TMapMain& m = *f.main;
+  const double x = f.ws.DrawScaleX, y = f.ws.DrawScaleY;
+  m.Button("SpeedExLargeBtn")->click();
+  m.Button("SpeedExLargeBtn")->click();
+  EXPECT_NEAR(static_cast<double>(f.ws.DrawScaleX), x * 1.21, 1e-9);
+  m.Button("SpeedExSmallBtn")->click();
+  m.Button("SpeedExSmallBtn")->click();
+  EXPECT_NEAR(static_cast<double>(f.ws.DrawScaleX), x, 1e-10);
+  EXPECT_NEAR(static_cast<double>(f.ws.DrawScaleY), y, 1e-10);
+  EXPECT_EQ(f.ws.ChangedSettings & core::SetDrawSize, 0);
+}
+
+TEST(MapMain, ToolsStandBetweenHelpAndAbout) {
+  std::string tools;
+  for (int i = 1; i <= 13; ++i) tools += "Tool" + std::to_string(i) + " = prog" + std::to_string(i) + " -x\r\n";
+  FrameFixture f("frame_tools", "", {}, {{"tiruma2.MNU", tools}});
+  std::vector<std::string> started;
+  f.main->StartTool = [&](const frame::ToolEntry& t) { started.push_back(t.program); };
+  QStringList names = ItemNames(f.main->Menu("menu7"));
+  ASSERT_EQ(names.size(), 14);
+  EXPECT_EQ(names[0], "MapHelp");
+  EXPECT_EQ(names[1], "TechHelp");
+  EXPECT_EQ(names[2], "Tool0");
+  EXPECT_EQ(names[12], "Tool10");
+  EXPECT_EQ(names[13], "AboutTiruma");
+  f.main->Menu("menu7")->actions()[4]->trigger();
+  EXPECT_EQ(started, (std::vector<std::string>{f.dir + "prog3"}));
+}
+
+TEST(MapMain, HelpPagesOpenInTheHelpWindow) {
+  FrameFixture f("frame_help");
+  f.main->MapHelpClick();
+  frame::THelpWindow* help = f.main->HelpWindow();
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), "TirumaII 操作の説明");
+  f.main->TechHelpClick();
+  EXPECT_EQ(help->windowTitle(), "TirumaII 技術的説明");
+  EXPECT_TRUE(help->Browser->toPlainText().contains("Embiroment"));
+  EXPECT_TRUE(f.host.boxes.empty());
+
+  std::remove((f.dir + "tiruma2.HLP").c_str());
+  f.main->MapHelpClick();
+  ASSERT_EQ(f.Boxes().size(), 1u);
+  EXPECT_EQ(f.Boxes()[0], "ファイル：tiruma2.HLP の読み込みに失敗しました。");
+}
