@@ -310,8 +310,19 @@ TEST(ShippedMap, FollowsTheNationalMapLayout) {
     }
   }
   // Okinawa in the upper left, the legend anchor in open sea.
-  const MapRing okinawa = m.polygons(47)[0];
-  for (const MapPt& p : okinawa) EXPECT_TRUE(p.x < w / 2 && p.y < h / 2);
+  // The last line is the inset's frame: in the upper left, holding Okinawa and nothing else.
+  const MapRing frame = m.runs.back();
+  ASSERT_EQ(frame.size(), 5u);
+  const int fx0 = frame[0].x, fy0 = frame[0].y, fx1 = frame[2].x, fy1 = frame[2].y;
+  EXPECT_TRUE(fx0 < w / 4 && fy0 < h / 4 && fx1 < w * 2 / 3 && fy1 < h / 2);
+  for (int a = 1; a <= 47; ++a) {
+    for (const MapRing& ring : m.polygons(a)) {
+      for (const MapPt& p : ring) {
+        const bool inFrame = p.x > fx0 && p.x < fx1 && p.y > fy0 && p.y < fy1;
+        ASSERT_EQ(inFrame, a == 47) << a;
+      }
+    }
+  }
   const MapPt legend{m.ws->IndexPosition.x, m.ws->IndexPosition.y};
   for (std::size_t r = 0; r < m.polygonRuns(); ++r) {
     for (int dx = 0; dx <= 150; dx += 10)
