@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   frame::TMapMain frame(ws, host);
   host.SetOwner(&frame);
   frame.Init(input);
-  if (ws.WindowState == "MAX") {
+  if (frame.StartMaximized()) {
     frame.showMaximized();
   } else {
     frame.show();

@@ -1,23 +1,20 @@
 #include "frame/gui/dialog_parts.h"
 
-#include <QBoxLayout>
 #include <QPushButton>
 
 namespace frame {
 
-QDialogButtonBox* AddDialogButtons(QDialog* dialog, QBoxLayout* layout, bool withCancel) {
-  auto* box = new QDialogButtonBox(dialog);
-  QPushButton* ok = box->addButton(U("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName("OKBtn");
-  ok->setDefault(true);
-  if (withCancel) {
-    QPushButton* cancel = box->addButton(U("キャンセル"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName("CancelBtn");
+void ConnectButtons(QDialog* dialog) {
+  if (auto* ok = dialog->findChild<QPushButton*>("OKBtn")) QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+  if (auto* cancel = dialog->findChild<QPushButton*>("CancelBtn")) {
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
   }
-  QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  layout->addWidget(box);
-  return box;
+}
+
+void SelectOnly(const QList<QRadioButton*>& buttons, QRadioButton* chosen) {
+  for (QRadioButton* b : buttons) b->setAutoExclusive(false);
+  for (QRadioButton* b : buttons) b->setChecked(b == chosen);
+  for (QRadioButton* b : buttons) b->setAutoExclusive(true);
 }
 
 }  // namespace frame

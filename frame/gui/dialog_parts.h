@@ -1,13 +1,12 @@
 #pragma once
 // Small pieces every settings dialog of the frame is built from.
 #include <QDialog>
-#include <QDialogButtonBox>
+#include <QList>
+#include <QRadioButton>
 #include <QString>
 #include <string>
 
 #include "platform/qt_text.h"
-
-class QBoxLayout;
 
 namespace frame {
 
@@ -15,7 +14,10 @@ inline QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 inline std::string Sjis(const QString& text) { return platform::ToSjis(text); }
 inline QString Text(const std::string& sjis) { return platform::ToUnicode(sjis); }
 
-// OK (and Cancel) buttons named OKBtn and CancelBtn at the bottom of layout.
-QDialogButtonBox* AddDialogButtons(QDialog* dialog, QBoxLayout* layout, bool withCancel = true);
+// The form's OKBtn and CancelBtn close the dialog with OK and Cancel.
+void ConnectButtons(QDialog* dialog);
+
+// Checks `chosen` and clears the other buttons of its row; nullptr leaves none checked.
+void SelectOnly(const QList<QRadioButton*>& buttons, QRadioButton* chosen);
 
 }  // namespace frame

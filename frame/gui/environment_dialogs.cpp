@@ -3,19 +3,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStorageInfo>
-#include <QVBoxLayout>
 
 #include "frame/environment_settings.h"
 #include "frame/gui/dialog_parts.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "ui_about_base_map_dialog.h"
+#include "ui_data_ext_dialog.h"
+#include "ui_dir_select_dialog.h"
+#include "ui_ini_emb_dialog.h"
+#include "ui_item_len_dialog.h"
 
 namespace frame {
 
@@ -23,20 +24,12 @@ namespace {
 constexpr int kParentRole = Qt::UserRole + 1;
 }
 
-TDirSelectDialog::TDirSelectDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("データディレクトリの設定"));
-  auto* layout = new QVBoxLayout(this);
-  DirectoryName = new QLineEdit(this);
-  DirectoryName->setObjectName("DirectoryName");
-  layout->addWidget(DirectoryName);
-  DirectoryListBox = new QListWidget(this);
-  DirectoryListBox->setObjectName("DirectoryListBox");
-  DirectoryListBox->setMinimumSize(260, 180);
-  layout->addWidget(DirectoryListBox);
-  DriveComboBox = new QComboBox(this);
-  DriveComboBox->setObjectName("DriveComboBox");
-  layout->addWidget(DriveComboBox);
-  AddDialogButtons(this, layout);
+TDirSelectDialog::TDirSelectDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TDirSelectDialog>()) {
+  ui_->setupUi(this);
+  DirectoryName = ui_->DirectoryName;
+  DirectoryListBox = ui_->DirectoryListBox;
+  DriveComboBox = ui_->DriveComboBox;
+  ConnectButtons(this);
   connect(DirectoryListBox, &QListWidget::itemClicked, this, &TDirSelectDialog::FolderChosen);
   connect(DirectoryListBox, &QListWidget::itemActivated, this, &TDirSelectDialog::FolderOpened);
   connect(DriveComboBox, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
@@ -44,6 +37,8 @@ TDirSelectDialog::TDirSelectDialog(QWidget* parent) : QDialog(parent) {
   });
   FillDrives();
 }
+
+TDirSelectDialog::~TDirSelectDialog() = default;
 
 void TDirSelectDialog::FillDrives() {
   DriveComboBox->clear();
@@ -99,20 +94,14 @@ void TDirSelectDialog::Fill(const core::Workspace& ws) {
 
 std::string TDirSelectDialog::Folder() const { return Sjis(DirectoryName->text()); }
 
-TDataExtDialog::TDataExtDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("データファイル拡張子の指定"));
-  auto* layout = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  CurExt = new QLabel(this);
-  CurExt->setObjectName("CurExt");
-  NewExt = new QLineEdit(this);
-  NewExt->setObjectName("NewExt");
-  NewExt->setMaxLength(4);
-  form->addRow(U("現在のデータファイル拡張子："), CurExt);
-  form->addRow(U("新しい拡張子："), NewExt);
-  layout->addLayout(form);
-  AddDialogButtons(this, layout);
+TDataExtDialog::TDataExtDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TDataExtDialog>()) {
+  ui_->setupUi(this);
+  CurExt = ui_->CurExt;
+  NewExt = ui_->NewExt;
+  ConnectButtons(this);
 }
+
+TDataExtDialog::~TDataExtDialog() = default;
 
 void TDataExtDialog::Fill(const core::Workspace& ws) {
   CurExt->setText(Text(ws.DataExt));
@@ -124,18 +113,13 @@ bool TDataExtDialog::Apply(core::Workspace& ws, platform::Host& host) const {
   return ApplyDataExt(ws, host, Sjis(NewExt->text()));
 }
 
-TItemLenDialog::TItemLenDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("区域名表示"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(U("データウィンドウで区域名を表示する長さ"), this));
-  layout->addWidget(new QLabel(U("を指定します。"), this));
-  auto* form = new QFormLayout;
-  ILen = new QLineEdit(this);
-  ILen->setObjectName("ILen");
-  form->addRow(U("表示長（2～18）："), ILen);
-  layout->addLayout(form);
-  AddDialogButtons(this, layout);
+TItemLenDialog::TItemLenDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TItemLenDialog>()) {
+  ui_->setupUi(this);
+  ILen = ui_->ILen;
+  ConnectButtons(this);
 }
+
+TItemLenDialog::~TItemLenDialog() = default;
 
 void TItemLenDialog::Fill(const core::Workspace& ws) {
   ILen->setText(QString::number(ws.ItemLength));
@@ -146,54 +130,32 @@ bool TItemLenDialog::Apply(core::Workspace& ws, platform::Host& host) const {
   return ApplyItemLength(ws, host, Sjis(ILen->text()));
 }
 
-TAboutBaseMapDialog::TAboutBaseMapDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("基本地図について"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(U("・基本地図とは、日常的によく使う地図のことです。"), this));
-  auto* line = new QHBoxLayout;
-  line->addWidget(new QLabel(U("・現在、基本地図は、"), this));
-  BaseName = new QLabel(this);
-  BaseName->setObjectName("BaseName");
-  line->addWidget(BaseName);
-  line->addWidget(new QLabel(U("に指定されています。"), this));
-  line->addStretch();
-  layout->addLayout(line);
-  layout->addWidget(new QLabel(U("・地図ファイルは、地図名.IDT です。"), this));
-  layout->addWidget(new QLabel(U("・地図ファイルは TIRUMA 本体と同じ場所になくてはいけません。"), this));
-  AddDialogButtons(this, layout, false);
+TAboutBaseMapDialog::TAboutBaseMapDialog(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TAboutBaseMapDialog>()) {
+  ui_->setupUi(this);
+  BaseName = ui_->BaseName;
+  ConnectButtons(this);
 }
+
+TAboutBaseMapDialog::~TAboutBaseMapDialog() = default;
 
 void TAboutBaseMapDialog::Fill(const core::Workspace& ws) {
   BaseName->setText(Text(ws.BaseMap));
-  if (QWidget* ok = findChild<QWidget*>("OKBtn")) ok->setFocus();
+  ui_->OKBtn->setFocus();
 }
 
-TIniEmbDialog::TIniEmbDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("初期化ファイルの設定"));
-  auto* layout = new QVBoxLayout(this);
-  auto* text = new QLabel(U("変更が合った場合、プログラム終了時に、INI ファイルに保存する項目を指定してください。"), this);
-  text->setWordWrap(true);
-  layout->addWidget(text);
-  static const char* const kItems[] = {
-      "", "ＴＩＲＵＭＡの位置・サイズ", "データディレクトリ", "データファイル拡張子", "基本地図", "印刷倍率",
-      "描画倍率", "描画位置", "塗り分け区分数", "塗り分け模様", "タイトル位置・フォント",
-      "インデックス設定・フォント", "修飾フォント", "区域名描画・フォント", "境界線の組み合わせ",
-      "保存・コピー時の(境界線)色変換",
-  };
-  auto* grid = new QGridLayout;
-  for (int k = 1; k <= 15; ++k) {
-    CheckBox[k] = new QCheckBox(U(kItems[k]), this);
-    CheckBox[k]->setObjectName(QString("CheckBox%1").arg(k));
-    grid->addWidget(CheckBox[k], (k - 1) % 8, (k - 1) / 8);
-  }
-  layout->addLayout(grid);
-  AddDialogButtons(this, layout);
+TIniEmbDialog::TIniEmbDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TIniEmbDialog>()) {
+  ui_->setupUi(this);
+  for (int k = 1; k <= 15; ++k) CheckBox[k] = findChild<QCheckBox*>(QString("CheckBox%1").arg(k));
+  ConnectButtons(this);
 }
+
+TIniEmbDialog::~TIniEmbDialog() = default;
 
 void TIniEmbDialog::Fill(const core::Workspace& ws) {
   std::array<bool, 16> checks = SaveMaskChecks(ws.SaveMask);
   for (int k = 1; k <= 15; ++k) CheckBox[k]->setChecked(checks[k]);
-  if (QWidget* ok = findChild<QWidget*>("OKBtn")) ok->setFocus();
+  ui_->OKBtn->setFocus();
 }
 
 void TIniEmbDialog::Apply(core::Workspace& ws) const {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 #include "core/workspace.h"
 #include "frame/appearance_settings.h"
@@ -11,7 +12,13 @@
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
-class QVBoxLayout;
+
+namespace Ui {
+class TTitlePosDialog;
+class TIndexPosDialog;
+class TDecorFontDialog;
+class TAreaDispDialog;
+}  // namespace Ui
 
 namespace frame {
 
@@ -20,62 +27,73 @@ namespace frame {
 QStringList InstalledFaces();
 
 // FontType (a list that cannot be typed into) and FontSize (editable, offering SizeList).
-class FontFields : public QObject {
-  Q_OBJECT
- public:
-  FontFields(QDialog* dialog, QVBoxLayout* layout);
-  void Fill(const core::FontRecord& record, const core::Workspace& ws);
+struct FontFields {
+  QComboBox* FontType = nullptr;
+  QComboBox* FontSize = nullptr;
+  void Fill(const core::FontRecord& record, const core::Workspace& ws) const;
   // The chosen face and size into record (the face only when it is installed).
   void Apply(core::FontRecord& record, const FontLookup& lookup) const;
-  QComboBox* FontType;
-  QComboBox* FontSize;
 };
 
 class TTitlePosDialog : public QDialog {
   Q_OBJECT
  public:
   explicit TTitlePosDialog(QWidget* parent);
+  ~TTitlePosDialog() override;
   void Fill(const core::Workspace& ws);
   void Apply(core::Workspace& ws, const FontLookup& lookup) const;
   QLineEdit* XPos;
   QLineEdit* YPos;
-  FontFields* Font;
+  FontFields Font;
+
+ private:
+  std::unique_ptr<Ui::TTitlePosDialog> ui_;
 };
 
 class TIndexPosDialog : public QDialog {
   Q_OBJECT
  public:
   explicit TIndexPosDialog(QWidget* parent);
+  ~TIndexPosDialog() override;
   void Fill(const core::Workspace& ws);
   void Apply(core::Workspace& ws, const FontLookup& lookup) const;
   QLineEdit* XPos;
   QLineEdit* YPos;
   std::array<QRadioButton*, 6> RadioButton{};  // [1..3] order, [4..5] notation
-  FontFields* Font;
+  FontFields Font;
+
+ private:
+  std::unique_ptr<Ui::TIndexPosDialog> ui_;
 };
 
 class TDecorFontDialog : public QDialog {
   Q_OBJECT
  public:
   explicit TDecorFontDialog(QWidget* parent);
+  ~TDecorFontDialog() override;
   void Fill(const core::Workspace& ws);
   void Apply(core::Workspace& ws, const FontLookup& lookup) const;
-  FontFields* Font;
+  FontFields Font;
+
+ private:
+  std::unique_ptr<Ui::TDecorFontDialog> ui_;
 };
 
 class TAreaDispDialog : public QDialog {
   Q_OBJECT
  public:
   explicit TAreaDispDialog(QWidget* parent);
+  ~TAreaDispDialog() override;
   void Fill(const core::Workspace& ws);
   void Apply(core::Workspace& ws, const FontLookup& lookup) const;
   void done(int result) override;  // the buttons become the dialog's value on every close
   std::int16_t Value() const { return value_; }
   std::array<QRadioButton*, 4> WriteSW{};  // [1..3]
   std::array<QRadioButton*, 3> BackSW{}, PrefSW{}, OrderSW{}, AreaSW{};  // [1..2]
-  FontFields* Font;
+  FontFields Font;
 
  private:
+  std::unique_ptr<Ui::TAreaDispDialog> ui_;
   std::int16_t value_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -32,7 +33,13 @@
 #include "frame/resolve_fonts.h"
 #include "frame/start_file.h"
 #include "frame/zoom.h"
+#include "core/statistics.h"
+#include "data/data_file.h"
+#include "data/gui/data_menu_handlers.h"
+#include "data/gui/data_window.h"
+#include "data/gui/idt_select_dialog.h"
 #include "map/blank_map_command.h"
+#include "map/gui/statistics_commands.h"
 #include "map/drawing_resources.h"
 #include "map/gui/draw_window.h"
 #include "platform/painter_device.h"
@@ -49,6 +56,8 @@ namespace {
 constexpr int kPanelHeight = 30;
 constexpr int kPanelFontHeight = -12;
 constexpr int kButtonSize = 25;
+constexpr int kLeftMaximum = 32767;  // "Position = MAXIMUM"
+constexpr int kLeftIcon = 32766;     // "Position = ICON"
 
 QIcon Glyph(const char* name) {
   QSvgRenderer renderer(QString(":/icons/%1.svg").arg(name));
@@ -63,10 +72,6 @@ QIcon Glyph(const char* name) {
 QString WithoutMnemonic(QString caption) {
   caption.remove(QRegularExpression(QStringLiteral("\\s*\\(&.\\)$")));
   return caption.trimmed();
-}
-
-FontLookup InstalledFontLookup() {
-  return [](core::FontRecord* record) { return FillFromInstalled(*record); };
 }
 
 }  // namespace
@@ -102,7 +107,7 @@ void TMapMain::Init(const core::StartUpInput& input) {
   tools_ = ReadToolsMenu(ws_);
   InsertTools();
   metrics_ = ComputeWindowMetrics(style()->pixelMetric(QStyle::PM_TitleBarHeight), kPanelFontHeight);
-  setGeometry(ws_.WindowRect.left, ws_.WindowRect.top, ws_.WindowRect.width, ws_.WindowRect.height);
+  PlaceFrame();
   ResolveFonts(ws_, metrics_.FontHeight);
   BuildChildren();
 
@@ -122,6 +127,20 @@ void TMapMain::Init(const core::StartUpInput& input) {
   itemLen_ = new TItemLenDialog(this);
   aboutBaseMap_ = new TAboutBaseMapDialog(this);
   iniEmb_ = new TIniEmbDialog(this);
+}
+
+bool TMapMain::StartMaximized() const { return ws_.WindowState == "MAX" || ws_.WindowRect.left == kLeftMaximum; }
+
+void TMapMain::PlaceFrame() {
+  QRect r(ws_.WindowRect.left, ws_.WindowRect.top, ws_.WindowRect.width, ws_.WindowRect.height);
+  // The settings file may name the maximised or minimised state by a left edge of its own.
+  if (r.left() == kLeftMaximum || r.left() == kLeftIcon) r.moveLeft(core::WindowRectangle().left);
+  if (r.width() < 100 || r.height() < 100) r.setSize(QSize(core::WindowRectangle().width, core::WindowRectangle().height));
+  // A place remembered on a screen that is gone would open the window out of reach.
+  bool visible = false;
+  for (QScreen* screen : QGuiApplication::screens()) visible = visible || screen->availableGeometry().intersects(r);
+  if (!visible && !QGuiApplication::screens().isEmpty()) r.moveTopLeft(QPoint(core::WindowRectangle().left, core::WindowRectangle().top));
+  setGeometry(r);
 }
 
 // ---------------------------------------------------------------- menus and tool bar
@@ -242,13 +261,14 @@ void TMapMain::BuildToolBar() {
 }
 
 void TMapMain::BuildChildren() {
-  auto* data = new QWidget;
-  data->setObjectName("DataWindow");
-  dataChild_ = mdi_->addSubWindow(data);
-  dataChild_->setWindowTitle(U("データ"));
-  // The two children live for the whole run: they can be minimised or maximised, not closed.
-  dataChild_->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowMinMaxButtonsHint);
+  const data::GridMetrics grid = data::GridMetrics::FromFontHeight(metrics_.FontHeight, metrics_.CaptionHeight);
+  dataWindow_ = new data::TDataWindow(ws_, grid);
+  dataWindow_->setObjectName("DataWindow");
+  dataWindow_->SetRowLabel(rowIndicator_);
+  // Room for the nine cells of the indicator, as the blank menu keeps it on the menu bar.
+  rowIndicator_->setMinimumWidth(rowIndicator_->fontMetrics().horizontalAdvance(QString(10, QChar('0'))));
+  dataChild_ = mdi_->addSubWindow(dataWindow_, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                   Qt::WindowMinMaxButtonsHint);
   drawWindow_ = new map::TDrawWindow(ws_, host_);
   drawWindow_->setObjectName("DrawWindow");
   drawWindow_->SetLayoutPending([this] { return timer1_.isActive(); });
@@ -258,6 +278,28 @@ void TMapMain::BuildChildren() {
   mapChild_->show();
   dataChild_->installEventFilter(this);
   mapChild_->installEventFilter(this);
+  drawWindow_->SetRefreshValues([this] {
+    dataWindow_->Grid().StoreEditFields();
+    core::RefreshValues(ws_);
+  });
+  mapLink_ = std::make_unique<data::CallbackMapLink>([this] { drawWindow_->ClearMap(); });
+  dataCommands_ = std::make_unique<data::DataMenuHandlers>(ws_, host_, *dataWindow_, this, grid, *mapLink_,
+                                                           [this] { mdi_->activateNextSubWindow(); });
+  statistics_ = std::make_unique<map::StatisticsCommands>(*this, ws_, host_, *drawWindow_,
+                                                          [this] { dataWindow_->Grid().StoreEditFields(); });
+  data::DataMenuHandlers* d = dataCommands_.get();
+  Connect("NewDataBas", [d] { d->NewDataBasClick(); });
+  Connect("NewDataSel", [d] { d->NewDataSelClick(); });
+  Connect("ReadDataFile", [d] { d->ReadDataFileClick(); });
+  Connect("SaveData", [d] { d->SaveDataClick(); });
+  Connect("SaveOver", [d] { d->SaveOverClick(); });
+  Connect("CopyData", [d] { d->CopyDataClick(); });
+  Connect("PasteData", [d] { d->PasteDataClick(); });
+  Connect("FindArea", [d] { d->FindAreaClick(); });
+  Connect("MePaintMap", [this] { statistics_->PaintMapClick(); });
+  Connect("MeCircleMap", [this] { statistics_->CircleMapClick(); });
+  Connect("WhiteSelMap", [this] { WhiteSelMapClick(); });
+  Connect("SelectBase", [this] { SelectBaseClick(); });
   Connect("RedrawMap", [this] { drawWindow_->RedrawMap(); });
   Connect("ClearMap", [this] { drawWindow_->ClearMap(); });
   Connect("WhiteBaseMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::BaseMap); });
@@ -329,6 +371,7 @@ bool TMapMain::ClipboardHasText() const {
 }
 
 void TMapMain::MenuCheck() {
+  if (dataWindow_) dataWindow_->Grid().StoreEditFields();
   MenuState s = frame::MenuCheck(ws_, ClipboardHasText());
   SetEnabled("CopyData", s.CopyData);
   SetEnabled("PasteData", s.PasteData);
@@ -398,198 +441,17 @@ void TMapMain::PaintSwatch(QPainter& painter, const QRect& rect, int pattern) {
   device.Flush();
 }
 
-// ---------------------------------------------------------------- commands of the frame
-
-void TMapMain::ArmDecorationClick(int mode) {
-  ColourChooser choose = [this](const std::string& caption, std::uint8_t* colour) {
-    fillColor_->setWindowTitle(platform::ToUnicode(caption));
-    fillColor_->SetValue(*colour);
-    PlaceDialog(*fillColor_, 28 * metrics_.CharWidth, 7 * metrics_.FontHeight);
-    if (RunDialog(*fillColor_) != QDialog::Accepted) return false;
-    *colour = fillColor_->Value();
-    return true;
-  };
-  if (!ArmDecoration(ws_, mode, choose)) return;
-  drawWindow_->UpdateCursor();
-  std::array<bool, 9> marks = DecorationChecks(ws_.DecorationMode);
-  static const char* const kArming[] = {"DecChar1", "DecChar2", "DecLine", "DecDot", "DecRect",
-                                        "DecCircle", "DecSquare", "DecTri", "DecCross"};
-  for (int i = 0; i < 9; ++i) items_.value(kArming[i])->setChecked(marks[i]);
-}
-
-void TMapMain::SpeedExLarge() {
-  ZoomIn(ws_);
-  RepaintMap();
-}
-
-void TMapMain::SpeedExSmall() {
-  ZoomOut(ws_);
-  RepaintMap();
-}
-
-void TMapMain::OpenHelp(const char* extension) {
-  const std::string name = ws_.ProgramName + extension;
-  const QString path = QString::fromStdString(platform::NativePath(ws_.ProgramDir + name));
-  if (!help_->Open(path)) core::ShowMessage(host_, 4, name);
-}
-
-void TMapMain::MapHelpClick() { OpenHelp(".HLP"); }
-
-void TMapMain::TechHelpClick() { OpenHelp(".HL2"); }
-
-void TMapMain::NewMenuClick(int index) {
-  if (index >= 0 && index < static_cast<int>(tools_.size())) StartTool(tools_[index]);
-}
-
-void TMapMain::AboutTirumaClick() {
-  if (!about_) {
-    about_ = new QDialog(this);
-    about_->setObjectName("AboutBox");
-    about_->setWindowTitle(U("Tiruma について"));
-    auto* layout = new QVBoxLayout(about_);
-    auto* icon = new QLabel(about_);
-    QSvgRenderer renderer(QStringLiteral(":/icons/tiruma2.svg"));
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    icon->setPixmap(pixmap);
-    layout->addWidget(icon, 0, Qt::AlignHCenter);
-    for (const char* line : {"TirumaII", "塗り分け地図作成 for Windows", "Version 2.0"}) {
-      auto* label = new QLabel(U(line), about_);
-      label->setAlignment(Qt::AlignCenter);
-      layout->addWidget(label);
-    }
-    AddDialogButtons(about_, layout, false);
-  }
-  PlaceDialog(*about_, 20 * metrics_.CharWidth, 4 * metrics_.FontHeight);
-  RunDialog(*about_);
-}
-
-// ---------------------------------------------------------------- map appearance
-
-void TMapMain::DefDrawSizeClick() {
-  drawSize_->Fill(ws_);
-  PlaceDialog(*drawSize_, 18 * metrics_.CharWidth, 3 * metrics_.FontHeight);
-  if (RunDialog(*drawSize_) != QDialog::Accepted) return;
-  drawSize_->Apply(ws_);
-  RepaintMap();
-}
-
-void TMapMain::DefDrawPositionClick() {
-  drawPos_->Fill(ws_);
-  PlaceDialog(*drawPos_, 18 * metrics_.CharWidth, 4 * metrics_.FontHeight);
-  if (RunDialog(*drawPos_) != QDialog::Accepted) return;
-  drawPos_->Apply(ws_);
-  RepaintMap();
-}
-
-void TMapMain::DefSepNumberClick() {
-  sepNum_->Fill(ws_);
-  PlaceDialog(*sepNum_, 18 * metrics_.CharWidth, 5 * metrics_.FontHeight);
-  if (RunDialog(*sepNum_) != QDialog::Accepted) return;
-  // The count applies to the next choropleth; the map shown keeps its classes.
-  sepNum_->Apply(ws_, host_);
-}
-
-void TMapMain::DefPaintStyleClick() {
-  pattern_->Fill(ws_);
-  PlaceDialog(*pattern_, 18 * metrics_.CharWidth, 5 * metrics_.FontHeight);
-  if (RunDialog(*pattern_) != QDialog::Accepted) return;
-  pattern_->Apply(ws_);
-  RepaintMap();
-}
-
-void TMapMain::DefTitleClick() {
-  titlePos_->Fill(ws_);
-  PlaceDialog(*titlePos_, 18 * metrics_.CharWidth, 6 * metrics_.FontHeight);
-  if (RunDialog(*titlePos_) != QDialog::Accepted) return;
-  titlePos_->Apply(ws_, InstalledFontLookup());
-  MapFontChanged(0);
-}
-
-void TMapMain::DefIndexClick() {
-  indexPos_->Fill(ws_);
-  PlaceDialog(*indexPos_, 18 * metrics_.CharWidth, 6 * metrics_.FontHeight);
-  if (RunDialog(*indexPos_) != QDialog::Accepted) return;
-  indexPos_->Apply(ws_, InstalledFontLookup());
-  MapFontChanged(1);
-}
-
-void TMapMain::DefDecorClick() {
-  decorFont_->Fill(ws_);
-  PlaceDialog(*decorFont_, 18 * metrics_.CharWidth, 7 * metrics_.FontHeight);
-  if (RunDialog(*decorFont_) != QDialog::Accepted) return;
-  decorFont_->Apply(ws_, InstalledFontLookup());
-  MapFontChanged(2);
-}
-
-void TMapMain::DefAreaNameClick() {
-  areaDisp_->Fill(ws_);
-  PlaceDialog(*areaDisp_, 18 * metrics_.CharWidth, 6 * metrics_.FontHeight);
-  if (RunDialog(*areaDisp_) != QDialog::Accepted) return;
-  areaDisp_->Apply(ws_, InstalledFontLookup());
-  MapFontChanged(3);
-}
-
-void TMapMain::LineWidthClick() {
-  borderStyle_->SetValue(ws_.LineStyle);
-  PlaceDialog(*borderStyle_, 18 * metrics_.CharWidth, 7 * metrics_.FontHeight);
-  if (RunDialog(*borderStyle_) != QDialog::Accepted) return;
-  ws_.LineStyle = static_cast<std::int16_t>(borderStyle_->Value());
-  ws_.ChangedSettings |= core::SetLineWidth;
-  map::DeletePens(drawWindow_->Resources());
-  map::CreatePens(drawWindow_->Resources(), ws_);
-  RepaintMap();
-}
-
-// ---------------------------------------------------------------- environment
-
-void TMapMain::DefDataDirClick() {
-  dirSelect_->Fill(ws_);
-  PlaceDialog(*dirSelect_, 15 * metrics_.CharWidth, 3 * metrics_.CaptionHeight);
-  if (RunDialog(*dirSelect_) != QDialog::Accepted) return;
-  ApplyDataDir(ws_, host_, dirSelect_->Folder(), FileSystemFolders());
-}
-
-void TMapMain::DefDataExtClick() {
-  dataExt_->Fill(ws_);
-  PlaceDialog(*dataExt_, 15 * metrics_.CharWidth, 4 * metrics_.CaptionHeight);
-  if (RunDialog(*dataExt_) != QDialog::Accepted) return;
-  dataExt_->Apply(ws_, host_);
-}
-
-void TMapMain::DefAreaLengthClick() {
-  itemLen_->Fill(ws_);
-  PlaceDialog(*itemLen_, 15 * metrics_.CharWidth, 5 * metrics_.CaptionHeight);
-  if (RunDialog(*itemLen_) != QDialog::Accepted) return;
-  itemLen_->Apply(ws_, host_);
-}
-
-void TMapMain::AboutBaseMapClick() {
-  aboutBaseMap_->Fill(ws_);
-  PlaceDialog(*aboutBaseMap_, 20 * metrics_.CharWidth, 4 * metrics_.FontHeight);
-  RunDialog(*aboutBaseMap_);
-}
-
-void TMapMain::SelectBaseClick() {}
-
-void TMapMain::DefINIFileClick() {
-  iniEmb_->Fill(ws_);
-  PlaceDialog(*iniEmb_, 15 * metrics_.CharWidth, 4 * metrics_.FontHeight);
-  if (RunDialog(*iniEmb_) != QDialog::Accepted) return;
-  iniEmb_->Apply(ws_);
-}
-
 // ---------------------------------------------------------------- start and close
 
 void TMapMain::OpenStartFile() {
   StartFileReaders readers;
+  readers.ReadDataFile = [this](const std::string& path) { return data::ParseDataFile(dataCommands_->Context(), path); };
+  readers.LoadEditFields = [this] { dataWindow_->Grid().LoadEditFields(); };
   frame::OpenStartFile(ws_, host_, readers);
+  dataWindow_->Grid().ResetView();
 }
 
-bool TMapMain::CanQuit() { return true; }
+bool TMapMain::CanQuit() { return !dataCommands_ || dataCommands_->CanQuit(); }
 
 void TMapMain::QuitProg() {
   if (shutDown_) return;

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/start_up.h"
@@ -28,7 +30,14 @@ class QToolButton;
 
 namespace map {
 class TDrawWindow;
-}
+class StatisticsCommands;
+}  // namespace map
+
+namespace data {
+class TDataWindow;
+class DataMenuHandlers;
+class MapWindowLink;
+}  // namespace data
 
 namespace frame {
 
@@ -59,6 +68,8 @@ class TMapMain : public QMainWindow {
   // The creation steps: StartUp, tools menu, metrics, placement, fonts, then the children
   // and the dialogs.
   void Init(const core::StartUpInput& input);
+  // Whether the settings ask for a maximised frame at start.
+  bool StartMaximized() const;
   // Opens the command-line file by its kind; run once every window exists.
   void OpenStartFile();
 
@@ -69,6 +80,9 @@ class TMapMain : public QMainWindow {
   QMdiSubWindow* DataChild() const { return dataChild_; }
   QMdiSubWindow* MapChild() const { return mapChild_; }
   map::TDrawWindow* DrawWindow() const { return drawWindow_; }
+  data::TDataWindow* DataWindow() const { return dataWindow_; }
+  data::DataMenuHandlers* DataCommands() const { return dataCommands_.get(); }
+  map::StatisticsCommands* StatisticsCommands() const { return statistics_.get(); }
   const std::vector<ToolEntry>& Tools() const { return tools_; }
   THelpWindow* HelpWindow() const { return help_; }
 
@@ -113,6 +127,7 @@ class TMapMain : public QMainWindow {
   void DefAreaLengthClick();
   void AboutBaseMapClick();
   void SelectBaseClick();
+  void WhiteSelMapClick();
   void DefINIFileClick();
 
  protected:
@@ -121,6 +136,7 @@ class TMapMain : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void PlaceFrame();
   void BuildMenus();
   void BuildToolBar();
   void BuildChildren();
@@ -136,6 +152,9 @@ class TMapMain : public QMainWindow {
   void PaintSwatch(QPainter& painter, const QRect& rect, int pattern);
   bool ClipboardHasText() const;
   void OpenHelp(const char* extension);
+  // The map-selection dialog with a caption, placed right and down in pixels: the chosen
+  // name on OK.
+  std::optional<std::string> ChooseIdt(const char* caption, int right, int down);
 
   core::Workspace& ws_;
   platform::Host& host_;
@@ -150,6 +169,10 @@ class TMapMain : public QMainWindow {
   QMdiSubWindow* dataChild_ = nullptr;
   QMdiSubWindow* mapChild_ = nullptr;
   map::TDrawWindow* drawWindow_ = nullptr;
+  data::TDataWindow* dataWindow_ = nullptr;
+  std::unique_ptr<data::MapWindowLink> mapLink_;
+  std::unique_ptr<data::DataMenuHandlers> dataCommands_;
+  std::unique_ptr<map::StatisticsCommands> statistics_;
   QLabel* rowIndicator_ = nullptr;
   QTimer timer1_;
   std::vector<ToolEntry> tools_;

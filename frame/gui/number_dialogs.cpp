@@ -1,42 +1,23 @@
 #include "frame/gui/number_dialogs.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QVBoxLayout>
-
 #include "frame/appearance_settings.h"
 #include "frame/gui/dialog_parts.h"
+#include "ui_draw_pos_dialog.h"
+#include "ui_draw_size_dialog.h"
+#include "ui_sep_num_dialog.h"
 
 namespace frame {
 
-TDrawSizeDialog::TDrawSizeDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("地図の描画倍率"));
-  auto* layout = new QVBoxLayout(this);
-  auto* info = new QHBoxLayout;
-  info->addWidget(new QLabel(U("参考："), this));
-  LastMap = new QLabel(this);
-  LastMap->setObjectName("LastMap");
-  info->addWidget(LastMap);
-  info->addWidget(new QLabel(U("の大きさは、"), this));
-  LastRes = new QLabel(this);
-  LastRes->setObjectName("LastRes");
-  info->addWidget(LastRes);
-  info->addWidget(new QLabel(U("です。"), this));
-  info->addStretch();
-  layout->addLayout(info);
-  layout->addWidget(new QLabel(U("描画倍率を指定してください。"), this));
-  auto* form = new QFormLayout;
-  XRes = new QLineEdit(this);
-  XRes->setObjectName("XRes");
-  YRes = new QLineEdit(this);
-  YRes->setObjectName("YRes");
-  form->addRow(U("横方向.."), XRes);
-  form->addRow(U("縦方向.."), YRes);
-  layout->addLayout(form);
-  AddDialogButtons(this, layout);
+TDrawSizeDialog::TDrawSizeDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TDrawSizeDialog>()) {
+  ui_->setupUi(this);
+  LastMap = ui_->LastMap;
+  LastRes = ui_->LastRes;
+  XRes = ui_->XRes;
+  YRes = ui_->YRes;
+  ConnectButtons(this);
 }
+
+TDrawSizeDialog::~TDrawSizeDialog() = default;
 
 void TDrawSizeDialog::Fill(const core::Workspace& ws) {
   XRes->setText(QString::fromStdString(FormatScale(ws.DrawScaleX)));
@@ -49,19 +30,14 @@ void TDrawSizeDialog::Fill(const core::Workspace& ws) {
 
 void TDrawSizeDialog::Apply(core::Workspace& ws) const { ApplyDrawSize(ws, Sjis(XRes->text()), Sjis(YRes->text())); }
 
-TDrawPosDialog::TDrawPosDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("描画位置の指定"));
-  auto* layout = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  XPos = new QLineEdit(this);
-  XPos->setObjectName("XPos");
-  YPos = new QLineEdit(this);
-  YPos->setObjectName("YPos");
-  form->addRow(U("Ｘ座標"), XPos);
-  form->addRow(U("Ｙ座標"), YPos);
-  layout->addLayout(form);
-  AddDialogButtons(this, layout);
+TDrawPosDialog::TDrawPosDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TDrawPosDialog>()) {
+  ui_->setupUi(this);
+  XPos = ui_->XPos;
+  YPos = ui_->YPos;
+  ConnectButtons(this);
 }
+
+TDrawPosDialog::~TDrawPosDialog() = default;
 
 void TDrawPosDialog::Fill(const core::Workspace& ws) {
   XPos->setText(QString::number(ws.DrawOffsetX));
@@ -73,18 +49,13 @@ void TDrawPosDialog::Apply(core::Workspace& ws) const {
   ApplyDrawPosition(ws, Sjis(XPos->text()), Sjis(YPos->text()));
 }
 
-TSepNumDialog::TSepNumDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("塗り分け区分数の設定"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(U("・何段階に塗り分けるか、区分数を指定してください。"), this));
-  layout->addWidget(new QLabel(U("・区分数の範囲は２～８です。"), this));
-  auto* form = new QFormLayout;
-  Num = new QLineEdit(this);
-  Num->setObjectName("Num");
-  form->addRow(U("区分数："), Num);
-  layout->addLayout(form);
-  AddDialogButtons(this, layout);
+TSepNumDialog::TSepNumDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TSepNumDialog>()) {
+  ui_->setupUi(this);
+  Num = ui_->Num;
+  ConnectButtons(this);
 }
+
+TSepNumDialog::~TSepNumDialog() = default;
 
 void TSepNumDialog::Fill(const core::Workspace& ws) {
   Num->setText(QString::number(ws.ClassCount));

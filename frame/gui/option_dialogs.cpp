@@ -1,49 +1,29 @@
 #include "frame/gui/option_dialogs.h"
 
-#include <QButtonGroup>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "frame/gui/dialog_parts.h"
+#include "ui_border_style_dialog.h"
+#include "ui_fill_color_dialog.h"
 
 namespace frame {
 
-namespace {
-
-void SelectOnly(QButtonGroup* group, QAbstractButton* button) {
-  group->setExclusive(false);
-  for (QAbstractButton* b : group->buttons()) b->setChecked(b == button);
-  group->setExclusive(true);
+TBorderStyleDialog::TBorderStyleDialog(QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::TBorderStyleDialog>()) {
+  ui_->setupUi(this);
+  RadioButton = {nullptr, ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3, ui_->RadioButton4, ui_->RadioButton5};
+  ConnectButtons(this);
 }
 
-}  // namespace
-
-TBorderStyleDialog::TBorderStyleDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("境界線の組み合わせ"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(U("境界線の種類を設定します。"), this));
-  static const char* const kStyles[] = {"細線－細線", "細線－太線", "太線－太線", "点線－細線", "点線－太線"};
-  auto* group = new QButtonGroup(this);
-  for (int k = 1; k <= 5; ++k) {
-    RadioButton[k] = new QRadioButton(U(kStyles[k - 1]), this);
-    RadioButton[k]->setObjectName(QString("RadioButton%1").arg(k));
-    group->addButton(RadioButton[k]);
-    layout->addWidget(RadioButton[k]);
-  }
-  layout->addWidget(new QLabel(U("注） ２番目の線は、対応したIDTﾌｧｲﾙを必要とします。"), this));
-  AddDialogButtons(this, layout);
-}
+TBorderStyleDialog::~TBorderStyleDialog() = default;
 
 void TBorderStyleDialog::SetValue(int style) {
   value_ = style;
-  QRadioButton* button = style >= 0 && style <= 4 ? RadioButton[style + 1] : nullptr;
-  SelectOnly(RadioButton[1]->group(), button);
-  if (QWidget* ok = findChild<QWidget*>("OKBtn")) ok->setFocus();
+  SelectOnly(QList<QRadioButton*>(RadioButton.begin() + 1, RadioButton.end()), style >= 0 && style <= 4 ? RadioButton[style + 1] : nullptr);
+  ui_->OKBtn->setFocus();
 }
 
 void TBorderStyleDialog::done(int result) {
@@ -53,43 +33,33 @@ void TBorderStyleDialog::done(int result) {
   QDialog::done(result);
 }
 
-TFillColorDialog::TFillColorDialog(QWidget* parent) : QDialog(parent) {
-  auto* layout = new QVBoxLayout(this);
-  auto* box = new QGroupBox(U("塗り潰し色："), this);
-  auto* grid = new QGridLayout(box);
-  static const struct {
-    const char* name;
-    QColor colour;
-  } kColours[] = {
-      {"白", Qt::white},         {"黄", QColor(255, 255, 0)}, {"ｼｱﾝ", QColor(0, 255, 255)},
-      {"緑", QColor(0, 255, 0)}, {"灰", QColor(128, 128, 128)}, {"ﾏｾﾞﾝﾀ", QColor(255, 0, 255)},
-      {"赤", QColor(255, 0, 0)}, {"青", QColor(0, 0, 255)},    {"黒", Qt::black},
-      {"透過", Qt::transparent},
-  };
-  auto* group = new QButtonGroup(this);
+TFillColorDialog::TFillColorDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TFillColorDialog>()) {
+  ui_->setupUi(this);
+  B = {ui_->B0, ui_->B1, ui_->B2, ui_->B3, ui_->B4, ui_->B5, ui_->B6, ui_->B7, ui_->B8, ui_->B9};
+  // The solid colours of the shapes' fill brushes; the last choice leaves the shape hollow.
+  static const QColor kColours[] = {Qt::white,          QColor(255, 255, 0), QColor(0, 255, 255), QColor(0, 255, 0),
+                                    QColor(128, 128, 128), QColor(255, 0, 255), QColor(255, 0, 0),  QColor(0, 0, 255),
+                                    Qt::black,          Qt::transparent};
   for (int c = 0; c <= 9; ++c) {
-    B[c] = new QRadioButton(U(kColours[c].name), box);
-    B[c]->setObjectName(QString("B%1").arg(c));
     QPixmap swatch(14, 14);
     swatch.fill(Qt::white);
     QPainter painter(&swatch);
     painter.setPen(Qt::black);
-    painter.setBrush(kColours[c].colour);
+    painter.setBrush(kColours[c]);
     painter.drawRect(0, 0, 13, 13);
     if (c == 9) painter.drawLine(0, 13, 13, 0);
     painter.end();
     B[c]->setIcon(QIcon(swatch));
-    group->addButton(B[c]);
-    grid->addWidget(B[c], c % 5, c / 5);
   }
-  layout->addWidget(box);
-  AddDialogButtons(this, layout);
+  ConnectButtons(this);
 }
+
+TFillColorDialog::~TFillColorDialog() = default;
 
 void TFillColorDialog::SetValue(std::uint8_t colour) {
   value_ = colour;
-  SelectOnly(B[0]->group(), colour <= 9 ? B[colour] : nullptr);
-  if (QWidget* ok = findChild<QWidget*>("OKBtn")) ok->setFocus();
+  SelectOnly(QList<QRadioButton*>(B.begin(), B.end()), colour <= 9 ? B[colour] : nullptr);
+  ui_->OKBtn->setFocus();
 }
 
 void TFillColorDialog::done(int result) {

@@ -1,8 +1,6 @@
 #include "frame/gui/pattern_dialog.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,16 +9,15 @@
 
 #include "frame/appearance_settings.h"
 #include "frame/gui/dialog_parts.h"
+#include "ui_pattern_dialog.h"
 
 namespace frame {
 
 namespace {
 constexpr int kSwatch = 32;
 
-QGroupBox* PictureGroup(QWidget* parent, const QString& title, int first, int count,
-                        std::array<QLabel*, 35>& pictures) {
-  auto* group = new QGroupBox(title, parent);
-  auto* grid = new QGridLayout(group);
+// Pictures of patterns first .. first + count - 1 in rows of five, each above its symbol.
+void AddPictures(QWidget* group, QGridLayout* grid, int first, int count, std::array<QLabel*, 35>& pictures) {
   for (int i = 0; i < count; ++i) {
     int p = first + i;
     auto* cell = new QVBoxLayout;
@@ -35,35 +32,24 @@ QGroupBox* PictureGroup(QWidget* parent, const QString& title, int first, int co
     grid->addLayout(cell, i / 5, i % 5);
     pictures[p] = picture;
   }
-  return group;
 }
 }  // namespace
 
-TPatternDialog::TPatternDialog(QWidget* parent, SwatchPainter painter) : QDialog(parent), painter_(std::move(painter)) {
-  setWindowTitle(U("塗り分け模様の設定"));
-  auto* layout = new QVBoxLayout(this);
-  auto* body = new QHBoxLayout;
-  auto* fields = new QGridLayout;
-  static const char* const kLabels[] = {"", "", "２つ", "３つ", "４つ", "５つ", "６つ", "７つ", "８つ"};
+TPatternDialog::TPatternDialog(QWidget* parent, SwatchPainter painter)
+    : QDialog(parent), ui_(std::make_unique<Ui::TPatternDialog>()), painter_(std::move(painter)) {
+  ui_->setupUi(this);
+  QLineEdit* fields[] = {ui_->Order2, ui_->Order3, ui_->Order4, ui_->Order5, ui_->Order6, ui_->Order7, ui_->Order8};
   for (int i = 2; i <= 8; ++i) {
-    Order[i] = new QLineEdit(this);
-    Order[i]->setObjectName(QString("Order%1").arg(i));
+    Order[i] = fields[i - 2];
+    // Room for eight symbols and their seven separators.
     Order[i]->setMinimumWidth(fontMetrics().horizontalAdvance(QString(17, QChar('0'))) + 12);
-    fields->addWidget(new QLabel(U(kLabels[i]), this), i - 2, 0);
-    fields->addWidget(Order[i], i - 2, 1);
   }
-  auto* left = new QVBoxLayout;
-  left->addWidget(new QLabel(U("＊模様順位を記号で指定してください。"), this));
-  left->addLayout(fields);
-  left->addStretch();
-  body->addLayout(left);
-  auto* pictures = new QVBoxLayout;
-  pictures->addWidget(PictureGroup(this, U("ｼｽﾃﾑｽﾀｲﾙ"), 0, 15, Pictures));
-  pictures->addWidget(PictureGroup(this, U("Tirumaｽﾀｲﾙ"), 15, 20, Pictures));
-  body->addLayout(pictures);
-  layout->addLayout(body);
-  AddDialogButtons(this, layout);
+  AddPictures(ui_->SystemGroup, ui_->SystemStyles, 0, 15, Pictures);
+  AddPictures(ui_->TirumaGroup, ui_->TirumaStyles, 15, 20, Pictures);
+  ConnectButtons(this);
 }
+
+TPatternDialog::~TPatternDialog() = default;
 
 void TPatternDialog::DrawPictures() {
   for (int p = 0; p < 35; ++p) {

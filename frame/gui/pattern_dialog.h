@@ -4,12 +4,17 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "core/workspace.h"
 
 class QLabel;
 class QLineEdit;
 class QPainter;
+
+namespace Ui {
+class TPatternDialog;
+}
 
 namespace frame {
 
@@ -20,6 +25,7 @@ class TPatternDialog : public QDialog {
   Q_OBJECT
  public:
   TPatternDialog(QWidget* parent, SwatchPainter painter);
+  ~TPatternDialog() override;
   void Fill(const core::Workspace& ws);
   void Apply(core::Workspace& ws) const;
   std::array<QLineEdit*, 9> Order{};  // Order[2] .. Order[8]
@@ -27,6 +33,7 @@ class TPatternDialog : public QDialog {
 
  private:
   void DrawPictures();
+  std::unique_ptr<Ui::TPatternDialog> ui_;
   SwatchPainter painter_;
 };
 

@@ -60,3 +60,33 @@ TEST(Closing, ClassCountSurvivesARestartWhenSelected) {
   EXPECT_EQ(again.ClassCount, 7);
   EXPECT_EQ(again.BaseMap, "kanto.IDT");
 }
+
+TEST(Closing, MaximisedStateRememberedAndNamedPlaces) {
+  FrameFixture f("close_max");
+  f.main->setGeometry(40, 50, 700, 420);
+  f.main->showMaximized();
+  f.main->close();
+  EXPECT_NE(Settings(f).find("Position      = 40,50,700,420,MAX\r\n"), std::string::npos) << Settings(f);
+  {
+    core::Workspace again;
+    platform::ScriptedHost host;
+    frame::TMapMain next(again, host);
+    next.Init({{f.dir + "tiruma2"}, f.dir, f.dir});
+    EXPECT_TRUE(next.StartMaximized());
+  }
+  struct Case {
+    const char* position;
+    bool maximized;
+    QPoint topLeft;
+  } cases[] = {
+      {"MAXIMUM", true, {10, 10}},
+      {"ICON", false, {10, 10}},
+      {"90000,90000,620,380", false, {10, 10}},  // off every screen
+      {"20,30,620,380", false, {20, 30}},
+  };
+  for (const Case& c : cases) {
+    FrameFixture g("close_named", std::string("Position = ") + c.position + "\r\n");
+    EXPECT_EQ(g.main->StartMaximized(), c.maximized) << c.position;
+    EXPECT_EQ(g.main->geometry().topLeft(), c.topLeft) << c.position;
+  }
+}

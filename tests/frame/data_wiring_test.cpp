@@ -1,0 +1,124 @@
+// The frame with the real data and map windows: the enabling table over the grid's data,
+// the command-line file, the quit check, the map-selection commands and a choropleth.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include "data/gui/data_window.h"
+#include "frame_fixture.h"
+
+namespace {
+
+void SetValues(FrameFixture& f, std::initializer_list<const char*> values) {
+  int row = 1;
+  for (const char* v : values) f.ws.ValueText[row++] = v;
+  f.main->DataWindow()->Grid().LoadEditFields();
+}
+
+// Accepts the next modal dialog once the event loop runs it.
+void AcceptNextModal() {
+  QTimer::singleShot(0, [] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+  });
+}
+
+const std::string kData = "kanto.IDT\r\nTitle\r\n12\r\n 30\r\n";
+
+}  // namespace
+
+TEST(DataWiring, EnablingOverTheGridsData) {
+  FrameFixture f("wire_enable");
+  ASSERT_EQ(f.ws.AreaCount, 2);
+  frame::TMapMain& m = *f.main;
+  struct Case {
+    std::initializer_list<const char*> values;
+    bool paint, circle, copy;
+  } cases[] = {
+      {{"", ""}, false, false, false},
+      {{" 7", "7 "}, false, true, true},
+      {{"1", "2"}, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SetValues(f, c.values);
+    m.MenuCheck();
+    EXPECT_EQ(m.Item("MePaintMap")->isEnabled(), c.paint) << *c.values.begin();
+    EXPECT_EQ(m.Item("MeCircleMap")->isEnabled(), c.circle) << *c.values.begin();
+    EXPECT_EQ(m.Item("CopyData")->isEnabled(), c.copy) << *c.values.begin();
+    EXPECT_FALSE(m.Item("RedrawMap")->isEnabled());
+    EXPECT_TRUE(m.Item("WhiteSelMap")->isEnabled());
+    EXPECT_TRUE(m.Item("ClearMap")->isEnabled());
+  }
+}
+
+TEST(DataWiring, CommandLineOpensByKind) {
+  std::string dir = testing::TempDir() + "frame_wire_start/";
+  FrameFixture f("wire_start", "BaseMap = kanto.idt\r\n", {dir + "pop.dat"}, {{"pop.DAT", kData}});
+  f.main->OpenStartFile();
+  EXPECT_EQ(f.ws.DataFilePath, dir + "pop.DAT");
+  EXPECT_EQ(f.ws.DataTitle, "Title");
+  EXPECT_EQ(f.ws.ValueText[2], " 30");
+  EXPECT_FALSE(f.ws.DataModified);
+  EXPECT_TRUE(f.host.boxes.empty());
+
+  FrameFixture g("wire_start_idt", "BaseMap = missing.idt\r\n", {dir + "../frame_wire_start_idt/kanto.idt"});
+  g.main->OpenStartFile();
+  EXPECT_EQ(g.ws.AreaCount, 2);
+  EXPECT_EQ(g.ws.DataMapFile, g.dir + "kanto.IDT");
+  EXPECT_TRUE(g.host.boxes.empty());
+}
+
+TEST(DataWiring, QuitCheckCanKeepTheProgramOpen) {
+  FrameFixture f("wire_quit");
+  SetValues(f, {"5", ""});
+  f.ws.DataModified = true;
+  f.host.answers = {platform::Answer::Cancel};
+  f.main->setGeometry(30, 30, 640, 400);
+  EXPECT_FALSE(f.main->close());
+  EXPECT_TRUE(f.main->isVisible());
+  EXPECT_EQ(f.Boxes(), (std::vector<std::string>{"更新されたデータがあります。保存しますか？"}));
+  EXPECT_FALSE(platform::ReadFileBytes(f.dir + "tiruma2.INI")->find("Position") != std::string::npos);
+
+  f.host.answers = {platform::Answer::No};
+  EXPECT_TRUE(f.main->close());
+  EXPECT_NE(platform::ReadFileBytes(f.dir + "tiruma2.INI")->find("Position      = 30,30,640,400"), std::string::npos);
+}
+
+TEST(DataWiring, MapSelectionForBaseMapAndBlankMap) {
+  FrameFixture f("wire_select", "BaseMap = kanto.idt\r\n", {}, {{"other.IDT", *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt")}});
+  f.dialogs.push_back([](QDialog& d) {
+    EXPECT_EQ(d.findChild<QLineEdit*>("IdtName")->text(), "kanto.IDT");
+    FrameFixture::Type(d, "IdtName", "other.IDT");
+    return true;
+  });
+  f.main->Item("SelectBase")->trigger();
+  EXPECT_EQ(f.shown.back(), "基本地図の選択");
+  EXPECT_EQ(f.ws.BaseMap, "other.IDT");
+  EXPECT_TRUE(f.ws.ChangedSettings & core::SetBaseMap);
+
+  f.dialogs.push_back([](QDialog& d) { FrameFixture::Type(d, "IdtName", "*.IDT"); return true; });
+  f.main->Item("WhiteSelMap")->trigger();
+  EXPECT_EQ(f.shown.back(), "白地図：地図選択");
+  EXPECT_EQ(f.ws.MapKind, core::MapNone);
+  f.dialogs.push_back([](QDialog& d) { FrameFixture::Type(d, "IdtName", "kanto.IDT"); return true; });
+  f.main->Item("WhiteSelMap")->trigger();
+  EXPECT_EQ(f.ws.MapKind, core::MapBlank);
+  EXPECT_EQ(f.ws.LoadedMapFile, "kanto.IDT");
+}
+
+TEST(DataWiring, ChoroplethDrawnThenRedrawnAfterSettings) {
+  FrameFixture f("wire_choropleth");
+  SetValues(f, {"10", "20"});
+  AcceptNextModal();
+  f.main->Item("MePaintMap")->trigger();
+  ASSERT_EQ(f.ws.MapKind, core::MapChoropleth);
+  f.main->MenuCheck();
+  EXPECT_TRUE(f.main->Item("RedrawMap")->isEnabled());
+  f.dialogs.push_back([](QDialog& d) { FrameFixture::Type(d, "Order5", "E-D-C"); return true; });
+  f.main->DefPaintStyleClick();
+  EXPECT_EQ(f.ws.PatternOrder[5][0], 14);
+  f.main->Item("RedrawMap")->trigger();
+  EXPECT_EQ(f.ws.MapKind, core::MapChoropleth);
+  EXPECT_TRUE(f.host.boxes.empty());
+}
