@@ -65,6 +65,8 @@ Outcome ConvertFiles(Direction direction, const std::string& idtPath, const std:
   const std::string& to = toText ? txtPath : idtPath;
   if (SameFile(from, to)) return Outcome::Fail("入力と出力が同じファイルです: " + to);
 
+  std::error_code ec;
+  if (fs::is_directory(from, ec)) return OpenFailure("フォルダです: " + from);
   std::ifstream in(from, std::ios::binary);
   if (!in) return OpenFailure("開けません: " + from);
   AtomicOutput out(to);

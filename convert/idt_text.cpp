@@ -1,9 +1,9 @@
 #include "convert/idt_text.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "convert/stream_lines.h"
+#include "core/idt_format.h"
 #include "core/text_utils.h"
 
 namespace convert {
@@ -51,6 +51,19 @@ Number ReadNumber(const std::string& text, std::int16_t* out) {
   return Number::Ok;
 }
 
+// A 16-bit value in decimal at p (at most 6 bytes); returns the end.
+char* PutInteger(char* p, int value) {
+  if (value < 0) *p++ = '-', value = -value;
+  char digits[5];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0 && n < 5);
+  while (n > 0) *p++ = digits[--n];
+  return p;
+}
+
 std::string LineMessage(long long lineNo, const char* what) {
   return std::to_string(lineNo) + " 行目: " + what;
 }
@@ -58,7 +71,10 @@ std::string LineMessage(long long lineNo, const char* what) {
 }  // namespace
 
 bool IsStartOfPoints(const std::string& line) {
-  return core::AsciiUpper(line.substr(0, std::strlen(kStart))) == kStart;
+  if (core::AsciiUpper(line.substr(0, std::strlen(kStart))) == kStart) return true;
+  // Readers of the map end the header at a key "@STARTOFPOINTS" wherever it stands on its
+  // line; the converter must not read past that point as if it were header text.
+  return core::SplitHeaderLine(line).kind == core::HeaderKind::StartOfPoints;
 }
 
 std::optional<std::string> CleanHeaderLine(const std::string& line) {
@@ -125,10 +141,10 @@ Outcome IdtToText(std::istream& idt, std::ostream& txt) {
         static_cast<unsigned char>(record[0]) | (static_cast<unsigned char>(record[1]) << 8)));
     const auto y = static_cast<std::int16_t>(static_cast<std::uint16_t>(
         static_cast<unsigned char>(record[2]) | (static_cast<unsigned char>(record[3]) << 8)));
-    char line[16];
-    char* end = std::to_chars(line, line + sizeof line, x).ptr;
+    char line[16];  // "-32768,-32768\r\n" is 15 bytes
+    char* end = PutInteger(line, x);
     *end++ = ',';
-    end = std::to_chars(end, line + sizeof line, y).ptr;
+    end = PutInteger(end, y);
     *end++ = '\r';
     *end++ = '\n';
     txt.write(line, end - line);

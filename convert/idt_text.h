@@ -28,7 +28,8 @@ Outcome TextToIdt(std::istream& txt, std::ostream& idt);
 // A header line of a hand-made text as it goes into the IDT file; nothing when it is dropped.
 std::optional<std::string> CleanHeaderLine(const std::string& line);
 
-// True when the line, upper-cased, begins with "@STARTOFPOINTS" in its first column.
+// True when the line ends the header: upper-cased it begins with "@STARTOFPOINTS", or its key
+// is "@STARTOFPOINTS" after blanks and comment are cut off.
 bool IsStartOfPoints(const std::string& line);
 
 enum class PointLine { Record, Skipped, OutOfRange };

@@ -28,9 +28,11 @@ bool RedrawAllowed(core::Workspace& ws, platform::Host& host, const std::functio
     if (refreshValues) refreshValues();
     int rows = std::clamp<int>(ws.AreaCount, 0, static_cast<int>(ws.Value.size()) - 1);
     int valid = 0;
-    for (int i = 1; i <= rows; ++i)
-      if (static_cast<long double>(ws.Value[i]) != static_cast<long double>(platform::Real48(core::InvalidValue)))
-        ++valid;
+    const long double invalid = platform::Real48(core::InvalidValue);
+    for (int i = 1; i <= rows; ++i) {
+      long double v = ws.Value[i];
+      if (v != invalid && v != core::InvalidValue) ++valid;
+    }
     if (valid == 0) {
       core::ShowMessage(host, 10);
       return false;

@@ -31,6 +31,7 @@ namespace {
 
 // Larger pictures than this are refused rather than allocated.
 constexpr std::int32_t MaxSide = 32767;
+constexpr std::int64_t MaxPixels = std::int64_t(1) << 28;  // a 1 GiB image
 
 struct RenderRequest {
   std::string program = "tiruma2";
@@ -101,6 +102,7 @@ void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& re
 }
 
 bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+  if (static_cast<std::int64_t>(extent.width) * extent.height > MaxPixels) return false;
   QImage image(extent.width, extent.height, QImage::Format_RGB32);
   if (image.isNull()) return false;
   image.fill(Qt::white);

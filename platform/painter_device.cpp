@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/painter_device_raster.h"
 #include "platform/qt_text.h"
 
 namespace platform {
@@ -34,9 +33,13 @@ PainterDevice::PainterDevice(QPainter& painter) : painter_(painter) {
   if (target && target->devType() == QInternal::Image) image_ = static_cast<QImage*>(target);
 }
 
-bool PainterDevice::StrokeFast(const QPoint* points, int count, bool closed) {
+bool PainterDevice::CanStrokeFast() const {
   if (!image_ || pen_.style == PenStyle::Null) return false;
   if (!painter_.transform().isIdentity() || painter_.hasClipping()) return false;
+  return RasterStroker::Supports(image_, FastStyle());
+}
+
+RasterStroker::Style PainterDevice::FastStyle() const {
   RasterStroker::Style style;
   style.colour = 0xFF000000u | pen_.colour;
   style.width = std::max(1, std::abs(pen_.width));
@@ -44,8 +47,12 @@ bool PainterDevice::StrokeFast(const QPoint* points, int count, bool closed) {
   style.opaqueGaps = mode_ == BackMode::Opaque;
   style.gapColour = 0xFF000000u | back_;
   style.notXor = notXor_;
-  if (!RasterStroker::Supports(image_, style)) return false;
-  RasterStroker(*image_, style).Stroke(points, count, closed);
+  return style;
+}
+
+bool PainterDevice::StrokeFast(const QPoint* points, int count, bool closed) {
+  if (!CanStrokeFast()) return false;
+  RasterStroker(*image_, FastStyle()).Stroke(points, count, closed);
   return true;
 }
 
@@ -201,7 +208,7 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
   Flush();
   if (count < 2) return;
   const QPoint* qpoints = Convert(points, count);
-  if (image_ && pen_.style != PenStyle::Null) {
+  if (CanStrokeFast()) {
     if (brush_.kind != BrushKind::Hollow) {
       // Fill first, then the outline on top as the toolkit would draw it.
       ApplyBrush();
@@ -209,7 +216,8 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
       painter_.drawPolygon(qpoints, count, fill_);
       penDirty_ = true;
     }
-    if (StrokeFast(qpoints, count, true)) return;
+    StrokeFast(qpoints, count, true);
+    return;
   }
   ApplyPen();
   ApplyBrush();

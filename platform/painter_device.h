@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/device.h"
+#include "platform/painter_device_raster.h"
 
 namespace platform {
 
@@ -56,7 +57,10 @@ class PainterDevice : public Device {
     QBrush brush;
   };
 
-  // Draws a run of lines straight into an image target; false when the toolkit must draw it.
+  // Runs of lines go straight into an image target when the pen allows; else the toolkit
+  // draws them (StrokeFast answers false).
+  bool CanStrokeFast() const;
+  RasterStroker::Style FastStyle() const;
   bool StrokeFast(const QPoint* points, int count, bool closed);
   void ApplyPen();
   void ApplyBrush();

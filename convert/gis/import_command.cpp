@@ -18,7 +18,7 @@ constexpr const char* kHelp =
     "  --layer NAME          読むレイヤ (既定: 最初のレイヤ)\n"
     "  --name-field F        地域名の欄 (既定: name)\n"
     "  --code-field F        地域コードの欄: 同じコードの地物を一つの地域にまとめ、コード順に並べる\n"
-    "  --encoding ENC        .dbf の文字コード (既定: .cpg などの指定、なければ CP932)\n"
+    "  --encoding ENC        .dbf の文字コード (既定: .cpg などの指定、なければ UTF-8 か CP932)\n"
     "  --title TEXT          1 行目の注釈 (既定: レイヤ名)\n"
     "  --resolution W,H      @RESOLUTION (既定: 640,400)\n"
     "  --margin M            地図の周りの余白 (既定: 8)\n"

@@ -5,7 +5,9 @@
 #include <map>
 #include <tuple>
 
+#include "convert/gis/idt_writer.h"
 #include "convert/gis/label_point.h"
+#include "convert/gis/legend_corner.h"
 #include "convert/gis/projection.h"
 #include "convert/gis/shared_lines.h"
 #include "core/text_utils.h"
@@ -49,55 +51,6 @@ std::vector<Pt*> PointsOf(Polygon& p) {
   return out;
 }
 
-std::string Record(int x, int y) {
-  const auto ux = static_cast<std::uint16_t>(x), uy = static_cast<std::uint16_t>(y);
-  return {static_cast<char>(ux & 0xFF), static_cast<char>(ux >> 8), static_cast<char>(uy & 0xFF), static_cast<char>(uy >> 8)};
-}
-
-bool Inside(const Pt& p, const MapRing& ring) {
-  bool in = false;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-    const MapPt& a = ring[i];
-    const MapPt& b = ring[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / static_cast<double>(b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
-
-// The legend goes into the corner of the map that holds the least land and no inset.
-MapPt DefaultIndexPosition(const ImportOptions& o, const std::vector<MapRing>& polygons) {
-  const double w = o.width * 0.28, h = o.height * 0.3;
-  const double left = o.margin, top = o.margin;
-  const double right = o.width - o.margin - w, bottom = o.height - o.margin - h;
-  const Pt corners[] = {{right, bottom}, {left, bottom}, {right, top}, {left, top}};
-  double bestCover = 1e300;
-  Pt best = corners[0];
-  for (const Pt& c : corners) {
-    Box box{c.x, c.y, c.x + w, c.y + h};
-    double cover = 0;
-    for (const Inset& inset : o.insets) {
-      const Box& f = inset.frame;
-      if (f.minX < box.maxX && f.maxX > box.minX && f.minY < box.maxY && f.maxY > box.minY) cover += 1e6;
-    }
-    const int steps = 12;
-    for (int i = 0; i < steps; ++i) {
-      for (int j = 0; j < steps; ++j) {
-        const Pt p{box.minX + (i + 0.5) * w / steps, box.minY + (j + 0.5) * h / steps};
-        for (const MapRing& r : polygons) {
-          if (Inside(p, r)) {
-            cover += 1;
-            break;
-          }
-        }
-      }
-    }
-    for (const MapRing& r : polygons)
-      for (const MapPt& q : r)
-        if (box.Contains(Pt{static_cast<double>(q.x), static_cast<double>(q.y)})) cover += 0.01;
-    if (cover < bestCover) bestCover = cover, best = c;
-  }
-  return {static_cast<int>(std::lround(best.x)), static_cast<int>(std::lround(best.y))};
-}
 
 }  // namespace
 
@@ -247,18 +200,17 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
   };
 
   // Per area: the largest parts are its polygons, the rest and every hole free lines.
-  struct AreaOut {
-    std::string name;
-    std::vector<MapPt> labels;
-    std::vector<int> polygons;
-  };
-  std::vector<AreaOut> areas(source.areas.size());
-  std::vector<int> freeLines;
+  DrawnMap map;
+  map.comment = CommentLine(o.title.empty() ? source.layerName : o.title);
+  map.width = o.width;
+  map.height = o.height;
+  map.areas.resize(source.areas.size());
   std::vector<MapRing> drawn;
   for (std::size_t a = 0; a < source.areas.size(); ++a) {
+    DrawnArea& out = map.areas[a];
     bool cut = false;
-    areas[a].name = AreaNameForHeader(source.areas[a].name, &cut);
-    if (areas[a].name.empty()) areas[a].name = AreaNameForHeader(source.areas[a].code.empty() ? "?" : source.areas[a].code, &cut);
+    out.name = AreaNameForHeader(source.areas[a].name, &cut);
+    if (out.name.empty()) out.name = AreaNameForHeader(source.areas[a].code.empty() ? "?" : source.areas[a].code, &cut);
     if (cut) summary->warnings.push_back("名前を 18 バイトに切りました: " + source.areas[a].name);
     std::vector<const Part*> mine;
     for (const Part& p : parts) {
@@ -270,85 +222,49 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
       }
     }
     std::stable_sort(mine.begin(), mine.end(), [](const Part* x, const Part* y) { return x->size > y->size; });
-    for (std::size_t k = 0; k < mine.size(); ++k) {
-      const Part& p = *mine[k];
+    for (const Part* p : mine) {
+      const MapRing& outer = rings[p->outerRing];
       std::vector<MapRing> holes;
-      for (int h : p.holeRings) {
+      for (int h : p->holeRings) {
         if (usable(h)) {
           holes.push_back(rings[h]);
-          freeLines.push_back(h);
+          map.lines.push_back(rings[h]);
         }
       }
       // A part too thin to hold a whole-unit point inside it is drawn as its outline.
       bool placed = false;
-      if (static_cast<int>(areas[a].polygons.size()) < kMaxPolygons) {
-        const MapPt label = LabelPoint(rings[p.outerRing], holes);
-        if (SignedDistance(Pt{static_cast<double>(label.x), static_cast<double>(label.y)}, rings[p.outerRing], holes) >= 0.5) {
-          areas[a].polygons.push_back(p.outerRing);
-          areas[a].labels.push_back(label);
-          drawn.push_back(rings[p.outerRing]);
+      if (static_cast<int>(out.polygons.size()) < kMaxPolygons) {
+        const MapPt label = LabelPoint(outer, holes);
+        if (SignedDistance(Pt{static_cast<double>(label.x), static_cast<double>(label.y)}, outer, holes) >= 0.5) {
+          out.polygons.push_back(outer);
+          out.labels.push_back(label);
+          drawn.push_back(outer);
           placed = true;
         }
       }
-      if (!placed) freeLines.push_back(p.outerRing);
+      if (!placed) map.lines.push_back(outer);
     }
-    if (areas[a].polygons.empty()) summary->warnings.push_back("地図に描ける形がありません: " + source.areas[a].name);
+    if (out.polygons.empty()) summary->warnings.push_back("地図に描ける形がありません: " + source.areas[a].name);
   }
+  summary->lines = static_cast<int>(map.lines.size());
 
-  MapPt index{o.indexX, o.indexY};
-  if (!o.hasIndexPosition) index = DefaultIndexPosition(o, drawn);
-
-  std::string title = o.title.empty() ? source.layerName : o.title;
-  std::string comment;
-  for (char c : platform::Utf8ToSjis(title)) comment.push_back(c == '\r' || c == '\n' || c == '\0' ? ' ' : c);
-  comment = core::CutBytes(comment, 255);
-  if (comment.empty()) comment = "MAP";
-
-  std::string out = comment + "\r\n";
-  out += "@RESOLUTION = " + std::to_string(o.width) + "," + std::to_string(o.height) + "\r\n";
-  out += "@INDEXPOSITION = " + std::to_string(index.x) + "," + std::to_string(index.y) + "\r\n";
-  for (const AreaOut& a : areas) {
-    out += a.name;
-    if (!a.labels.empty()) {
-      out += " = ";
-      for (std::size_t k = 0; k < a.labels.size(); ++k) {
-        out += (k ? "/" : "") + std::to_string(a.labels[k].x) + "," + std::to_string(a.labels[k].y);
-      }
-    }
-    out += "\r\n";
-  }
-  out += "@STARTOFPOINTS\r\n";
-
-  long long records = 0;
-  auto put = [&](int x, int y) {
-    out += Record(x, y);
-    ++records;
-  };
-  for (const AreaOut& a : areas) {
-    for (int r : a.polygons) {
-      put(0, 0);
-      for (const MapPt& q : rings[r]) put(q.x, q.y);
-    }
-  }
-  for (int r : freeLines) {
-    put(0, 0);
-    for (const MapPt& q : rings[r]) put(q.x, q.y);
-    put(rings[r][0].x, rings[r][0].y);
-  }
+  std::vector<Box> insetFrames;
   for (const Inset& inset : o.insets) {
+    insetFrames.push_back(inset.frame);
     const int x0 = static_cast<int>(std::lround(inset.frame.minX)), y0 = static_cast<int>(std::lround(inset.frame.minY));
     const int x1 = static_cast<int>(std::lround(inset.frame.maxX)), y1 = static_cast<int>(std::lround(inset.frame.maxY));
-    put(0, 0);
-    put(x0, y0), put(x1, y0), put(x1, y1), put(x0, y1), put(x0, y0);
+    map.lines.push_back({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
   }
-  put(0, 0);
+  map.index = o.hasIndexPosition ? MapPt{o.indexX, o.indexY} : LegendCorner(o.width, o.height, o.margin, drawn, insetFrames);
+
+  long long records = 0;
+  std::string out = WriteIdt(map, &records);
   if (records >= kMaxPoints) {
     return Outcome::Fail("点が多すぎます: " + std::to_string(records) + " (1,536,000 未満に; --tolerance を大きくしてください)");
   }
 
-  summary->areas = static_cast<int>(areas.size());
-  for (const AreaOut& a : areas) summary->polygons += static_cast<int>(a.polygons.size());
-  summary->lines = static_cast<int>(freeLines.size());
+  summary->areas = static_cast<int>(map.areas.size());
+  for (const DrawnArea& a : map.areas) summary->polygons += static_cast<int>(a.polygons.size());
   summary->points = records;
   *idt = std::move(out);
   return {};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -69,27 +70,44 @@ bool IsInteger(const std::string& s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A Shapefile whose .dbf names no code page (no .cpg beside it, language byte 0) is read as
-// CP932: boundary files of Japanese areas come that way, and read as Latin-1 every name would
-// be garbled.
-bool UnmarkedShapefile(const std::string& path) {
+bool ValidUtf8WithNonAscii(const std::string& bytes) {
+  bool nonAscii = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > bytes.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    }
+    nonAscii = nonAscii || n > 1;
+    i += n;
+  }
+  return nonAscii;
+}
+
+// The code page of a Shapefile's .dbf that names none (no .cpg beside it, language byte 0):
+// UTF-8 when its text is valid UTF-8, else CP932, the code page boundary files of Japanese
+// areas come in. Read as Latin-1, as the library would, every name would be garbled. Empty
+// when the file names its code page or is no Shapefile.
+std::string GuessDbfEncoding(const std::string& path) {
   namespace fs = std::filesystem;
   const fs::path p(path);
   std::string ext = p.extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (ext != ".shp") return false;
+  if (ext != ".shp") return "";
   std::error_code ec;
   for (const char* cpg : {".cpg", ".CPG"}) {
-    if (fs::exists(fs::path(p).replace_extension(cpg), ec)) return false;
+    if (fs::exists(fs::path(p).replace_extension(cpg), ec)) return "";
   }
   for (const char* dbf : {".dbf", ".DBF"}) {
     std::ifstream in(fs::path(p).replace_extension(dbf), std::ios::binary);
     if (!in) continue;
-    char header[32] = {};
-    if (!in.read(header, sizeof header)) return false;
-    return header[29] == 0;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 32 || bytes[29] != 0) return "";
+    const std::size_t headerSize = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+    return ValidUtf8WithNonAscii(bytes.substr(std::min(headerSize, bytes.size()))) ? "UTF-8" : "CP932";
   }
-  return false;
+  return "";
 }
 
 }  // namespace
@@ -105,9 +123,9 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
   std::vector<std::string> openOptions;
   if (!options.encoding.empty()) {
     openOptions.push_back("ENCODING=" + options.encoding);
-  } else if (UnmarkedShapefile(path)) {
-    openOptions.push_back("ENCODING=CP932");
-    map->warnings.push_back(".dbf の文字コードが分からないので CP932 として読みました (--encoding で指定できます)");
+  } else if (const std::string guess = GuessDbfEncoding(path); !guess.empty()) {
+    openOptions.push_back("ENCODING=" + guess);
+    map->warnings.push_back(".dbf に文字コードの指定がないので " + guess + " として読みました (--encoding で指定できます)");
   }
   std::vector<const char*> optionPointers;
   for (const auto& o : openOptions) optionPointers.push_back(o.c_str());

@@ -27,7 +27,7 @@ struct SourceOptions {
   std::string nameField = "name";
   std::string codeField;      // empty: none
   std::string encoding;       // of a Shapefile's .dbf; without it and without a code page in the
-                              // file, CP932
+                              // file, UTF-8 when the text is valid UTF-8, else CP932
 };
 
 Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, SourceMap* map);

@@ -66,11 +66,13 @@ void TDrawWindow::resizeEvent(QResizeEvent* event) {
   verticalScrollBar()->setPageStep(std::max(16, viewport()->height()));
 }
 
-void TDrawWindow::scrollContentsBy(int, int) { viewport()->update(); }
+void TDrawWindow::scrollContentsBy(int, int) { InvalidateMap(); }
 
 void TDrawWindow::paintEvent(QPaintEvent*) {
   if (layoutPending_ && layoutPending_()) return;
-  RePaint();
+  bool present = presentOnly_ && buffer_.size() == viewport()->size();
+  presentOnly_ = false;
+  if (!present) RePaint();
   QPainter painter(viewport());
   painter.drawImage(0, 0, buffer_);
   painter.end();
@@ -116,6 +118,14 @@ void TDrawWindow::RedrawMap() {
 
 void TDrawWindow::UpdateCursor() { viewport()->setCursor(CursorOf(CursorFor(ws_.DecorationMode))); }
 
-void TDrawWindow::InvalidateMap() { viewport()->update(); }
+void TDrawWindow::InvalidateMap() {
+  presentOnly_ = false;
+  viewport()->update();
+}
+
+void TDrawWindow::PresentBackBuffer() {
+  presentOnly_ = true;
+  viewport()->update();
+}
 
 }  // namespace map

@@ -37,8 +37,11 @@ class TDrawWindow : public QAbstractScrollArea, public MapView {
   void InvalidateMap() override;
 
   DrawingResources& Resources() { return res_; }
-  // The picture the window shows; decoration input draws its rubber bands into it.
+  // The picture the window shows; decoration input draws its rubber bands into it and then
+  // calls PresentBackBuffer, which shows it as it is (a paint for any other reason draws the
+  // map again, as a window device context would).
   QImage& BackBuffer() { return buffer_; }
+  void PresentBackBuffer();
   int ScrollX() const;
   int ScrollY() const;
 
@@ -61,6 +64,7 @@ class TDrawWindow : public QAbstractScrollArea, public MapView {
   platform::Host& host_;
   DrawingResources res_;
   QImage buffer_;
+  bool presentOnly_ = false;
   // Measures texts for devices that cannot (a metafile being recorded).
   QImage measureImage_;
   std::unique_ptr<QPainter> measurePainter_;

@@ -83,6 +83,7 @@ TEST_F(ConvertFilesTest, RefusesMissingInputsAndTheInputAsOutput) {
   EXPECT_FALSE(missing.ok);
   EXPECT_TRUE(missing.openFailed);
   EXPECT_FALSE(fs::exists(Path("WORK/none.txt")));
+  EXPECT_TRUE(ConvertFiles(Direction::IdtToTxt, Path("MAPS"), Path("WORK/none.txt")).openFailed);
 
   ASSERT_TRUE(platform::SaveAtomically(Path("WORK/same.idt"), Kanto()));
   Outcome same = ConvertFiles(Direction::IdtToTxt, Path("WORK/same.idt"), Path("MAPS/../WORK/same.idt"));

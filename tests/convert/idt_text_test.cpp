@@ -78,8 +78,8 @@ TEST(IdtToText, WritesTheHeaderAsItIsAndOnePointPerLine) {
 TEST(IdtToText, StopsAtTheLastWholeRecordAndAtAMissingPointPart) {
   const std::string header = "MAP\r\nA = 5,5\r\n@STARTOFPOINTS\r\n";
   std::string txt;
-  ASSERT_TRUE(ToText(header + Records({{0, 0}, {3, -4}}) + "\x07\x07\x07", &txt).ok);
-  EXPECT_EQ(txt, header + "0,0\r\n3,-4\r\n");
+  ASSERT_TRUE(ToText(header + Records({{0, 0}, {3, -4}, {-32768, 32767}}) + "\x07\x07\x07", &txt).ok);
+  EXPECT_EQ(txt, header + "0,0\r\n3,-4\r\n-32768,32767\r\n");
   // A file cut after its header has no points; nothing beyond the input is read.
   ASSERT_TRUE(ToText(header, &txt).ok);
   EXPECT_EQ(txt, header);
@@ -189,8 +189,10 @@ TEST(TextToIdt, GivesThePointDataTheSeparatorItMustStartWith) {
   ASSERT_TRUE(ToIdt("MAP\nA = 2,2\n@STARTOFPOINTS\n1,1\n3,1\n2,3\n", &idt).ok);
   EXPECT_EQ(idt, "MAP\r\nA = 2,2\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}, {1, 1}, {3, 1}, {2, 3}}));
   // A header end with more after the key is written so that readers end the header there too.
-  ASSERT_TRUE(ToIdt("MAP\n@STARTOFPOINTS here\n0,0\n", &idt).ok);
-  EXPECT_EQ(idt, "MAP\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}}));
+  for (const char* end : {"@STARTOFPOINTS here", "  @startofpoints ; indented", "@STARTOFPOINTS = 1"}) {
+    ASSERT_TRUE(ToIdt(std::string("MAP\n") + end + "\n0,0\n", &idt).ok) << end;
+    EXPECT_EQ(idt, "MAP\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}})) << end;
+  }
 }
 
 TEST(TextToIdt, CutsOverLongLinesAt255Bytes) {

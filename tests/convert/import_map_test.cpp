@@ -246,6 +246,10 @@ TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   EXPECT_EQ(Read(idt).ws->MapArea[2].Name, Utf8ToSjis("神奈川県"));
   EXPECT_EQ(s.warnings.size(), 2u);
 
+  // A UTF-8 .dbf without its .cpg is recognised as such.
+  ASSERT_TRUE(ImportMap(FIXTURE_DIR "/convert/utf8_shape/areas.shp", o, &idt, &s).ok);
+  EXPECT_EQ(Read(idt).ws->MapArea[2].Name, Utf8ToSjis("神奈川県"));
+
   o.source.nameField = "NAMAE";
   const convert::Outcome missing = ImportMap(FIXTURE_DIR "/convert/sjis_shape/areas.shp", o, &idt, &s);
   EXPECT_FALSE(missing.ok);
@@ -269,6 +273,10 @@ TEST(ImportFile, ReadsGeoPackageAndGeoJsonWithBrokenGeometry) {
 }
 
 TEST(ShippedMap, IsReproducedByTheImporterByteForByte) {
+  // The copy in the repository is the shared boundary file, when that is at hand.
+  if (auto shared = platform::ReadFileBytes(SOURCE_DIR "/../shared/data/japan-prefectures.geojson")) {
+    EXPECT_TRUE(*shared == *platform::ReadFileBytes(SOURCE_DIR "/resources/maps/japan-prefectures.geojson"));
+  }
   std::ifstream argsFile(SOURCE_DIR "/scripts/base_map.args");
   std::vector<std::string> args{SOURCE_DIR "/resources/maps/japan-prefectures.geojson", "-o"};
   const auto out = std::filesystem::temp_directory_path() / ("base_map_" + std::to_string(::getpid()) + ".IDT");
@@ -302,8 +310,19 @@ TEST(ShippedMap, FollowsTheNationalMapLayout) {
     }
   }
   // Okinawa in the upper left, the legend anchor in open sea.
-  const MapRing okinawa = m.polygons(47)[0];
-  for (const MapPt& p : okinawa) EXPECT_TRUE(p.x < w / 2 && p.y < h / 2);
+  // The last line is the inset's frame: in the upper left, holding Okinawa and nothing else.
+  const MapRing frame = m.runs.back();
+  ASSERT_EQ(frame.size(), 5u);
+  const int fx0 = frame[0].x, fy0 = frame[0].y, fx1 = frame[2].x, fy1 = frame[2].y;
+  EXPECT_TRUE(fx0 < w / 4 && fy0 < h / 4 && fx1 < w * 2 / 3 && fy1 < h / 2);
+  for (int a = 1; a <= 47; ++a) {
+    for (const MapRing& ring : m.polygons(a)) {
+      for (const MapPt& p : ring) {
+        const bool inFrame = p.x > fx0 && p.x < fx1 && p.y > fy0 && p.y < fy1;
+        ASSERT_EQ(inFrame, a == 47) << a;
+      }
+    }
+  }
   const MapPt legend{m.ws->IndexPosition.x, m.ws->IndexPosition.y};
   for (std::size_t r = 0; r < m.polygonRuns(); ++r) {
     for (int dx = 0; dx <= 150; dx += 10)

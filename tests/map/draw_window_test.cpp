@@ -74,3 +74,14 @@ TEST(TDrawWindow, RedrawOfAChoroplethWithoutValuesShowsMessage10) {
   w.window->RedrawMap();
   ASSERT_EQ(w.host.boxes.size(), 1u);
 }
+
+TEST(TDrawWindow, APresentedBackBufferKeepsWhatWasDrawnIntoIt) {
+  Window w;
+  w.Paint();
+  w.window->BackBuffer().setPixel(5, 5, 0xFFFF0000u);  // as a rubber band would
+  w.window->PresentBackBuffer();
+  w.Paint();
+  EXPECT_EQ(w.window->BackBuffer().pixel(5, 5), 0xFFFF0000u);
+  w.Paint();  // any other paint draws the map again
+  EXPECT_EQ(w.window->BackBuffer().pixel(5, 5), 0xFFFFFFFFu);
+}

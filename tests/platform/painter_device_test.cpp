@@ -237,3 +237,17 @@ TEST(PainterDevice, EllipsesAndRectanglesStayInsideTheirBoxAndAnEmptyEllipseIsAP
   EXPECT_EQ(image.pixel(25, 15), White);
   EXPECT_EQ(image.pixel(30, 30), Black);
 }
+
+TEST(PainterDevice, ANotXorPolygonWithAWidePenIsFilledOnce) {
+  QImage image = Draw(30, 30, White, [](PainterDevice& dev) {
+    dev.SetRasterOp(RasterOp::NotXor);
+    dev.SelectPen({PenStyle::Solid, 2, 0});
+    BrushSpec red;
+    red.kind = BrushKind::Solid;
+    red.colour = 0xFF0000;
+    dev.SelectBrush(red);
+    const DevicePoint square[4] = {{5, 5}, {25, 5}, {25, 25}, {5, 25}};
+    dev.Polygon(square, 4);
+  });
+  EXPECT_EQ(image.pixel(15, 15), Red);  // NOT(red XOR white) is red; a second fill would undo it
+}

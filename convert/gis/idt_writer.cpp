@@ -1,0 +1,55 @@
+#include "convert/gis/idt_writer.h"
+
+#include <cstdint>
+
+#include "core/text_utils.h"
+#include "platform/text_codec.h"
+
+namespace convert::gis {
+
+std::string CommentLine(const std::string& utf8Title) {
+  std::string comment;
+  for (char c : platform::Utf8ToSjis(utf8Title)) comment.push_back(c == '\r' || c == '\n' || c == '\0' ? ' ' : c);
+  comment = core::CutBytes(comment, 255);
+  return comment.empty() ? "MAP" : comment;
+}
+
+std::string WriteIdt(const DrawnMap& map, long long* records) {
+  std::string out = map.comment + "\r\n";
+  out += "@RESOLUTION = " + std::to_string(map.width) + "," + std::to_string(map.height) + "\r\n";
+  out += "@INDEXPOSITION = " + std::to_string(map.index.x) + "," + std::to_string(map.index.y) + "\r\n";
+  for (const DrawnArea& a : map.areas) {
+    out += a.name;
+    if (!a.labels.empty()) {
+      out += " = ";
+      for (std::size_t k = 0; k < a.labels.size(); ++k) {
+        out += (k ? "/" : "") + std::to_string(a.labels[k].x) + "," + std::to_string(a.labels[k].y);
+      }
+    }
+    out += "\r\n";
+  }
+  out += "@STARTOFPOINTS\r\n";
+
+  *records = 0;
+  auto put = [&](int x, int y) {
+    const auto ux = static_cast<std::uint16_t>(x), uy = static_cast<std::uint16_t>(y);
+    out += {static_cast<char>(ux & 0xFF), static_cast<char>(ux >> 8), static_cast<char>(uy & 0xFF), static_cast<char>(uy >> 8)};
+    ++*records;
+  };
+  // Every run follows a separator, so the point data begins with the 0 byte readers look for.
+  for (const DrawnArea& a : map.areas) {
+    for (const MapRing& ring : a.polygons) {
+      put(0, 0);
+      for (const MapPt& q : ring) put(q.x, q.y);
+    }
+  }
+  for (const MapRing& ring : map.lines) {
+    put(0, 0);
+    for (const MapPt& q : ring) put(q.x, q.y);
+    put(ring[0].x, ring[0].y);
+  }
+  put(0, 0);
+  return out;
+}
+
+}  // namespace convert::gis

@@ -1,0 +1,55 @@
+#include "convert/gis/legend_corner.h"
+
+#include <cmath>
+
+namespace convert::gis {
+
+namespace {
+
+bool Inside(const Pt& p, const MapRing& ring) {
+  bool in = false;
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const MapPt& a = ring[i];
+    const MapPt& b = ring[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / static_cast<double>(b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
+}  // namespace
+
+MapPt LegendCorner(int width, int height, int margin, const std::vector<MapRing>& polygons,
+                   const std::vector<Box>& insetFrames) {
+  const double w = width * 0.28, h = height * 0.3;
+  const double left = margin, top = margin;
+  const double right = width - margin - w, bottom = height - margin - h;
+  const Pt corners[] = {{right, bottom}, {left, bottom}, {right, top}, {left, top}};
+  double bestCover = 1e300;
+  Pt best = corners[0];
+  for (const Pt& c : corners) {
+    Box box{c.x, c.y, c.x + w, c.y + h};
+    double cover = 0;
+    for (const Box& f : insetFrames) {
+      if (f.minX < box.maxX && f.maxX > box.minX && f.minY < box.maxY && f.maxY > box.minY) cover += 1e6;
+    }
+    const int steps = 12;
+    for (int i = 0; i < steps; ++i) {
+      for (int j = 0; j < steps; ++j) {
+        const Pt p{box.minX + (i + 0.5) * w / steps, box.minY + (j + 0.5) * h / steps};
+        for (const MapRing& r : polygons) {
+          if (Inside(p, r)) {
+            cover += 1;
+            break;
+          }
+        }
+      }
+    }
+    for (const MapRing& r : polygons)
+      for (const MapPt& q : r)
+        if (box.Contains(Pt{static_cast<double>(q.x), static_cast<double>(q.y)})) cover += 0.01;
+    if (cover < bestCover) bestCover = cover, best = c;
+  }
+  return {static_cast<int>(std::lround(best.x)), static_cast<int>(std::lround(best.y))};
+}
+
+}  // namespace convert::gis
