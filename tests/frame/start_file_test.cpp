@@ -65,7 +65,9 @@ TEST(OpenStartFile, ByKindFallsBackToBaseMap) {
     EXPECT_EQ(f.calls, c.calls) << c.file;
     EXPECT_EQ(f.ws.DataMapFile, c.dataMap) << c.file;
     EXPECT_TRUE(f.host.boxes.empty()) << c.file;
-    if (std::string(c.dataMap) == "kanto.IDT") EXPECT_EQ(f.ws.AreaCount, 2) << c.file;
+    if (std::string(c.dataMap) == "kanto.IDT") {
+      EXPECT_EQ(f.ws.AreaCount, 2) << c.file;
+    }
   }
 }
 
