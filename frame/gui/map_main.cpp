@@ -372,7 +372,9 @@ bool TMapMain::ClipboardHasText() const {
 
 void TMapMain::MenuCheck() {
   if (dataWindow_) dataWindow_->Grid().StoreEditFields();
+  const std::uint8_t armed = ws_.DecorationMode;
   MenuState s = frame::MenuCheck(ws_, ClipboardHasText());
+  if (ws_.DecorationMode != armed && drawWindow_) drawWindow_->UpdateCursor();
   SetEnabled("CopyData", s.CopyData);
   SetEnabled("PasteData", s.PasteData);
   SetEnabled("TRXSave", s.TRXSave);
