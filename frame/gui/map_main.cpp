@@ -19,6 +19,7 @@
 
 #include "core/messages.h"
 #include "core/settings_file.h"
+#include "core/text_utils.h"
 #include "frame/appearance_settings.h"
 #include "frame/command_table.h"
 #include "frame/decoration_arming.h"
@@ -451,6 +452,19 @@ void TMapMain::OpenStartFile() {
   StartFileReaders readers;
   readers.ReadDataFile = [this](const std::string& path) { return data::ParseDataFile(dataCommands_->Context(), path); };
   readers.LoadEditFields = [this] { dataWindow_->Grid().LoadEditFields(); };
+  // Map images and metafiles cannot be read by this build: say so rather than open nothing.
+  auto unreadable = [this](const std::string& path) {
+    core::PathParts parts = core::SplitPath(path);
+    core::ShowMessage(host_, 4, parts.name + parts.extension);
+  };
+  readers.ReadMapImage = [unreadable](const std::string& path) {
+    unreadable(path);
+    return MapImageRead{};
+  };
+  readers.LoadMetafile = [unreadable](const std::string& path) {
+    unreadable(path);
+    return false;
+  };
   frame::OpenStartFile(ws_, host_, readers);
   dataWindow_->Grid().ResetView();
 }

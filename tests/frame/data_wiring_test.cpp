@@ -62,6 +62,11 @@ TEST(DataWiring, CommandLineOpensByKind) {
   EXPECT_FALSE(f.ws.DataModified);
   EXPECT_TRUE(f.host.boxes.empty());
 
+  FrameFixture t("wire_start_trx", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_trx/MAP.trx"});
+  t.main->OpenStartFile();
+  EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"ファイル：MAP.TRX の読み込みに失敗しました。"}));
+  EXPECT_EQ(t.ws.AreaCount, 2);  // the base map's areas instead
+
   FrameFixture g("wire_start_idt", "BaseMap = missing.idt\r\n", {dir + "../frame_wire_start_idt/kanto.idt"});
   g.main->OpenStartFile();
   EXPECT_EQ(g.ws.AreaCount, 2);
