@@ -12,57 +12,25 @@
 #include <memory>
 #include <string>
 
+#include "bench/generated_map.h"
 #include "core/idt_file.h"
 #include "core/number_text.h"
 #include "core/statistics.h"
 #include "map/drawing_resources.h"
 #include "map/render_pipeline.h"
 #include "platform/file_io.h"
+#include "platform/null_device.h"
 #include "platform/painter_device.h"
 
 namespace {
 
-// Accepts every call and draws nothing.
-class NullDevice : public platform::Device {
+// Draws nothing, but keeps the polygons from being optimised away and measures text as the
+// screen roughly would.
+class NullDevice : public platform::NullDevice {
  public:
-  void SelectPen(const platform::PenSpec&) override {}
-  void SelectBrush(const platform::BrushSpec&) override {}
-  void SelectFont(const platform::FontSpec&) override {}
-  void SetBackMode(platform::BackMode) override {}
-  void SetBackColour(platform::Rgb) override {}
-  void SetTextColour(platform::Rgb) override {}
-  void SetTextAlign(platform::TextAlign) override {}
-  void SetFillMode(platform::FillMode) override {}
-  void SetRasterOp(platform::RasterOp) override {}
-  void MoveTo(std::int32_t, std::int32_t) override {}
-  void LineTo(std::int32_t, std::int32_t) override {}
   void Polygon(const platform::DevicePoint* p, int n) override { benchmark::DoNotOptimize(p[n - 1]); }
-  void Polyline(const platform::DevicePoint*, int) override {}
-  void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void TextOut(std::int32_t, std::int32_t, const std::string&) override {}
   platform::TextSize GetTextExtent(const std::string& s) override { return {static_cast<std::int32_t>(s.size()) * 8, 12}; }
 };
-
-// The map of the reading benchmark: one ring of 435 points per area, 1280 x 800 units.
-std::string WriteGeneratedMap() {
-  std::string p = "/tmp/choropleth_render_bench_" + std::to_string(::getpid()) + ".IDT";
-  std::string header = "generated\r\n@RESOLUTION = 1280,800\r\n@INDEXPOSITION = 1100,600\r\n";
-  for (int i = 1; i <= core::MaxAreas; ++i) header += "area" + std::to_string(i) + " = " + std::to_string(i % 1200 + 10) + ",300\r\n";
-  header += "@STARTOFPOINTS\r\n";
-  std::string points;
-  points.reserve(1500000 * 4);
-  for (int i = 0; i < 1500000; ++i) {
-    int x = i % 436 == 0 ? 0 : 1 + i % 1279;
-    int y = i % 436 == 0 ? 0 : 1 + (i / 7) % 799;
-    for (int v : {x, y}) {
-      points.push_back(static_cast<char>(v & 0xFF));
-      points.push_back(static_cast<char>(v >> 8));
-    }
-  }
-  platform::SaveAtomically(p, header + points);
-  return p;
-}
 
 struct Scene {
   std::unique_ptr<core::Workspace> ws = std::make_unique<core::Workspace>();
@@ -70,7 +38,7 @@ struct Scene {
   bool ok = false;
 
   Scene() {
-    std::string path = WriteGeneratedMap();
+    std::string path = bench::WriteGeneratedMap("choropleth_render_bench", "1100,600");
     ok = core::ReadMapFile(*ws, path);
     std::remove(path.c_str());
     ws->AreaCount = ws->MapAreaCount;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/generated_map.h"
 #include "core/idt_file.h"
 #include "platform/file_io.h"
 
@@ -13,22 +14,7 @@ namespace {
 
 const std::string& GeneratedMap() {
   static const std::string path = [] {
-    std::string p = "/tmp/read_map_file_bench_" + std::to_string(::getpid()) + ".IDT";
-    std::string header = "generated\r\n@RESOLUTION = 1280,800\r\n@INDEXPOSITION = 10,10\r\n";
-    for (int i = 1; i <= 3440; ++i) header += "area" + std::to_string(i) + " = " + std::to_string(i % 1200 + 10) + ",300\r\n";
-    header += "@STARTOFPOINTS\r\n";
-    std::string points;
-    points.reserve(1500000 * 4);
-    for (int i = 0; i < 1500000; ++i) {
-      // One separator every 436 points gives each area's polygon its own run.
-      int x = i % 436 == 0 ? 0 : 1 + i % 1279;
-      int y = i % 436 == 0 ? 0 : 1 + (i / 7) % 799;
-      for (int v : {x, y}) {
-        points.push_back(static_cast<char>(v & 0xFF));
-        points.push_back(static_cast<char>(v >> 8));
-      }
-    }
-    platform::SaveAtomically(p, header + points);
+    std::string p = bench::WriteGeneratedMap("read_map_file_bench", "10,10");
     std::atexit([] { std::remove(GeneratedMap().c_str()); });
     return p;
   }();

@@ -5,31 +5,20 @@
 #include "core/idt_file.h"
 #include "map/drawing_resources.h"
 #include "map/render_pipeline.h"
-#include "platform/device.h"
+#include "platform/null_device.h"
 
 namespace {
 
 // Touches every point it is given, so a walk past the store shows up under a sanitizer.
-class CountingDevice : public platform::Device {
+class CountingDevice : public platform::NullDevice {
  public:
   std::int64_t sum = 0;
-  void SelectPen(const platform::PenSpec&) override {}
-  void SelectBrush(const platform::BrushSpec&) override {}
-  void SelectFont(const platform::FontSpec&) override {}
-  void SetBackMode(platform::BackMode) override {}
-  void SetBackColour(platform::Rgb) override {}
-  void SetTextColour(platform::Rgb) override {}
-  void SetTextAlign(platform::TextAlign) override {}
-  void SetFillMode(platform::FillMode) override {}
-  void SetRasterOp(platform::RasterOp) override {}
   void MoveTo(std::int32_t x, std::int32_t y) override { sum += x + y; }
   void LineTo(std::int32_t x, std::int32_t y) override { sum += x - y; }
   void Polygon(const platform::DevicePoint* p, int n) override {
     for (int i = 0; i < n; ++i) sum += p[i].x ^ p[i].y;
   }
   void Polyline(const platform::DevicePoint* p, int n) override { Polygon(p, n); }
-  void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
   void TextOut(std::int32_t x, std::int32_t, const std::string& s) override { sum += x + s.size(); }
   platform::TextSize GetTextExtent(const std::string& s) override { return {static_cast<std::int32_t>(s.size()), 1}; }
 };
