@@ -2,6 +2,7 @@
 // the command-line file, the quit check, the map-selection commands and a choropleth.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -126,4 +127,27 @@ TEST(DataWiring, ChoroplethDrawnThenRedrawnAfterSettings) {
   f.main->Item("RedrawMap")->trigger();
   EXPECT_EQ(f.ws.MapKind, core::MapChoropleth);
   EXPECT_TRUE(f.host.boxes.empty());
+}
+
+TEST(DataWiring, NewBaseMapKeptAtExitOnlyWhenTicked) {
+  for (bool ticked : {true, false}) {
+    FrameFixture f("wire_base_exit", "BaseMap = kanto.idt\r\n", {},
+                   {{"other.IDT", *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt")}});
+    if (!ticked) {
+      f.dialogs.push_back([](QDialog& d) {
+        d.findChild<QCheckBox*>("CheckBox4")->setChecked(false);
+        return true;
+      });
+      f.main->DefINIFileClick();
+    }
+    f.dialogs.push_back([](QDialog& d) { FrameFixture::Type(d, "IdtName", "other.IDT"); return true; });
+    f.main->SelectBaseClick();
+    ASSERT_EQ(f.ws.BaseMap, "other.IDT");
+    f.main->close();
+    core::Workspace again;
+    platform::ScriptedHost host;
+    frame::TMapMain next(again, host);
+    next.Init({{f.dir + "tiruma2"}, f.dir, f.dir});
+    EXPECT_EQ(again.BaseMap, ticked ? "other.IDT" : "kanto.IDT") << ticked;
+  }
 }
