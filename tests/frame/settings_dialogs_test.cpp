@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <QListWidget>
+
 #include "core/settings_file.h"
+#include "frame/gui/environment_dialogs.h"
 #include "frame_fixture.h"
 
 using FieldCheck = std::function<bool(QDialog&)>;
@@ -193,4 +196,20 @@ TEST(SettingsDialogs, DataFolderTakenWithSeparator) {
   });
   f.main->DefDataDirClick();
   EXPECT_EQ(f.Boxes().size(), 1u);  // exists now: no question
+}
+
+TEST(SettingsDialogs, FolderListMovesAndCopiesTheChoice) {
+  std::string dir = FreshDir("dlg_folders");
+  ASSERT_EQ(std::system(("mkdir -p '" + dir + "b/inner' '" + dir + "a'").c_str()), 0);
+  frame::TDirSelectDialog dialog(nullptr);
+  dialog.ShowFolder(QString::fromStdString(dir));
+  QStringList names;
+  for (int i = 0; i < dialog.DirectoryListBox->count(); ++i) names << dialog.DirectoryListBox->item(i)->text();
+  EXPECT_EQ(names, (QStringList{"..", "a", "b"}));
+  emit dialog.DirectoryListBox->itemActivated(dialog.DirectoryListBox->item(2));
+  EXPECT_EQ(dialog.DirectoryName->text().toStdString(), dir + "b");
+  EXPECT_EQ(dialog.ListedFolder().toStdString(), dir + "b");
+  EXPECT_EQ(dialog.DirectoryListBox->item(1)->text(), "inner");
+  emit dialog.DirectoryListBox->itemClicked(dialog.DirectoryListBox->item(0));  // ".." copies the parent
+  EXPECT_EQ(dialog.DirectoryName->text().toStdString() + "/", dir);
 }
