@@ -7,12 +7,16 @@
 
 #include "convert/command_line.h"
 #include "convert/gui/conv_form.h"
+#include "platform/fonts.h"
 #include "platform/qt_host.h"
+#include "platform/translations.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (convert::IsCommandLineRun(args)) return convert::RunCommandLine(args, std::cout, std::cerr);
   QApplication app(argc, argv);
+  platform::InstallToolkitTranslations(app);
+  platform::InstallFontSubstitutions();
   platform::QtHost host;
   TConvForm form(host);
   if (!args.empty()) form.OpenWith(QString::fromStdString(args.back()));

@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/qt_host.h"
+#include "platform/translations.h"
 
 int main(int argc, char** argv) {
   // Headless command lines run before any window exists.
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   if (args.size() > 1 && args[1] == "--render") return map::RunRenderCommand(args);
   if (args.size() > 1 && args[1] == "--stats") return map::RunStatsCommand(args);
   QApplication app(argc, argv);
+  platform::InstallToolkitTranslations(app);
   platform::InstallFontSubstitutions();
   core::StartUpInput input;
   for (int i = 0; i < argc; ++i) input.arguments.emplace_back(argv[i]);

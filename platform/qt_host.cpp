@@ -1,5 +1,6 @@
 #include "platform/qt_host.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -38,6 +39,17 @@ QMessageBox::StandardButtons ToQtButtons(Buttons buttons) {
 Answer QtHost::ShowBox(const std::string& text, const std::string& caption, BoxStyle style) {
   QMessageBox box(ToQtIcon(style.icon), ToUnicode(caption), ToUnicode(text), ToQtButtons(style.buttons),
                   owner_.data());
+  // The toolkit's own button texts are English; every text the user sees is Japanese.
+  const struct {
+    QMessageBox::StandardButton button;
+    const char* text;
+  } kTexts[] = {{QMessageBox::Ok, "OK"},
+                {QMessageBox::Cancel, "キャンセル"},
+                {QMessageBox::Yes, "はい(&Y)"},
+                {QMessageBox::No, "いいえ(&N)"}};
+  for (const auto& t : kTexts) {
+    if (QAbstractButton* b = box.button(t.button)) b->setText(QString::fromUtf8(t.text));
+  }
   // A box must be answerable even while the wait cursor is shown.
   bool waiting = QApplication::overrideCursor() != nullptr;
   if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
