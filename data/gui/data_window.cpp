@@ -85,7 +85,10 @@ void TDataWindow::Init() {
 int TDataWindow::ClientWidth() const { return width() - VertScrollBar->sizeHint().width(); }
 
 std::string TDataWindow::TitleFieldText() const { return platform::ToSjis(Edit0->text()); }
-void TDataWindow::SetTitleFieldText(const std::string& text) { Edit0->setText(platform::ToUnicode(text)); }
+void TDataWindow::SetTitleFieldText(const std::string& text) {
+  Edit0->setText(platform::ToUnicode(text));
+  Edit0->setCursorPosition(0);  // a long title shows its beginning, not its end
+}
 std::string TDataWindow::ValueFieldText() const { return platform::ToSjis(Edit1->text()); }
 void TDataWindow::SetValueFieldText(const std::string& text) { Edit1->setText(platform::ToUnicode(text)); }
 
