@@ -1,5 +1,7 @@
 #include "data/gui/data_window.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,7 +120,12 @@ void TDataWindow::UpdateLayout() {
   }
   Edit0->setGeometry(grid_.TitleFieldLeft(), grid_.TitleFieldScreenTop(), std::max(0, grid_.TitleFieldWidth()),
                      m.RowHeight);
-  Edit1->setGeometry(grid_.ValueColumn(), grid_.ValueFieldScreenTop(), grid_.ValueFieldWidth(), m.FontHeight);
+  // Ten half-width characters of the field's font may be wider than ten character cells
+  // when the face is proportional; the field grows to show a full value, up to the bar.
+  const int fullValue = Edit1->fontMetrics().horizontalAdvance(QString(10, QChar('0'))) + 2;
+  const int room = width() - barWidth - grid_.ValueColumn();
+  const int valueWidth = std::max(grid_.ValueFieldWidth(), std::min(fullValue, room));
+  Edit1->setGeometry(grid_.ValueColumn(), grid_.ValueFieldScreenTop(), valueWidth, m.FontHeight);
   update();
 }
 

@@ -111,6 +111,9 @@ TEST(DataWindow, ValueFieldHoldsTenBytes) {
   EXPECT_EQ(platform::ToSjis(f.window->Edit1->text()), S("北海道札幌"));
   f.window->Edit1->setText(QStringLiteral("123456789012"));
   EXPECT_EQ(f.window->Edit1->text(), QStringLiteral("1234567890"));
+  // and shows all ten of them while they are typed
+  EXPECT_GE(f.window->Edit1->width(), f.window->Edit1->fontMetrics().horizontalAdvance(f.window->Edit1->text()));
+  EXPECT_GE(f.window->Edit1->width(), f.window->Grid().ValueFieldWidth());
 }
 
 TEST(DataWindow, CaptionFollowsTheDataFile) {
