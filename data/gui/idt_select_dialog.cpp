@@ -51,6 +51,12 @@ void TIdtSelectDialog::FillList() {
   QSignalBlocker block(ui_->FileList);
   ui_->FileList->clear();
   ui_->FileList->addItems(QDir(folder_).entryList({QStringLiteral("*.idt")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
+  // The preset map stands selected, so that focusing the list does not replace it with
+  // whichever file happens to come first.
+  const QString preset = ui_->IdtName->text();
+  QList<QListWidgetItem*> found = ui_->FileList->findItems(preset, Qt::MatchExactly);
+  if (found.isEmpty()) found = ui_->FileList->findItems(preset, Qt::MatchFixedString);
+  if (!found.isEmpty()) ui_->FileList->setCurrentItem(found.front());
 }
 
 void TIdtSelectDialog::FileChosen() {

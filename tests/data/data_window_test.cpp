@@ -238,6 +238,22 @@ TEST(DataDialogs, IdtSelectDialogShowsTheMapComment) {
   EXPECT_EQ(dialog.form().IdtComment->text(), QStringLiteral("関東地方"));
 }
 
+TEST(DataDialogs, IdtSelectDialogKeepsThePresetMapWhenShown) {
+  datatest::ScratchDir dir;
+  dir.Write("a.idt", datatest::IdtBytes(S("最初"), {"a"}));
+  dir.Write("全国２.IDT", datatest::IdtBytes(S("全国"), {"a"}));  // named as on this file system
+  TIdtSelectDialog dialog;
+  dialog.Prepare(QStringLiteral("新規データ･･地図選択"), dir.Path(), S("全国２.IDT"), QPoint(0, 0));
+  dialog.show();
+  dialog.activateWindow();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.form().FileList->hasFocus());
+  EXPECT_EQ(dialog.form().IdtName->text(), QStringLiteral("全国２.IDT"));
+  ASSERT_NE(dialog.form().FileList->currentItem(), nullptr);
+  EXPECT_EQ(dialog.form().FileList->currentItem()->text(), QStringLiteral("全国２.IDT"));
+  dialog.hide();
+}
+
 TEST(DataMenuHandlers, CopyToAnEditorAndPasteASpreadsheetColumnBack) {
   WindowFixture f;
   f.fixture.ws.DataTitle = "T";
