@@ -44,6 +44,14 @@ TEST(DataFile, RoundTripKeepsTitleAndValuesAndWritesOnlyTheMapName) {
   for (int i = 1; i <= 47; ++i) EXPECT_EQ(g.ws.ValueText[i], f.ws.ValueText[i]) << i;
 }
 
+TEST(DataFile, MapLineKeepsNamesWhoseSecondByteLooksLikeABackslash) {
+  // "十" and "表" end in the byte of "\": it is part of the character, not a folder separator.
+  const std::string map = S("十勝表.IDT");
+  EXPECT_EQ(DataFileMapLine(map), map);
+  EXPECT_EQ(DataFileMapLine("C:\\MAPS\\" + map), map);
+  EXPECT_EQ(DataFileMapLine(S("/home/地図/") + map), map);
+}
+
 TEST(DataFile, LineRulesOfReading) {
   std::string twoByteAt11 = "1234567890" + S("あ");  // 12 bytes, byte 11 a lead byte
   struct Case {
