@@ -18,7 +18,9 @@
 namespace core {
 
 std::string MapFilePath(const Workspace& ws, const std::string& name) {
-  if (name.find('/') == std::string::npos && name.find('\\') == std::string::npos) return ws.ProgramDir + name;
+  // A bare name has no folder part; the second byte of "十" or "表" is no separator.
+  const std::string folder = SplitPath(name).folder;
+  if (folder.empty() || folder.back() == ':') return ws.ProgramDir + name;
   return name;
 }
 

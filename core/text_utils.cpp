@@ -65,7 +65,16 @@ std::string AsciiUpper(std::string text) {
 
 PathParts SplitPath(const std::string& path) {
   PathParts parts;
-  std::size_t sep = path.find_last_of("/\\");
+  // A backslash byte may be the second byte of a double-byte character ("表", "十"); only one
+  // that stands as a character of its own separates folders. "/" and ":" are never such a
+  // second byte, nor part of a UTF-8 character, so paths of either coding split alike.
+  std::size_t sep = path.rfind('/');
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (IsLeadByte(static_cast<unsigned char>(path[i])))
+      ++i;
+    else if (path[i] == '\\' && (sep == std::string::npos || i > sep))
+      sep = i;
+  }
   if (sep == std::string::npos) sep = path.rfind(':');
   std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
   parts.folder = path.substr(0, nameStart);

@@ -55,6 +55,10 @@ TEST(SplitPath, SplitsFolderNameAndExtensionWithoutCutting) {
   p = SplitPath("a.b.c");
   EXPECT_EQ(p.name, "a");
   EXPECT_EQ(p.extension, ".b.c");
+  // The second byte of "十" and "表" is the byte of a backslash.
+  p = SplitPath(platform::Utf8ToSjis("C:\\地図\\十勝表.IDT"));
+  EXPECT_EQ(p.folder, platform::Utf8ToSjis("C:\\地図\\"));
+  EXPECT_EQ(p.name, platform::Utf8ToSjis("十勝表"));
 }
 
 TEST(ReadInteger, AcceptsOnlyLeadingBlanks) {
