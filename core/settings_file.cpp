@@ -40,6 +40,8 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
   LineReader lines(bytes);
   std::string line;
   while (lines.Next(&line)) {
+    // A line without "=" is no item, even when it holds a key's name.
+    if (line.find('=') == std::string::npos) continue;
     auto [rawKey, rawValue] = SplitAt(line, '=');
     std::string key = AsciiUpper(TrimmedField(rawKey));
     std::string value = TrimmedField(rawValue);

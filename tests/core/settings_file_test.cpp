@@ -84,6 +84,17 @@ TEST(ReadSettings, ValuesFillTheWorkspace) {
   EXPECT_EQ(ws.ColourChange, 0);
 }
 
+TEST(ReadSettings, LineWithoutEqualsSignIsIgnored) {
+  Workspace ws;
+  ws.DataDir = "/data/";
+  ParseSettings(ws, "Embiroment\r\nDataDir\r\nPosition\r\nDivision ; 3\r\n");
+  EXPECT_EQ(ws.SaveMask, 65503u);
+  EXPECT_EQ(ws.DataDir, "/data/");
+  EXPECT_EQ(ws.WindowRect.left, 10);
+  EXPECT_EQ(ws.ClassCount, 5);
+  EXPECT_EQ(ws.RawSettings[RawPosition], "");
+}
+
 TEST(ReadSettings, BadNumbersGiveZeroOrKeepDefaults) {
   Workspace ws;
   ParseSettings(ws, "Division = 12\r\nEmbiroment = x\r\nPattern = 1,2,abc\r\n");
