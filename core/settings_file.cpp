@@ -150,7 +150,7 @@ std::string FormatSettings(const Workspace& ws) {
     out += k + "= " + value + "\r\n";
   };
   line("ItemLength", std::to_string(ws.NextItemLength));
-  line("Embiroment", std::to_string(ws.SaveMask));
+  line("Embiroment", std::to_string(static_cast<std::int32_t>(ws.SaveMask)));
 
   std::string position = std::to_string(ws.WindowRect.left) + "," + std::to_string(ws.WindowRect.top) + "," +
                          std::to_string(ws.WindowRect.width) + "," + std::to_string(ws.WindowRect.height);

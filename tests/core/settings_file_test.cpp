@@ -135,6 +135,18 @@ TEST(WriteSettings, SaveMaskDecides) {
   EXPECT_EQ(FormatSettings(print), "");
 }
 
+TEST(WriteSettings, SaveMaskReadsBackAsWritten) {
+  // The mask is a signed 32-bit number in the file; every bit set is -1.
+  Workspace ws;
+  ParseSettings(ws, "Embiroment = -1\r\n");
+  ws.ChangedSettings = SetDivision;
+  std::string text = FormatSettings(ws);
+  EXPECT_NE(text.find("Embiroment    = -1\r\n"), std::string::npos);
+  Workspace again;
+  ParseSettings(again, text);
+  EXPECT_EQ(again.SaveMask, ws.SaveMask);
+}
+
 TEST(WriteSettings, EveryCurrentValueForm) {
   Workspace ws;
   ws.ChangedSettings = 0xFFFF;
