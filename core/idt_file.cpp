@@ -18,7 +18,7 @@
 namespace core {
 
 std::string MapFilePath(const Workspace& ws, const std::string& name) {
-  if (name.find('/') == std::string::npos && name.find('\\') == std::string::npos) return ws.ProgramDir + name;
+  if (!HasFolder(name)) return ws.ProgramDir + name;
   return name;
 }
 

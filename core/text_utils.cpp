@@ -1,5 +1,6 @@
 #include "core/text_utils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -63,9 +64,28 @@ std::string AsciiUpper(std::string text) {
   return text;
 }
 
+namespace {
+
+// Position of the last "/" or "\" separator, or npos. "/" is never a second byte; "\" is
+// when it follows a lead byte.
+std::size_t LastSeparator(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  std::size_t back = path.size();
+  while ((back = back == 0 ? std::string::npos : path.rfind('\\', back - 1)) != std::string::npos) {
+    if (IsDoubleByte(path, static_cast<int>(back) + 1) != 2) break;
+  }
+  if (slash == std::string::npos) return back;
+  if (back == std::string::npos) return slash;
+  return std::max(slash, back);
+}
+
+}  // namespace
+
+bool HasFolder(const std::string& path) { return LastSeparator(path) != std::string::npos; }
+
 PathParts SplitPath(const std::string& path) {
   PathParts parts;
-  std::size_t sep = path.find_last_of("/\\");
+  std::size_t sep = LastSeparator(path);
   if (sep == std::string::npos) sep = path.rfind(':');
   std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
   parts.folder = path.substr(0, nameStart);

@@ -33,9 +33,12 @@ struct PathParts {
   std::string name;       // up to the first "." after the folder
   std::string extension;  // that "." and the rest, or empty
 };
-// Splits a path. Unlike the 16-bit original nothing is cut: on this platform a cut name would
-// point at another file.
+// Splits a Shift-JIS path. Unlike the 16-bit original nothing is cut: on this platform a cut
+// name would point at another file. A "\" that is the second byte of a double-byte character
+// (十, 表, ソ, ...) is part of the name, not a separator.
 PathParts SplitPath(const std::string& path);
+// True when the path names a folder ("/" or a "\" separator).
+bool HasFolder(const std::string& path);
 
 // Absolute, normalised form of a path: relative names against the current folder, "\" taken
 // as a separator, "." and ".." resolved. Case is kept (file names are case-sensitive here).

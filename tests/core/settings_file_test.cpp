@@ -69,6 +69,8 @@ TEST(ReadSettings, ValuesFillTheWorkspace) {
                         "Unknown = 5\n"
                         "no equals sign\n")));
   EXPECT_EQ(ws.BaseMap, "KANTO.IDT");
+  ParseSettings(ws, platform::Utf8ToSjis("BaseMap = C:\\MAPS\\十勝.MAP\r\n"));
+  EXPECT_EQ(ws.BaseMap, platform::Utf8ToSjis("十勝.IDT"));
   EXPECT_EQ(ws.DataDir, "/home/User/Data/");
   EXPECT_EQ(ws.DataExt, ".TXT");
   EXPECT_EQ(static_cast<long double>(ws.PrintScale), 1.5L);

@@ -57,6 +57,24 @@ TEST(SplitPath, SplitsFolderNameAndExtensionWithoutCutting) {
   EXPECT_EQ(p.extension, ".b.c");
 }
 
+TEST(SplitPath, SecondByteLikeABackslashIsNoSeparator) {
+  // 十 and 表 end in the byte of "\" (8F 5C, 95 5C).
+  using platform::Utf8ToSjis;
+  PathParts p = SplitPath(Utf8ToSjis("C:\\MAPS\\十勝.IDT"));
+  EXPECT_EQ(p.folder, "C:\\MAPS\\");
+  EXPECT_EQ(p.name, Utf8ToSjis("十勝"));
+  EXPECT_EQ(p.extension, ".IDT");
+  p = SplitPath(Utf8ToSjis("表.DAT"));
+  EXPECT_EQ(p.folder, "");
+  EXPECT_EQ(p.name, Utf8ToSjis("表"));
+  p = SplitPath(Utf8ToSjis("/地図/表\\x.dat"));
+  EXPECT_EQ(p.folder, Utf8ToSjis("/地図/表\\"));
+  EXPECT_EQ(p.name, "x");
+  EXPECT_FALSE(HasFolder(Utf8ToSjis("十勝.IDT")));
+  EXPECT_TRUE(HasFolder(Utf8ToSjis("地図\\十勝.IDT")));
+  EXPECT_TRUE(HasFolder("maps/a.IDT"));
+}
+
 TEST(ReadInteger, AcceptsOnlyLeadingBlanks) {
   struct Case {
     const char* in;
