@@ -42,6 +42,7 @@ bool HasFolder(const std::string& path);
 
 // Absolute, normalised form of a path: relative names against the current folder, "\" taken
 // as a separator, "." and ".." resolved. Case is kept (file names are case-sensitive here).
+// Works on file-system (UTF-8) paths, like the current folder it joins them to.
 std::string ExpandPath(const std::string& path);
 
 // Reads a signed decimal integer the way the IDT and settings files write them: blanks may
