@@ -162,7 +162,10 @@ bool ParseMapFile(Workspace& ws, std::string_view bytes) {
   return true;
 }
 
-bool ReadMapFile(Workspace& ws, const std::string& name) {
+bool ReadMapFile(Workspace& ws, const std::string& name) { return ReadMapFile(ws, name, 65536); }
+
+bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes) {
+  if (chunkBytes == 0) chunkBytes = 1;
   // The header is read in chunks until it is complete; the point records then go straight
   // from the file into the store's blocks.
   int fd = ::open(platform::NativePath(MapFilePath(ws, name)).c_str(), O_RDONLY | O_CLOEXEC);
@@ -188,8 +191,8 @@ bool ReadMapFile(Workspace& ws, const std::string& name) {
   std::size_t start = 0;
   for (;;) {
     std::size_t old = head.size();
-    head.resize(old + 65536);
-    std::size_t got = readSome(&head[old], 65536);
+    head.resize(old + chunkBytes);
+    std::size_t got = readSome(&head[old], chunkBytes);
     head.resize(old + got);
     bool atEnd = got == 0 || head.size() >= fileSize;
     // Header text holds no 0 byte, so only a chunk with one can complete the header.

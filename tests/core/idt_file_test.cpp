@@ -177,3 +177,33 @@ TEST(ReadAreaList, ReadsFromProgramFolder) {
   platform::SaveAtomically(dir + "十勝.IDT", Kanto());
   EXPECT_TRUE(ReadAreaList(ws, Utf8ToSjis("十勝.IDT")));
 }
+
+TEST(ReadMapFile, HeaderReadInChunksGivesTheSameMap) {
+  // Every chunk size cuts the header, the line end and the point data somewhere else.
+  std::string dir = testing::TempDir() + "idt_chunks/";
+  system(("mkdir -p " + dir).c_str());
+  const std::string files[] = {
+      Kanto(),
+      Header("c\r\na = 1,2/3,4\r\n@STARTOFPOINTSX\r\nb = 5,6\r\n@STARTOFPOINTS\r\n") + "\x1a\x1a" +
+          Records({{0, -1}, {7, 8}, {9, 10}}),
+      Header("c\r\na = 1,1\r\n@STARTOFPOINTS"),  // no point data at all
+  };
+  int f = 0;
+  for (const std::string& bytes : files) {
+    std::string path = dir + "chunks" + std::to_string(f++) + ".IDT";
+    platform::SaveAtomically(path, bytes);
+    Workspace memory;
+    ASSERT_TRUE(ParseMapFile(memory, bytes));
+    for (std::size_t chunk : {1, 2, 3, 5, 16, 17, 64, 65536}) {
+      Workspace ws;
+      ASSERT_TRUE(ReadMapFile(ws, path, chunk)) << path << " " << chunk;
+      EXPECT_EQ(ws.MapAreaCount, memory.MapAreaCount);
+      EXPECT_EQ(ws.MapArea[ws.MapAreaCount].Name, memory.MapArea[memory.MapAreaCount].Name);
+      ASSERT_EQ(ws.LastPoint, memory.LastPoint) << path << " " << chunk;
+      for (std::int32_t i = 0; i <= ws.LastPoint; ++i) {
+        EXPECT_EQ(ws.Points[i].x, memory.Points[i].x);
+        EXPECT_EQ(ws.Points[i].y, memory.Points[i].y);
+      }
+    }
+  }
+}
