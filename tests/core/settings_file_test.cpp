@@ -149,6 +149,21 @@ TEST(WriteSettings, SaveMaskReadsBackAsWritten) {
   EXPECT_EQ(again.SaveMask, ws.SaveMask);
 }
 
+TEST(WriteSettings, CutValuesReadBackAsWritten) {
+  // Blanks that a cut leaves at the end of a field would be dropped by the next read.
+  Workspace ws;
+  ParseSettings(ws, "DataExt = .A  BC\r\nBaseMap = C:\\MAPS\\ KANTO.MAP\r\n"
+                    "Position = 1,2,3,4,MAX                              X\r\n");
+  EXPECT_EQ(ws.DataExt, ".A");
+  EXPECT_EQ(ws.BaseMap, "KANTO.IDT");
+  EXPECT_EQ(ws.WindowState, "MAX");
+  ws.ChangedSettings = 0xFFFF;
+  Workspace again;
+  ParseSettings(again, FormatSettings(ws));
+  again.ChangedSettings = 0xFFFF;
+  EXPECT_EQ(FormatSettings(again), FormatSettings(ws));
+}
+
 TEST(WriteSettings, EveryCurrentValueForm) {
   Workspace ws;
   ws.ChangedSettings = 0xFFFF;
