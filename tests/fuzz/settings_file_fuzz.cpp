@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ws.ChangedSettings = 0xFFFF;
   std::string written = core::FormatSettings(ws);
   if (written.empty() || !LinesFit(written)) return 0;
-  // A base-map name that holds ":" after its folder ("a\\C:x") reads back as a drive: the
+  // A base-map name that holds ":" after its folder ("a\C:x") reads back as a drive: the
   // path rule of the format, not a fault of the writer.
   if (ws.BaseMap.find(':') != std::string::npos) return 0;
   core::Workspace again;
