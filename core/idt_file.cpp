@@ -126,8 +126,10 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
 // Sizes the point store for n records (plus a closing separator).
 bool PreparePoints(Workspace& ws, std::size_t n) {
   if (n + 1 > static_cast<std::size_t>(PointsPerBlock) * MaxPointBlocks) return false;
+  // LastPoint moves only once the blocks exist: it never points past the store.
+  if (!ws.Points.Reserve(static_cast<std::int32_t>(n))) return false;
   ws.LastPoint = static_cast<std::int32_t>(n) - 1;
-  return ws.Points.Reserve(static_cast<std::int32_t>(n));
+  return true;
 }
 
 // Copies record bytes into the store from byte offset `at` of the point data on.
