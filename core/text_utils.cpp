@@ -122,7 +122,7 @@ std::int32_t ReadInteger(std::string_view text) {
     char c = text[i];
     if (c < '0' || c > '9') return 0;
     value = value * 10 + (c - '0');
-    if (value > std::numeric_limits<std::int32_t>::max()) return 0;
+    if (value > std::numeric_limits<std::int32_t>::max() + (negative ? 1LL : 0LL)) return 0;
   }
   return static_cast<std::int32_t>(negative ? -value : value);
 }

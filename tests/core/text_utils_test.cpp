@@ -79,7 +79,8 @@ TEST(ReadInteger, AcceptsOnlyLeadingBlanks) {
   struct Case {
     const char* in;
     int out;
-  } cases[] = {{"12", 12}, {"  -7", -7}, {"+3", 3}, {"3 ", 0}, {"1a", 0}, {"", 0}, {"-", 0}, {"99999999999", 0}};
+  } cases[] = {{"12", 12}, {"  -7", -7}, {"+3", 3}, {"3 ", 0}, {"1a", 0}, {"", 0}, {"-", 0}, {"99999999999", 0},
+                {"2147483647", 2147483647}, {"2147483648", 0}, {"-2147483648", -2147483647 - 1}};
   for (const auto& c : cases) EXPECT_EQ(ReadInteger(c.in), c.out) << "[" << c.in << "]";
   EXPECT_EQ(ReadInt16("40000"), 32767);
   EXPECT_EQ(ReadInt16("-40000"), -32768);
