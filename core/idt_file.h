@@ -16,6 +16,7 @@ std::string MapFilePath(const Workspace& ws, const std::string& name);
 // Fills AreaName[1..n], AreaCount, LongestName, DataMapResolution and MapComment. On failure
 // (file missing, no "@STARTOFPOINTS", more than 3440 areas) the data table is left unchanged.
 bool ReadAreaList(Workspace& ws, const std::string& name);
+bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes);  // as ReadMapFile's
 bool ParseAreaList(Workspace& ws, std::string_view bytes);
 
 // Loads the whole map into MapArea, MapAreaCount, IndexPosition, MapResolution, the point

@@ -170,6 +170,13 @@ long double ReadReal(const std::string& text) {
 }
 
 bool LineReader::Next(std::string* line) {
+  std::string_view view;
+  if (!Next(&view)) return false;
+  line->assign(view.data(), view.size());
+  return true;
+}
+
+bool LineReader::Next(std::string_view* line) {
   if (pos_ >= bytes_.size()) return false;
   std::size_t end = bytes_.find('\n', pos_);
   std::size_t next = end == std::string_view::npos ? bytes_.size() : end + 1;
@@ -177,7 +184,7 @@ bool LineReader::Next(std::string* line) {
   if (stop > pos_ && bytes_[stop - 1] == '\r') --stop;
   std::size_t length = stop - pos_;
   if (length > max_) length = max_;
-  line->assign(bytes_.data() + pos_, length);
+  *line = bytes_.substr(pos_, length);
   pos_ = next;
   return true;
 }

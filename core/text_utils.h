@@ -62,6 +62,7 @@ class LineReader {
   explicit LineReader(std::string_view bytes, std::size_t maxLine = 255) : bytes_(bytes), max_(maxLine) {}
   // Next line without its end; false at the end of the input.
   bool Next(std::string* line);
+  bool Next(std::string_view* line);  // the same without a copy; valid while the input lives
   // Byte position after the last line read.
   std::size_t Position() const { return pos_; }
   bool AtEnd() const { return pos_ >= bytes_.size(); }
