@@ -63,7 +63,7 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
       ws.NextItemLength = ws.ItemLength;
     } else if (key == "POSITION") {
       raw[RawPosition] = value;
-      std::string upper = AsciiUpper(value);
+      std::string upper = SjisUpper(value);
       if (upper == "MAXIMUM") {
         ws.WindowRect.left = 32767;
       } else if (upper == "ICON") {
@@ -74,7 +74,7 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
         ws.WindowRect.top = ReadInteger(NextPart(rest));
         ws.WindowRect.width = ReadInteger(NextPart(rest));
         ws.WindowRect.height = ReadInteger(NextPart(rest));
-        ws.WindowState = CutField(AsciiUpper(rest), 33);
+        ws.WindowState = CutField(SjisUpper(rest), 33);
       }
     } else if (key == "BASEMAP") {
       raw[RawBaseMap] = value;
@@ -84,7 +84,7 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
       raw[RawDataDir] = value;
       ws.DataDir = value;
     } else if (key == "DATAEXT") {
-      raw[RawDataExt] = AsciiUpper(value);
+      raw[RawDataExt] = SjisUpper(value);
       ws.DataExt = CutField(raw[RawDataExt], 4);
     } else if (key == "PRINTSIZE") {
       raw[RawPrintSize] = value;

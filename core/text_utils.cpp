@@ -83,6 +83,18 @@ std::size_t LastSeparator(const std::string& path) {
 
 bool HasFolder(const std::string& path) { return LastSeparator(path) != std::string::npos; }
 
+std::string SjisUpper(std::string text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char& c = text[i];
+    if (IsLeadByte(static_cast<unsigned char>(c))) {
+      ++i;
+    } else if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return text;
+}
+
 PathParts SplitPath(const std::string& path) {
   PathParts parts;
   std::size_t sep = LastSeparator(path);

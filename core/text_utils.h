@@ -27,6 +27,9 @@ std::string CutBytes(const std::string& text, std::size_t maxBytes);
 
 // Upper-cases the letters a-z only.
 std::string AsciiUpper(std::string text);
+// The same for Shift-JIS text: the second byte of a double-byte character (デ is 83 66, "f")
+// is left as it is.
+std::string SjisUpper(std::string text);
 
 struct PathParts {
   std::string folder;     // up to and including the last "/" or "\" (or ":"), else empty

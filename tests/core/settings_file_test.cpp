@@ -73,6 +73,8 @@ TEST(ReadSettings, ValuesFillTheWorkspace) {
   EXPECT_EQ(ws.BaseMap, platform::Utf8ToSjis("十勝.IDT"));
   EXPECT_EQ(ws.DataDir, "/home/User/Data/");
   EXPECT_EQ(ws.DataExt, ".TXT");
+  ParseSettings(ws, platform::Utf8ToSjis("DataExt = .デ\r\n"));
+  EXPECT_EQ(ws.DataExt, platform::Utf8ToSjis(".デ"));
   EXPECT_EQ(static_cast<long double>(ws.PrintScale), 1.5L);
   EXPECT_EQ(static_cast<long double>(ws.DrawScaleX), 2.0L);
   EXPECT_EQ(ws.DrawOffsetX, -10);

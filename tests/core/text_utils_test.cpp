@@ -43,6 +43,13 @@ TEST(CutBytes, NeverSplitsADoubleByteCharacter) {
   EXPECT_EQ(CutBytes("abc", 18), "abc");
 }
 
+TEST(SjisUpper, LeavesDoubleByteCharactersAlone) {
+  using platform::Utf8ToSjis;
+  EXPECT_EQ(SjisUpper(Utf8ToSjis(".dデータx")), Utf8ToSjis(".Dデータ") + "X");  // デ is 83 66
+  EXPECT_EQ(AsciiUpper(Utf8ToSjis("デ")), Utf8ToSjis("ェ"));                   // every byte a-z
+  EXPECT_EQ(SjisUpper(std::string("a\x83")), std::string("A\x83"));            // a lone lead byte at the end
+}
+
 TEST(SplitPath, SplitsFolderNameAndExtensionWithoutCutting) {
   PathParts p = SplitPath("/maps/kanto/KANTOCHIHOU.IDT");
   EXPECT_EQ(p.folder, "/maps/kanto/");
