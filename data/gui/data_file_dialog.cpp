@@ -69,11 +69,13 @@ DataFileDialogSetup TDataFileDialog::ForData(const core::Workspace& ws, DataFile
   s.fileListColour = reading ? QColor(Qt::white) : p.color(QPalette::Button);
   s.commentColour = reading ? p.color(QPalette::Button) : p.color(QPalette::Dark);
   s.at = frameCorner + QPoint((reading ? 16 : 18) * charWidth, 4 * captionHeight);
+  if (!reading) s.defaultExt = ws.DataExt;
   return s;
 }
 
 void TDataFileDialog::Prepare(const DataFileDialogSetup& setup) {
   setWindowTitle(setup.caption);
+  defaultExt_ = setup.defaultExt;
   ui_->DatName->setText(platform::ToUnicode(setup.name));
   ui_->DatComment->clear();
   Colour(ui_->FileListBox, QPalette::Base, setup.fileListColour);
@@ -117,7 +119,12 @@ std::optional<std::string> TDataFileDialog::Run(const DataFileDialogSetup& setup
 std::string TDataFileDialog::ChosenPath() const {
   QString folder = folder_;
   if (!folder.endsWith('/')) folder += '/';
-  return platform::SjisPath(folder.toStdString()) + platform::ToSjis(ui_->DatName->text());
+  std::string name = platform::ToSjis(ui_->DatName->text());
+  // Only '/' and '.' are looked for: neither can be the second byte of a double-byte character.
+  const std::size_t slash = name.rfind('/');
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  if (!defaultExt_.empty() && base < name.size() && name.find('.', base) == std::string::npos) name += defaultExt_;
+  return platform::SjisPath(folder.toStdString()) + name;
 }
 
 void TDataFileDialog::SetFolder(const QString& folder) {

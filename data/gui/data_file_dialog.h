@@ -28,6 +28,9 @@ struct DataFileDialogSetup {
   QColor fileListColour;
   QColor commentColour;
   QPoint at;                // screen position of the dialog
+  // Saving: added to a typed name that has no extension of its own, so that "name" is
+  // saved as "name.DAT" and shows in the file list afterwards. Empty when reading.
+  std::string defaultExt;
 };
 
 class TDataFileDialog : public QDialog {
@@ -45,7 +48,8 @@ class TDataFileDialog : public QDialog {
   void Prepare(const DataFileDialogSetup& setup);
   // Prepare, then run modally: folder + typed name (Shift-JIS) on OK, nothing on Cancel.
   std::optional<std::string> Run(const DataFileDialogSetup& setup);
-  // Folder of the file list + the name field (Shift-JIS).
+  // Folder of the file list + the name field (Shift-JIS), with the default extension
+  // added to a name without one.
   std::string ChosenPath() const;
 
   // Shows a folder (UTF-8 path of the file system) in the folder and file lists.
@@ -70,6 +74,7 @@ class TDataFileDialog : public QDialog {
   QStringList masks_;  // one per filter entry
   QString mask_;
   bool commentOn_ = true;
+  std::string defaultExt_;
 };
 
 }  // namespace data

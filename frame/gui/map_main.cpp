@@ -1,5 +1,7 @@
 #include "frame/gui/map_main.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -214,7 +216,24 @@ void TMapMain::BuildMenus() {
   rowIndicator_ = new QLabel(bar);
   rowIndicator_->setObjectName("RowIndicator");
   rowIndicator_->setContentsMargins(4, 0, 8, 0);
-  bar->setCornerWidget(rowIndicator_, Qt::TopRightCorner);
+  // Not the bar's corner widget: a maximised child puts its buttons there and would hide
+  // the indicator; it is placed to the left of whatever stands in that corner instead.
+  bar->installEventFilter(this);
+}
+
+void TMapMain::PlaceRowIndicator() {
+  QMenuBar* bar = menuBar();
+  if (!rowIndicator_ || !bar) return;
+  int right = bar->width();
+  QWidget* corner = bar->cornerWidget(Qt::TopRightCorner);
+  if (corner && corner->isVisible()) right = std::min(right, corner->geometry().left());
+  QRect line(0, 0, bar->width(), bar->height());
+  const QList<QAction*> actions = bar->actions();
+  if (!actions.isEmpty()) line = bar->actionGeometry(actions.back());  // the last line of the bar
+  const int width = std::max(rowIndicator_->minimumWidth(), rowIndicator_->sizeHint().width());
+  rowIndicator_->setGeometry(std::max(0, right - width), line.top(), width, std::max(1, line.height()));
+  rowIndicator_->raise();
+  rowIndicator_->show();
 }
 
 void TMapMain::BuildToolBar() {
@@ -275,6 +294,11 @@ void TMapMain::BuildChildren() {
   mapChild_->show();
   dataChild_->installEventFilter(this);
   mapChild_->installEventFilter(this);
+  for (QMdiSubWindow* child : {dataChild_, mapChild_}) {
+    // The child's buttons enter or leave the menu bar after the state change itself.
+    connect(child, &QMdiSubWindow::windowStateChanged, this,
+            [this] { QTimer::singleShot(0, this, [this] { PlaceRowIndicator(); }); });
+  }
   drawWindow_->SetRefreshValues([this] {
     dataWindow_->Grid().StoreEditFields();
     core::RefreshValues(ws_);
@@ -485,6 +509,9 @@ bool TMapMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Close && (watched == dataChild_ || watched == mapChild_) && !closing_) {
     event->ignore();
     return true;
+  }
+  if (watched == menuBar() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
+    PlaceRowIndicator();
   }
   return QMainWindow::eventFilter(watched, event);
 }

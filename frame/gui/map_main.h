@@ -142,6 +142,7 @@ class TMapMain : public QMainWindow {
   void BuildChildren();
   void InsertTools();
   void UpdateWindowList();
+  void PlaceRowIndicator();
   void Connect(const QString& item, std::function<void()> handler);
   void SetEnabled(const QString& item, bool enabled);
   void RefreshOffered();

@@ -215,6 +215,33 @@ TEST(DataDialogs, FileDialogListsByMaskAndShowsTheTitle) {
   EXPECT_EQ(dialog.ChosenPath(), dir.Path() + "sub/a.dat");
 }
 
+TEST(DataDialogs, SavingAddsTheDataExtensionToANameWithoutOne) {
+  datatest::ScratchDir dir;
+  core::Workspace ws;
+  ws.ProgramDir = dir.Path();
+  ws.DataDir = dir.Path();
+  TDataFileDialog saving;
+  saving.Prepare(TDataFileDialog::ForData(ws, DataFileUse::Save, QPoint(0, 0), 6, 20));
+  const struct {
+    QString typed;
+    std::string saved;
+  } cases[] = {
+      {QStringLiteral("qa1"), "qa1.DAT"},
+      {QStringLiteral("qa1.DAT"), "qa1.DAT"},
+      {QStringLiteral("qa1.txt"), "qa1.txt"},
+      {QStringLiteral("表"), S("表") + ".DAT"},
+  };
+  for (const auto& c : cases) {
+    saving.form().DatName->setText(c.typed);
+    EXPECT_EQ(saving.ChosenPath(), dir.Path() + c.saved) << c.typed.toStdString();
+  }
+
+  TDataFileDialog reading;
+  reading.Prepare(TDataFileDialog::ForData(ws, DataFileUse::Read, QPoint(0, 0), 6, 20));
+  reading.form().DatName->setText(QStringLiteral("qa1"));
+  EXPECT_EQ(reading.ChosenPath(), dir.Path() + "qa1");
+}
+
 TEST(DataDialogs, IdtSelectDialogShowsTheMapComment) {
   datatest::ScratchDir dir;
   dir.Write("kanto.idt", datatest::IdtBytes(S("関東地方"), {"a"}));

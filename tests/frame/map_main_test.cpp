@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -106,6 +107,33 @@ TEST(MapMain, MetricsAndSideBySideLayout) {
 
   m.DataChild()->close();  // the children live as long as the frame
   EXPECT_TRUE(m.DataChild()->isVisible());
+}
+
+TEST(MapMain, RowIndicatorStaysBesideAMaximisedChildsButtons) {
+  FrameFixture f("frame_indicator");
+  TMapMain& m = *f.main;
+  m.resize(900, 500);
+  m.show();
+  Wait(40);
+  QMenuBar* bar = m.menuBar();
+  QLabel* indicator = m.findChild<QLabel*>("RowIndicator");
+  ASSERT_NE(indicator, nullptr);
+  EXPECT_TRUE(indicator->isVisible());
+  EXPECT_EQ(indicator->geometry().right(), bar->width() - 1);
+
+  m.DataChild()->showMaximized();
+  Wait(40);
+  QWidget* buttons = bar->cornerWidget(Qt::TopRightCorner);
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_TRUE(buttons->isVisible());
+  EXPECT_TRUE(indicator->isVisible());
+  EXPECT_LE(indicator->geometry().right(), buttons->geometry().left());
+  EXPECT_GT(indicator->geometry().left(), 0);
+
+  m.DataChild()->showNormal();
+  Wait(40);
+  EXPECT_TRUE(indicator->isVisible());
+  EXPECT_EQ(indicator->geometry().right(), bar->width() - 1);
 }
 
 TEST(MapMain, EnablingFollowsTheTable) {
