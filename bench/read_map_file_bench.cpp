@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "bench/generated_map.h"
@@ -39,8 +41,29 @@ void BM_ReadMapFile(benchmark::State& state) {
   }
 }
 
+// 20 MB of random bytes: no header, 0 bytes everywhere. Failing must cost one pass.
+void BM_ReadMapFileOfNoise(benchmark::State& state) {
+  static const std::string path = [] {
+    std::string p = "/tmp/read_map_file_bench_noise_" + std::to_string(::getpid()) + ".IDT";
+    std::string bytes(20 << 20, '\0');
+    std::uint64_t x = 88172645463325252ULL;
+    for (char& c : bytes) {
+      x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+      c = static_cast<char>(x);
+    }
+    platform::SaveAtomically(p, bytes);
+    std::atexit([] { std::remove(path.c_str()); });
+    return p;
+  }();
+  static core::Workspace ws;
+  for (auto _ : state) {
+    if (core::ReadMapFile(ws, path)) state.SkipWithError("noise read as a map");
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMapFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMapFileOfNoise)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // ZUCONV: the map-file converter. With options it runs headless; without, it opens its window
 // (with the file named on the command line in its field).
+#include <clocale>
 #include <QApplication>
 #include <iostream>
 #include <string>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (convert::IsCommandLineRun(args)) return convert::RunCommandLine(args, std::cout, std::cerr);
   QApplication app(argc, argv);
+  // The toolkit takes the locale from the environment; files write numbers with a point.
+  std::setlocale(LC_NUMERIC, "C");
   platform::InstallToolkitTranslations(app);
   platform::InstallFontSubstitutions();
   platform::QtHost host;

@@ -18,9 +18,92 @@
 namespace core {
 
 std::string MapFilePath(const Workspace& ws, const std::string& name) {
-  if (name.find('/') == std::string::npos && name.find('\\') == std::string::npos) return ws.ProgramDir + name;
+  if (!HasFolder(name)) return ws.ProgramDir + name;
   return name;
 }
+
+namespace {
+
+// Reads the header of an IDT file chunk by chunk and finds its "@STARTOFPOINTS" line. Every
+// byte is looked at once, so a large file that is no map costs one pass, not one per chunk.
+class HeaderFile {
+ public:
+  HeaderFile(const std::string& nativePath, std::size_t chunkBytes)
+      : path_(nativePath), chunk_(chunkBytes == 0 ? 1 : chunkBytes) {}
+  ~HeaderFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  HeaderFile(const HeaderFile&) = delete;
+  HeaderFile& operator=(const HeaderFile&) = delete;
+
+  bool Open() {
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    size = static_cast<std::size_t>(st.st_size);
+    return true;
+  }
+
+  // Reads into `into` until it is full or the file ends; the count read.
+  std::size_t Read(char* into, std::size_t want) {
+    std::size_t done = 0;
+    while (done < want) {
+      ssize_t got = ::read(fd_, into + done, want - done);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+    }
+    return done;
+  }
+
+  // Appends the next chunk to head; true once the header is complete or the file has ended.
+  bool ReadChunk() {
+    std::size_t old = head.size();
+    head.resize(old + chunk_);
+    std::size_t got = Read(&head[old], chunk_);
+    head.resize(old + got);
+    atEnd = got == 0 || head.size() >= size;
+    Scan();
+    return complete || atEnd;
+  }
+
+  std::string head;   // the bytes read so far
+  std::size_t size = 0;
+  bool atEnd = false;
+  bool complete = false;  // the "@STARTOFPOINTS" line is in head
+  std::size_t headerEnd = 0;  // byte after that line
+
+ private:
+  // Looks at each whole line once (a last line without its end only at the end of the file).
+  void Scan() {
+    while (!complete && lineStart_ < head.size()) {
+      std::size_t nl = head.find('\n', std::max(lineStart_, searched_));
+      if (nl == std::string::npos && !atEnd) {
+        searched_ = head.size();
+        return;
+      }
+      std::size_t next = nl == std::string::npos ? head.size() : nl + 1;
+      std::string_view line;
+      LineReader(std::string_view(head).substr(lineStart_, next - lineStart_)).Next(&line);
+      lineStart_ = next;
+      if (firstLine_) {
+        firstLine_ = false;  // the comment line is never a directive
+      } else if (IsStartOfPoints(line)) {
+        complete = true;
+        headerEnd = next;
+      }
+    }
+  }
+
+  std::string path_;
+  std::size_t chunk_;
+  int fd_ = -1;
+  std::size_t lineStart_ = 0;
+  std::size_t searched_ = 0;
+  bool firstLine_ = true;
+};
+
+}  // namespace
 
 bool ParseAreaList(Workspace& ws, std::string_view bytes) {
   LineReader lines(bytes);
@@ -56,20 +139,15 @@ bool ParseAreaList(Workspace& ws, std::string_view bytes) {
   return true;
 }
 
-bool ReadAreaList(Workspace& ws, const std::string& name) {
+bool ReadAreaList(Workspace& ws, const std::string& name) { return ReadAreaList(ws, name, 65536); }
+
+bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes) {
   // The area list never needs the point data, so only the header is read.
-  std::ifstream in(platform::NativePath(MapFilePath(ws, name)), std::ios::binary);
-  if (!in) return false;
-  std::string header;
-  char buffer[65536];
-  // Header text never holds a 0 byte and the point data begins with one: once a 0 byte has
-  // arrived, the whole header is in.
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    std::size_t got = static_cast<std::size_t>(in.gcount());
-    header.append(buffer, got);
-    if (std::memchr(buffer, '\0', got) != nullptr) break;
+  HeaderFile file(platform::NativePath(MapFilePath(ws, name)), chunkBytes);
+  if (!file.Open()) return false;
+  while (!file.ReadChunk()) {
   }
-  return ParseAreaList(ws, header);
+  return ParseAreaList(ws, file.head);
 }
 
 bool GrowPointStore(Workspace& ws) { return ws.Points.Reserve(ws.LastPoint + 1); }
@@ -85,6 +163,19 @@ enum class HeaderResult { Ok, Incomplete, Failed };
 
 // Reads the header into the loaded-map tables; *start is where the point data begins (the
 // first 0 byte after the header).
+// True when a "@STARTOFPOINTS" line follows the comment line.
+bool HasWholeHeader(std::string_view bytes) {
+  LineReader lines(bytes);
+  std::string_view line;
+  if (!lines.Next(&line)) return false;
+  while (lines.Next(&line)) {
+    if (IsStartOfPoints(line)) return true;
+  }
+  return false;
+}
+
+// A file that ends inside its header leaves the loaded map as it was: the caller makes sure
+// the header is whole (HasWholeHeader) before this changes anything.
 HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* start) {
   LineReader lines(bytes);
   std::string line;
@@ -126,8 +217,10 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
 // Sizes the point store for n records (plus a closing separator).
 bool PreparePoints(Workspace& ws, std::size_t n) {
   if (n + 1 > static_cast<std::size_t>(PointsPerBlock) * MaxPointBlocks) return false;
+  // LastPoint moves only once the blocks exist: it never points past the store.
+  if (!ws.Points.Reserve(static_cast<std::int32_t>(n))) return false;
   ws.LastPoint = static_cast<std::int32_t>(n) - 1;
-  return ws.Points.Reserve(static_cast<std::int32_t>(n));
+  return true;
 }
 
 // Copies record bytes into the store from byte offset `at` of the point data on.
@@ -153,6 +246,7 @@ void ClosePoints(Workspace& ws) {
 }  // namespace
 
 bool ParseMapFile(Workspace& ws, std::string_view bytes) {
+  if (!HasWholeHeader(bytes)) return false;
   std::size_t start = 0;
   if (ParseMapHeader(ws, bytes, &start) != HeaderResult::Ok) return false;
   std::size_t n = (bytes.size() - start) / 4;
@@ -162,52 +256,36 @@ bool ParseMapFile(Workspace& ws, std::string_view bytes) {
   return true;
 }
 
-bool ReadMapFile(Workspace& ws, const std::string& name) {
-  // The header is read in chunks until it is complete; the point records then go straight
-  // from the file into the store's blocks.
-  int fd = ::open(platform::NativePath(MapFilePath(ws, name)).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  std::size_t fileSize = static_cast<std::size_t>(st.st_size);
-  auto readSome = [fd](char* into, std::size_t size) -> std::size_t {
-    std::size_t done = 0;
-    while (done < size) {
-      ssize_t got = ::read(fd, into + done, size - done);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) break;
-      done += static_cast<std::size_t>(got);
-    }
-    return done;
-  };
-  std::string head;
-  std::size_t start = 0;
+bool ReadMapFile(Workspace& ws, const std::string& name) { return ReadMapFile(ws, name, 65536); }
+
+bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes) {
+  // The header is read in chunks until it and the 0 byte that starts the point data are in;
+  // the point records then go straight from the file into the store's blocks.
+  HeaderFile file(platform::NativePath(MapFilePath(ws, name)), chunkBytes);
+  if (!file.Open()) return false;
+  std::size_t zeroFrom = 0;
   for (;;) {
-    std::size_t old = head.size();
-    head.resize(old + 65536);
-    std::size_t got = readSome(&head[old], 65536);
-    head.resize(old + got);
-    bool atEnd = got == 0 || head.size() >= fileSize;
-    // Header text holds no 0 byte, so only a chunk with one can complete the header.
-    if (!atEnd && std::memchr(head.data() + old, '\0', got) == nullptr) continue;
-    HeaderResult r = ParseMapHeader(ws, head, &start);
-    if (r == HeaderResult::Failed) return false;
-    if (r == HeaderResult::Ok && (start < head.size() || atEnd)) break;
-    if (atEnd) return false;
+    file.ReadChunk();
+    if (file.complete) {
+      if (file.head.find('\0', std::max(file.headerEnd, zeroFrom)) != std::string::npos) break;
+      zeroFrom = file.head.size();
+    }
+    if (file.atEnd) break;
   }
-  std::size_t n = (fileSize - start) / 4;
+  if (!file.complete) return false;  // ended before "@STARTOFPOINTS"
+  std::size_t start = 0;
+  if (ParseMapHeader(ws, file.head, &start) != HeaderResult::Ok) return false;
+  // A file that grew while it was read is taken at the size it had.
+  std::size_t total = std::max(file.size, file.head.size());
+  std::size_t n = (total - start) / 4;
   if (!PreparePoints(ws, n)) return false;
-  std::size_t have = std::min(head.size() - start, n * 4);
-  CopyRecordBytes(ws, 0, head.data() + start, have);
+  std::size_t have = std::min(file.head.size() - start, n * 4);
+  CopyRecordBytes(ws, 0, file.head.data() + start, have);
   constexpr std::size_t kBlockBytes = static_cast<std::size_t>(PointsPerBlock) * 4;
   for (std::size_t at = have; at < n * 4;) {
     std::size_t block = at / kBlockBytes, offset = at % kBlockBytes;
     std::size_t want = std::min(n * 4 - at, kBlockBytes - offset);
-    std::size_t got = readSome(reinterpret_cast<char*>(ws.Points.BlockData(static_cast<int>(block))) + offset, want);
+    std::size_t got = file.Read(reinterpret_cast<char*>(ws.Points.BlockData(static_cast<int>(block))) + offset, want);
     if (got != want) return false;  // the file shrank while it was read
     at += got;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Reading IDT map information files into the workspace: the area list for a data table, or
 // the whole map (names, label positions, points) for drawing.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,12 +16,16 @@ std::string MapFilePath(const Workspace& ws, const std::string& name);
 // Fills AreaName[1..n], AreaCount, LongestName, DataMapResolution and MapComment. On failure
 // (file missing, no "@STARTOFPOINTS", more than 3440 areas) the data table is left unchanged.
 bool ReadAreaList(Workspace& ws, const std::string& name);
+bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes);  // as ReadMapFile's
 bool ParseAreaList(Workspace& ws, std::string_view bytes);
 
 // Loads the whole map into MapArea, MapAreaCount, IndexPosition, MapResolution, the point
 // store and LastPoint. After a failure the loaded-map tables may be incomplete; callers empty
 // LoadedMapFile and draw nothing from them.
 bool ReadMapFile(Workspace& ws, const std::string& name);
+// The same with the header read chunkBytes at a time (the plain call uses 64 KiB); small
+// chunks let tests reach every place where the header and the point data can be cut.
+bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes);
 bool ParseMapFile(Workspace& ws, std::string_view bytes);
 
 // Makes room in the point store for LastPoint + 2 points; false past 100 blocks.

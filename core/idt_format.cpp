@@ -19,6 +19,11 @@ bool EqualsUpper(std::string_view key, std::string_view upper) {
 
 }  // namespace
 
+bool IsStartOfPoints(std::string_view line) {
+  std::string_view key = TrimmedView(line.substr(0, line.find('=')));
+  return EqualsUpper(key, "@STARTOFPOINTS");
+}
+
 HeaderLine SplitHeaderLine(std::string_view line) {
   HeaderLine h;
   std::size_t eq = line.find('=');

@@ -21,6 +21,8 @@ struct HeaderLine {
 
 // Splits a header line at its first "=" and cleans both sides.
 HeaderLine SplitHeaderLine(std::string_view line);
+// The same test as SplitHeaderLine(line).kind == StartOfPoints, without building the line.
+bool IsStartOfPoints(std::string_view line);
 
 struct XY {
   std::int16_t x = 0;

@@ -13,6 +13,14 @@ std::int16_t Clamp16(std::int32_t v) {
   return static_cast<std::int16_t>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v));
 }
 
+// Cuts a value to its field; blanks the cut leaves at the end go too, as the reader drops them
+// from what is written back.
+std::string CutField(const std::string& value, std::size_t bytes) {
+  std::string cut = CutBytes(value, bytes);
+  while (!cut.empty() && (cut.back() == ' ' || cut.back() == '\t')) cut.pop_back();
+  return cut;
+}
+
 // Takes the next ","-separated part off the front of rest.
 std::string NextPart(std::string& rest) {
   auto [part, after] = SplitAt(rest, ',');
@@ -22,7 +30,7 @@ std::string NextPart(std::string& rest) {
 
 void ReadFontItem(FontRecord& font, std::string& rest) {
   std::string face = NextPart(rest);
-  font.FaceName = CutBytes(TrimField(face), FaceNameBytes);
+  font.FaceName = CutField(TrimField(face), FaceNameBytes);
   font.Height = ReadInteger(NextPart(rest));
 }
 
@@ -40,6 +48,8 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
   LineReader lines(bytes);
   std::string line;
   while (lines.Next(&line)) {
+    // A line without "=" is no item, even when it holds a key's name.
+    if (line.find('=') == std::string::npos) continue;
     auto [rawKey, rawValue] = SplitAt(line, '=');
     std::string key = AsciiUpper(TrimmedField(rawKey));
     std::string value = TrimmedField(rawValue);
@@ -53,7 +63,7 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
       ws.NextItemLength = ws.ItemLength;
     } else if (key == "POSITION") {
       raw[RawPosition] = value;
-      std::string upper = AsciiUpper(value);
+      std::string upper = SjisUpper(value);
       if (upper == "MAXIMUM") {
         ws.WindowRect.left = 32767;
       } else if (upper == "ICON") {
@@ -64,18 +74,18 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
         ws.WindowRect.top = ReadInteger(NextPart(rest));
         ws.WindowRect.width = ReadInteger(NextPart(rest));
         ws.WindowRect.height = ReadInteger(NextPart(rest));
-        ws.WindowState = CutBytes(AsciiUpper(rest), 33);
+        ws.WindowState = CutField(SjisUpper(rest), 33);
       }
     } else if (key == "BASEMAP") {
       raw[RawBaseMap] = value;
-      ws.BaseMap = SplitPath(value).name + ".IDT";
+      ws.BaseMap = TrimmedField(SplitPath(value).name) + ".IDT";
     } else if (key == "DATADIR") {
       // Folder names keep their case: upper-casing would point at another folder here.
       raw[RawDataDir] = value;
       ws.DataDir = value;
     } else if (key == "DATAEXT") {
-      raw[RawDataExt] = AsciiUpper(value);
-      ws.DataExt = CutBytes(raw[RawDataExt], 4);
+      raw[RawDataExt] = SjisUpper(value);
+      ws.DataExt = CutField(raw[RawDataExt], 4);
     } else if (key == "PRINTSIZE") {
       raw[RawPrintSize] = value;
       ws.PrintScale = ReadReal(value);
@@ -148,7 +158,7 @@ std::string FormatSettings(const Workspace& ws) {
     out += k + "= " + value + "\r\n";
   };
   line("ItemLength", std::to_string(ws.NextItemLength));
-  line("Embiroment", std::to_string(ws.SaveMask));
+  line("Embiroment", std::to_string(static_cast<std::int32_t>(ws.SaveMask)));
 
   std::string position = std::to_string(ws.WindowRect.left) + "," + std::to_string(ws.WindowRect.top) + "," +
                          std::to_string(ws.WindowRect.width) + "," + std::to_string(ws.WindowRect.height);

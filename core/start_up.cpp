@@ -13,10 +13,12 @@ std::string StartFileFrom(const std::vector<std::string>& arguments) {
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
     if (arg.empty() || arg[0] == '-') continue;
-    PathParts parts = SplitPath(platform::Utf8ToSjis(arg));
+    // Expanded while still UTF-8: the current folder is a UTF-8 path, and in Shift-JIS a
+    // second byte may look like "\".
+    PathParts parts = SplitPath(arg);
     file = ExpandPath(parts.folder + parts.name + AsciiUpper(parts.extension));
   }
-  return file;
+  return platform::Utf8ToSjis(file);
 }
 
 void StartUp(Workspace& ws, const StartUpInput& input) {

@@ -200,7 +200,9 @@ ClassBounds ReadClassBounds(const std::array<std::string, 8>& limits) {
   int m = 0;
   for (int k = 1; k <= 7; ++k) {
     long double x = 0.0L;
-    if (!ParseReal(limits[k - 1], &x)) break;
+    // Read in the form the choropleth stores the text back (cut at ";", blanks stripped), so
+    // that a redraw of the stored texts finds the same classes as the first drawing.
+    if (!ParseReal(TrimmedField(limits[k - 1]), &x)) break;
     b.bound[k] = RoundToReal48(x);
     m = k;
   }

@@ -41,7 +41,8 @@ int ComputeStatistics(Workspace& ws);
 int RefreshValues(Workspace& ws);
 
 // The bounds of the classes read from limit texts: bound[0] = -1.6E38, bound[1..count-1] the
-// leading texts that are numbers (at most 7), bound[count] = 1.7E38.
+// leading texts that are numbers once cut at ";" and stripped of blanks (at most 7),
+// bound[count] = 1.7E38.
 struct ClassBounds {
   int count = 1;
   std::array<long double, 9> bound{};

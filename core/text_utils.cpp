@@ -1,5 +1,6 @@
 #include "core/text_utils.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -63,9 +64,40 @@ std::string AsciiUpper(std::string text) {
   return text;
 }
 
+namespace {
+
+// Position of the last "/" or "\" separator, or npos. "/" is never a second byte; "\" is
+// when it follows a lead byte.
+std::size_t LastSeparator(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  std::size_t back = path.size();
+  while ((back = back == 0 ? std::string::npos : path.rfind('\\', back - 1)) != std::string::npos) {
+    if (IsDoubleByte(path, static_cast<int>(back) + 1) != 2) break;
+  }
+  if (slash == std::string::npos) return back;
+  if (back == std::string::npos) return slash;
+  return std::max(slash, back);
+}
+
+}  // namespace
+
+bool HasFolder(const std::string& path) { return LastSeparator(path) != std::string::npos; }
+
+std::string SjisUpper(std::string text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char& c = text[i];
+    if (IsLeadByte(static_cast<unsigned char>(c))) {
+      ++i;
+    } else if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return text;
+}
+
 PathParts SplitPath(const std::string& path) {
   PathParts parts;
-  std::size_t sep = path.find_last_of("/\\");
+  std::size_t sep = LastSeparator(path);
   if (sep == std::string::npos) sep = path.rfind(':');
   std::size_t nameStart = sep == std::string::npos ? 0 : sep + 1;
   parts.folder = path.substr(0, nameStart);
@@ -102,7 +134,7 @@ std::int32_t ReadInteger(std::string_view text) {
     char c = text[i];
     if (c < '0' || c > '9') return 0;
     value = value * 10 + (c - '0');
-    if (value > std::numeric_limits<std::int32_t>::max()) return 0;
+    if (value > std::numeric_limits<std::int32_t>::max() + (negative ? 1LL : 0LL)) return 0;
   }
   return static_cast<std::int32_t>(negative ? -value : value);
 }
@@ -150,6 +182,13 @@ long double ReadReal(const std::string& text) {
 }
 
 bool LineReader::Next(std::string* line) {
+  std::string_view view;
+  if (!Next(&view)) return false;
+  line->assign(view.data(), view.size());
+  return true;
+}
+
+bool LineReader::Next(std::string_view* line) {
   if (pos_ >= bytes_.size()) return false;
   std::size_t end = bytes_.find('\n', pos_);
   std::size_t next = end == std::string_view::npos ? bytes_.size() : end + 1;
@@ -157,7 +196,7 @@ bool LineReader::Next(std::string* line) {
   if (stop > pos_ && bytes_[stop - 1] == '\r') --stop;
   std::size_t length = stop - pos_;
   if (length > max_) length = max_;
-  line->assign(bytes_.data() + pos_, length);
+  *line = bytes_.substr(pos_, length);
   pos_ = next;
   return true;
 }

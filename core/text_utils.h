@@ -27,18 +27,25 @@ std::string CutBytes(const std::string& text, std::size_t maxBytes);
 
 // Upper-cases the letters a-z only.
 std::string AsciiUpper(std::string text);
+// The same for Shift-JIS text: the second byte of a double-byte character (デ is 83 66, "f")
+// is left as it is.
+std::string SjisUpper(std::string text);
 
 struct PathParts {
   std::string folder;     // up to and including the last "/" or "\" (or ":"), else empty
   std::string name;       // up to the first "." after the folder
   std::string extension;  // that "." and the rest, or empty
 };
-// Splits a path. Unlike the 16-bit original nothing is cut: on this platform a cut name would
-// point at another file.
+// Splits a Shift-JIS path. Unlike the 16-bit original nothing is cut: on this platform a cut
+// name would point at another file. A "\" that is the second byte of a double-byte character
+// (十, 表, ソ, ...) is part of the name, not a separator.
 PathParts SplitPath(const std::string& path);
+// True when the path names a folder ("/" or a "\" separator).
+bool HasFolder(const std::string& path);
 
 // Absolute, normalised form of a path: relative names against the current folder, "\" taken
 // as a separator, "." and ".." resolved. Case is kept (file names are case-sensitive here).
+// Works on file-system (UTF-8) paths, like the current folder it joins them to.
 std::string ExpandPath(const std::string& path);
 
 // Reads a signed decimal integer the way the IDT and settings files write them: blanks may
@@ -58,6 +65,7 @@ class LineReader {
   explicit LineReader(std::string_view bytes, std::size_t maxLine = 255) : bytes_(bytes), max_(maxLine) {}
   // Next line without its end; false at the end of the input.
   bool Next(std::string* line);
+  bool Next(std::string_view* line);  // the same without a copy; valid while the input lives
   // Byte position after the last line read.
   std::size_t Position() const { return pos_; }
   bool AtEnd() const { return pos_ >= bytes_.size(); }

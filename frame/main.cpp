@@ -1,4 +1,5 @@
 // TIRUMA2: the program entry.
+#include <clocale>
 #include <QApplication>
 #include <QPalette>
 #include <string>
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
   if (args.size() > 1 && args[1] == "--render") return map::RunRenderCommand(args);
   if (args.size() > 1 && args[1] == "--stats") return map::RunStatsCommand(args);
   QApplication app(argc, argv);
+  // The toolkit takes the locale from the environment; files and dialogs write numbers with a point.
+  std::setlocale(LC_NUMERIC, "C");
   platform::InstallToolkitTranslations(app);
   platform::InstallFontSubstitutions();
   core::StartUpInput input;

@@ -1,5 +1,6 @@
 #include "map/render_command.h"
 
+#include <clocale>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
@@ -156,6 +157,7 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     static char name[] = "tiruma2";
     static char* argv[] = {name, nullptr};
     app = std::make_unique<QGuiApplication>(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // numbers in files and texts keep their decimal point
   }
   platform::InstallFontSubstitutions();
 

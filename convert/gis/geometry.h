@@ -1,6 +1,8 @@
 #pragma once
 // Plain geometry of the importer: rings of real coordinates on the way in, integer map units
 // on the way out.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,15 @@ Pt CenterOf(const Box& box);
 // Signed area by the shoelace formula (the sign follows the ring's direction).
 double SignedArea(const Ring& ring);
 double SignedArea(const MapRing& ring);
+// Distance from p to the segment a-b, for points of either kind.
+template <typename A, typename B>
+double SegmentDistance(const Pt& p, const A& a, const B& b) {
+  const double ax = a.x, ay = a.y, dx = b.x - ax, dy = b.y - ay;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.x - ax) * dx + (p.y - ay) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (ax + t * dx), p.y - (ay + t * dy));
+}
 // Number of distinct points of a ring.
 std::size_t DistinctPoints(const MapRing& ring);
 

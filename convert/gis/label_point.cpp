@@ -9,14 +9,6 @@ namespace convert::gis {
 
 namespace {
 
-double SegmentDistance(const Pt& p, const MapPt& a, const MapPt& b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double len2 = dx * dx + dy * dy;
-  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
 // Even-odd crossing test and the distance to the ring's edges in one walk.
 void Walk(const Pt& p, const MapRing& ring, bool* inside, double* distance) {
   const std::size_t n = ring.size();

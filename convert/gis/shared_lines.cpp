@@ -10,14 +10,6 @@ namespace convert::gis {
 
 namespace {
 
-double SegmentDistance(const Pt& p, const Pt& a, const Pt& b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double len2 = dx * dx + dy * dy;
-  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
 struct ArcUse {
   int arc;
   bool reversed;

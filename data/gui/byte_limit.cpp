@@ -8,7 +8,9 @@
 namespace data {
 
 void LimitBytes(QLineEdit* field, int maxBytes) {
-  QObject::connect(field, &QLineEdit::textChanged, field, [field, maxBytes](const QString& text) {
+  // Only what the user types or pastes is cut: a stored text set into the field (a value of
+  // 11 bytes read from a file) must come back unchanged when the field is stored.
+  QObject::connect(field, &QLineEdit::textEdited, field, [field, maxBytes](const QString& text) {
     std::string sjis = platform::ToSjis(text);
     if (static_cast<int>(sjis.size()) <= maxBytes) return;
     int cursor = field->cursorPosition();

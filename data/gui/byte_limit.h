@@ -5,7 +5,8 @@ class QLineEdit;
 
 namespace data {
 
-// Keeps the field's text within maxBytes of Shift-JIS, never splitting a character.
+// Keeps what the user types into the field within maxBytes of Shift-JIS, never splitting a
+// character; texts set by the program are left whole.
 void LimitBytes(QLineEdit* field, int maxBytes);
 
 }  // namespace data

@@ -6,23 +6,15 @@
 
 #include "core/idt_file.h"
 #include "platform/file_io.h"
+#include "tests/support/idt_records.h"
 #include "platform/text_codec.h"
 
 using namespace convert;
 using platform::Utf8ToSjis;
 
-namespace {
+using testing_support::Records;
 
-std::string Records(std::initializer_list<std::pair<int, int>> points) {
-  std::string out;
-  for (auto [x, y] : points) {
-    for (int v : {x, y}) {
-      out.push_back(static_cast<char>(v & 0xFF));
-      out.push_back(static_cast<char>((v >> 8) & 0xFF));
-    }
-  }
-  return out;
-}
+namespace {
 
 Outcome ToText(const std::string& idt, std::string* txt) {
   std::istringstream in(idt);

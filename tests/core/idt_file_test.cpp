@@ -6,23 +6,15 @@
 #include <fstream>
 
 #include "platform/file_io.h"
+#include "tests/support/idt_records.h"
 #include "platform/text_codec.h"
 
 using namespace core;
 using platform::Utf8ToSjis;
 
-namespace {
+using testing_support::Records;
 
-std::string Records(std::initializer_list<std::pair<int, int>> points) {
-  std::string out;
-  for (auto [x, y] : points) {
-    for (int v : {x, y}) {
-      out.push_back(static_cast<char>(v & 0xFF));
-      out.push_back(static_cast<char>((v >> 8) & 0xFF));
-    }
-  }
-  return out;
-}
+namespace {
 
 std::string Header(const std::string& utf8Lines) { return Utf8ToSjis(utf8Lines); }
 
@@ -105,13 +97,22 @@ TEST(ReadMapFile, Failures) {
     std::string bytes;
   } cases[] = {
       {"empty", ""},
-      {"no start of points", Header("c\r\na = 1,1\r\n") + Records({{0, 0}})},
+      {"no start of points", Header("c\r\na = 1,1\r\n@INDEXPOSITION = 5,5\r\n") + Records({{0, 0}})},
       {"3441 areas", manyAreas},
   };
   for (const auto& c : cases) {
     Workspace ws;
     EXPECT_FALSE(ParseMapFile(ws, c.bytes)) << c.what;
     EXPECT_LE(ws.MapAreaCount, MaxAreas) << c.what;
+  }
+  // A file that ends inside its header changes nothing, read from bytes or from the file.
+  std::string path = testing::TempDir() + "no_start.IDT";
+  platform::SaveAtomically(path, cases[1].bytes);
+  for (int fromFile = 0; fromFile < 2; ++fromFile) {
+    Workspace ws;
+    EXPECT_FALSE(fromFile ? ReadMapFile(ws, path) : ParseMapFile(ws, cases[1].bytes));
+    EXPECT_EQ(ws.IndexPosition.x, 0);
+    EXPECT_EQ(ws.MapArea[1].Name, "");
   }
   Workspace ws;
   EXPECT_FALSE(ReadMapFile(ws, "/nonexistent/none.IDT"));
@@ -173,4 +174,58 @@ TEST(ReadAreaList, ReadsFromProgramFolder) {
   EXPECT_TRUE(ReadMapFile(ws, dir + "KANTO.IDT"));
   EXPECT_EQ(ReadMapComment(dir + "KANTO.IDT"), Utf8ToSjis("関東地方"));
   EXPECT_FALSE(ReadAreaList(ws, "NONE.IDT"));
+  // A name whose double-byte character ends in the byte of "\" is still a bare name.
+  platform::SaveAtomically(dir + "十勝.IDT", Kanto());
+  EXPECT_TRUE(ReadAreaList(ws, Utf8ToSjis("十勝.IDT")));
+}
+
+TEST(ReadMapFile, HeaderReadInChunksGivesTheSameMap) {
+  // Every chunk size cuts the header, the line end and the point data somewhere else.
+  std::string dir = testing::TempDir() + "idt_chunks/";
+  system(("mkdir -p " + dir).c_str());
+  const std::string files[] = {
+      Kanto(),
+      Header("c\r\na = 1,2/3,4\r\n@STARTOFPOINTSX\r\nb = 5,6\r\n@STARTOFPOINTS\r\n") + "\x1a\x1a" +
+          Records({{0, -1}, {7, 8}, {9, 10}}),
+      Header("c\r\na = 1,1\r\n@STARTOFPOINTS"),  // no point data at all
+  };
+  int f = 0;
+  for (const std::string& bytes : files) {
+    std::string path = dir + "chunks" + std::to_string(f++) + ".IDT";
+    platform::SaveAtomically(path, bytes);
+    Workspace memory;
+    ASSERT_TRUE(ParseMapFile(memory, bytes));
+    for (std::size_t chunk : {1, 2, 3, 5, 16, 17, 64, 65536}) {
+      Workspace ws;
+      ASSERT_TRUE(ReadMapFile(ws, path, chunk)) << path << " " << chunk;
+      EXPECT_EQ(ws.MapAreaCount, memory.MapAreaCount);
+      EXPECT_EQ(ws.MapArea[ws.MapAreaCount].Name, memory.MapArea[memory.MapAreaCount].Name);
+      ASSERT_EQ(ws.LastPoint, memory.LastPoint) << path << " " << chunk;
+      for (std::int32_t i = 0; i <= ws.LastPoint; ++i) {
+        EXPECT_EQ(ws.Points[i].x, memory.Points[i].x);
+        EXPECT_EQ(ws.Points[i].y, memory.Points[i].y);
+      }
+    }
+  }
+}
+
+TEST(ReadAreaList, StrayZeroByteInALongHeaderDoesNotEndIt) {
+  // The file readers take the header in chunks; a 0 byte in it must not end the reading early,
+  // or the file would read differently from its bytes.
+  std::string file = std::string("c\r\nbroken") + '\0' + "name = 1,1\r\n";
+  for (int i = 2; i <= 3440; ++i) file += "area number " + std::to_string(i) + " with a long name = 1,1\r\n";
+  file += "@STARTOFPOINTS\r\n" + Records({{0, 0}, {1, 1}});
+  ASSERT_GT(file.size(), 65536u * 2);
+  std::string path = testing::TempDir() + "stray_zero.IDT";
+  platform::SaveAtomically(path, file);
+  Workspace memory;
+  ASSERT_TRUE(ParseAreaList(memory, file));
+  for (std::size_t chunk : {std::size_t{7}, std::size_t{65536}}) {
+    Workspace ws;
+    ASSERT_TRUE(ReadAreaList(ws, path, chunk)) << chunk;
+    EXPECT_EQ(ws.AreaCount, 3440);
+    EXPECT_EQ(ws.AreaName[3440], memory.AreaName[3440]);
+    ASSERT_TRUE(ReadMapFile(ws, path, chunk)) << chunk;
+    EXPECT_EQ(ws.LastPoint, 2);
+  }
 }

@@ -69,8 +69,12 @@ TEST(ReadSettings, ValuesFillTheWorkspace) {
                         "Unknown = 5\n"
                         "no equals sign\n")));
   EXPECT_EQ(ws.BaseMap, "KANTO.IDT");
+  ParseSettings(ws, platform::Utf8ToSjis("BaseMap = C:\\MAPS\\十勝.MAP\r\n"));
+  EXPECT_EQ(ws.BaseMap, platform::Utf8ToSjis("十勝.IDT"));
   EXPECT_EQ(ws.DataDir, "/home/User/Data/");
   EXPECT_EQ(ws.DataExt, ".TXT");
+  ParseSettings(ws, platform::Utf8ToSjis("DataExt = .デ\r\n"));
+  EXPECT_EQ(ws.DataExt, platform::Utf8ToSjis(".デ"));
   EXPECT_EQ(static_cast<long double>(ws.PrintScale), 1.5L);
   EXPECT_EQ(static_cast<long double>(ws.DrawScaleX), 2.0L);
   EXPECT_EQ(ws.DrawOffsetX, -10);
@@ -82,6 +86,17 @@ TEST(ReadSettings, ValuesFillTheWorkspace) {
   EXPECT_EQ(ws.AreaNameFlags, 3);
   EXPECT_EQ(ws.LineStyle, 2);
   EXPECT_EQ(ws.ColourChange, 0);
+}
+
+TEST(ReadSettings, LineWithoutEqualsSignIsIgnored) {
+  Workspace ws;
+  ws.DataDir = "/data/";
+  ParseSettings(ws, "Embiroment\r\nDataDir\r\nPosition\r\nDivision ; 3\r\n");
+  EXPECT_EQ(ws.SaveMask, 65503u);
+  EXPECT_EQ(ws.DataDir, "/data/");
+  EXPECT_EQ(ws.WindowRect.left, 10);
+  EXPECT_EQ(ws.ClassCount, 5);
+  EXPECT_EQ(ws.RawSettings[RawPosition], "");
 }
 
 TEST(ReadSettings, BadNumbersGiveZeroOrKeepDefaults) {
@@ -122,6 +137,33 @@ TEST(WriteSettings, SaveMaskDecides) {
   print.PrintScale = 2.0L;
   print.ChangedSettings = SetPrintSize;  // 32 is not in the default mask
   EXPECT_EQ(FormatSettings(print), "");
+}
+
+TEST(WriteSettings, SaveMaskReadsBackAsWritten) {
+  // The mask is a signed 32-bit number in the file; every bit set is -1.
+  Workspace ws;
+  ParseSettings(ws, "Embiroment = -1\r\n");
+  ws.ChangedSettings = SetDivision;
+  std::string text = FormatSettings(ws);
+  EXPECT_NE(text.find("Embiroment    = -1\r\n"), std::string::npos);
+  Workspace again;
+  ParseSettings(again, text);
+  EXPECT_EQ(again.SaveMask, ws.SaveMask);
+}
+
+TEST(WriteSettings, CutValuesReadBackAsWritten) {
+  // Blanks that a cut leaves at the end of a field would be dropped by the next read.
+  Workspace ws;
+  ParseSettings(ws, "DataExt = .A  BC\r\nBaseMap = C:\\MAPS\\ KANTO.MAP\r\n"
+                    "Position = 1,2,3,4,MAX                              X\r\n");
+  EXPECT_EQ(ws.DataExt, ".A");
+  EXPECT_EQ(ws.BaseMap, "KANTO.IDT");
+  EXPECT_EQ(ws.WindowState, "MAX");
+  ws.ChangedSettings = 0xFFFF;
+  Workspace again;
+  ParseSettings(again, FormatSettings(ws));
+  again.ChangedSettings = 0xFFFF;
+  EXPECT_EQ(FormatSettings(again), FormatSettings(ws));
 }
 
 TEST(WriteSettings, EveryCurrentValueForm) {

@@ -55,6 +55,19 @@ TEST(StartFileFrom, LastFileWinsOptionsAreSkipped) {
   EXPECT_EQ(StartFileFrom({"tiruma2", "data/Pop.dat"}), std::string(cwd) + "/data/Pop.DAT");
 }
 
+TEST(StartFileFrom, JapaneseNamesInAJapaneseFolderSurvive) {
+  // The current folder and the name are both outside ASCII; 十 ends in the byte of "\\".
+  std::string dir = FreshDir("地図");
+  char old[4096];
+  ASSERT_NE(getcwd(old, sizeof old), nullptr);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  std::string file = StartFileFrom({"tiruma2", "十勝.dat"});
+  ASSERT_EQ(chdir(old), 0);
+  EXPECT_EQ(platform::SjisToUtf8(file), std::string(cwd) + "/十勝.DAT");
+}
+
 TEST(StartUp, StartFileSkipsAreaList) {
   std::string dir = FreshDir("startup_file");
   platform::SaveAtomically(dir + "全国２.IDT", *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt"));

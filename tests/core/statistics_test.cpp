@@ -206,7 +206,9 @@ TEST(ReadClassBounds, FirstNonNumberEndsTheList) {
       {{"10", "", "30", "", "", "", "", ""}, 2},
       {{"", "20", "", "", "", "", "", ""}, 1},
       {{" 1", "2", "3", "4", "5", "6", "7", "8"}, 8},
-      {{"1", "2;x", "3", "", "", "", "", ""}, 2},
+      // Read as the choropleth stores them back: cut at ";", blanks stripped.
+      {{"1", "2;x", "3 ", "", "", "", "", ""}, 4},
+      {{"1", ";2", "3", "", "", "", "", ""}, 2},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadClassBounds(c.limits).count, c.count);
   auto ws = TableOf({});

@@ -43,6 +43,13 @@ TEST(CutBytes, NeverSplitsADoubleByteCharacter) {
   EXPECT_EQ(CutBytes("abc", 18), "abc");
 }
 
+TEST(SjisUpper, LeavesDoubleByteCharactersAlone) {
+  using platform::Utf8ToSjis;
+  EXPECT_EQ(SjisUpper(Utf8ToSjis(".dデータx")), Utf8ToSjis(".Dデータ") + "X");  // デ is 83 66
+  EXPECT_EQ(AsciiUpper(Utf8ToSjis("デ")), Utf8ToSjis("ェ"));                   // every byte a-z
+  EXPECT_EQ(SjisUpper(std::string("a\x83")), std::string("A\x83"));            // a lone lead byte at the end
+}
+
 TEST(SplitPath, SplitsFolderNameAndExtensionWithoutCutting) {
   PathParts p = SplitPath("/maps/kanto/KANTOCHIHOU.IDT");
   EXPECT_EQ(p.folder, "/maps/kanto/");
@@ -55,13 +62,36 @@ TEST(SplitPath, SplitsFolderNameAndExtensionWithoutCutting) {
   p = SplitPath("a.b.c");
   EXPECT_EQ(p.name, "a");
   EXPECT_EQ(p.extension, ".b.c");
+  // The second byte of "十" and "表" is the byte of a backslash.
+  p = SplitPath(platform::Utf8ToSjis("C:\\地図\\十勝表.IDT"));
+  EXPECT_EQ(p.folder, platform::Utf8ToSjis("C:\\地図\\"));
+  EXPECT_EQ(p.name, platform::Utf8ToSjis("十勝表"));
+}
+
+TEST(SplitPath, SecondByteLikeABackslashIsNoSeparator) {
+  // 十 and 表 end in the byte of "\" (8F 5C, 95 5C).
+  using platform::Utf8ToSjis;
+  PathParts p = SplitPath(Utf8ToSjis("C:\\MAPS\\十勝.IDT"));
+  EXPECT_EQ(p.folder, "C:\\MAPS\\");
+  EXPECT_EQ(p.name, Utf8ToSjis("十勝"));
+  EXPECT_EQ(p.extension, ".IDT");
+  p = SplitPath(Utf8ToSjis("表.DAT"));
+  EXPECT_EQ(p.folder, "");
+  EXPECT_EQ(p.name, Utf8ToSjis("表"));
+  p = SplitPath(Utf8ToSjis("/地図/表\\x.dat"));
+  EXPECT_EQ(p.folder, Utf8ToSjis("/地図/表\\"));
+  EXPECT_EQ(p.name, "x");
+  EXPECT_FALSE(HasFolder(Utf8ToSjis("十勝.IDT")));
+  EXPECT_TRUE(HasFolder(Utf8ToSjis("地図\\十勝.IDT")));
+  EXPECT_TRUE(HasFolder("maps/a.IDT"));
 }
 
 TEST(ReadInteger, AcceptsOnlyLeadingBlanks) {
   struct Case {
     const char* in;
     int out;
-  } cases[] = {{"12", 12}, {"  -7", -7}, {"+3", 3}, {"3 ", 0}, {"1a", 0}, {"", 0}, {"-", 0}, {"99999999999", 0}};
+  } cases[] = {{"12", 12}, {"  -7", -7}, {"+3", 3}, {"3 ", 0}, {"1a", 0}, {"", 0}, {"-", 0}, {"99999999999", 0},
+                {"2147483647", 2147483647}, {"2147483648", 0}, {"-2147483648", -2147483647 - 1}};
   for (const auto& c : cases) EXPECT_EQ(ReadInteger(c.in), c.out) << "[" << c.in << "]";
   EXPECT_EQ(ReadInt16("40000"), 32767);
   EXPECT_EQ(ReadInt16("-40000"), -32768);

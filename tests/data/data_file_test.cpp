@@ -44,6 +44,27 @@ TEST(DataFile, RoundTripKeepsTitleAndValuesAndWritesOnlyTheMapName) {
   for (int i = 1; i <= 47; ++i) EXPECT_EQ(g.ws.ValueText[i], f.ws.ValueText[i]) << i;
 }
 
+TEST(DataFile, MapLineKeepsNamesWhoseSecondByteLooksLikeABackslash) {
+  // "十" and "表" end in the byte of "\": it is part of the character, not a folder separator.
+  const std::string map = S("十勝表.IDT");
+  EXPECT_EQ(DataFileMapLine(map), map);
+  EXPECT_EQ(DataFileMapLine("C:\\MAPS\\" + map), map);
+  EXPECT_EQ(DataFileMapLine(S("/home/地図/") + map), map);
+
+  // Written on such a map and read back, the bare name is found in the program folder again.
+  DataFixture f(1);
+  f.dir.Write("十勝表.IDT", datatest::IdtBytes("x", datatest::NumberedNames(2)));
+  ASSERT_TRUE(core::ReadAreaList(f.ws, map));
+  f.ws.DataMapFile = f.dir.Path() + map;
+  f.ws.ValueText[2] = "7";
+  DataFixture g(1);
+  g.ws.ProgramDir = f.ws.ProgramDir;
+  ASSERT_TRUE(ParseDataFile(g.ws, DataFileBytes(f.ws)).ok());
+  EXPECT_EQ(g.ws.DataMapFile, map);
+  EXPECT_EQ(g.ws.AreaCount, 2);
+  EXPECT_EQ(g.ws.ValueText[2], "7");
+}
+
 TEST(DataFile, LineRulesOfReading) {
   std::string twoByteAt11 = "1234567890" + S("あ");  // 12 bytes, byte 11 a lead byte
   struct Case {

@@ -40,6 +40,14 @@ void Key(QWidget* target, int key) {
   QApplication::sendEvent(target, &press);
 }
 
+// Typed key by key, as the user does: the field's byte limit applies to typing.
+void Type(QWidget* target, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+  }
+}
+
 void Click(QWidget* target, QPoint at) {
   QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
@@ -107,13 +115,28 @@ TEST(DataWindow, TypingWithEnterAndArrowsStoresValues) {
 
 TEST(DataWindow, ValueFieldHoldsTenBytes) {
   WindowFixture f;
-  f.window->Edit1->setText(platform::ToUnicode(S("北海道札幌市")));
+  Type(f.window->Edit1, QString::fromUtf8("北海道札幌市"));
   EXPECT_EQ(platform::ToSjis(f.window->Edit1->text()), S("北海道札幌"));
-  f.window->Edit1->setText(QStringLiteral("123456789012"));
+  f.window->Edit1->clear();
+  Type(f.window->Edit1, QStringLiteral("123456789012"));
   EXPECT_EQ(f.window->Edit1->text(), QStringLiteral("1234567890"));
   // and shows all ten of them while they are typed
   EXPECT_GE(f.window->Edit1->width(), f.window->Edit1->fontMetrics().horizontalAdvance(f.window->Edit1->text()));
   EXPECT_GE(f.window->Edit1->width(), f.window->Grid().ValueFieldWidth());
+}
+
+TEST(DataWindow, StoredValueLongerThanTheFieldSurvivesMovingOn) {
+  // A data file or a paste may hold 11 bytes; the limit is for typing only.
+  WindowFixture f;
+  f.fixture.ws.ValueText[1] = "12345678.90";
+  DataGrid& grid = f.window->Grid();
+  grid.LoadEditFields();
+  f.fixture.ws.DataModified = false;
+  Click(f.window, QPoint(10, grid.RowTop(1) + 2));
+  EXPECT_EQ(f.window->Edit1->text(), QStringLiteral("12345678.90"));
+  Key(f.window->Edit1, Qt::Key_Down);
+  EXPECT_EQ(f.fixture.ws.ValueText[1], "12345678.90");
+  EXPECT_FALSE(f.fixture.ws.DataModified);
 }
 
 TEST(DataWindow, CaptionFollowsTheDataFile) {

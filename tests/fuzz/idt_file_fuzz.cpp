@@ -1,17 +1,63 @@
-// Fuzz target: the IDT reader over arbitrary bytes.
+// Fuzz target: the IDT readers over arbitrary bytes. The file readers (header read in small
+// chunks) must agree with the in-memory parse of the same bytes.
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include "core/idt_file.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static core::Workspace* ws = new core::Workspace();
-  std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  core::ParseAreaList(*ws, bytes);
-  if (core::ParseMapFile(*ws, bytes)) {
-    // Every stored point must be reachable.
-    volatile std::int32_t sum = 0;
-    for (std::int32_t i = 0; i <= ws->LastPoint; ++i) sum += ws->Points[i].x;
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void CheckSameMap(const core::Workspace& a, const core::Workspace& b) {
+  Check(a.MapAreaCount == b.MapAreaCount && a.LastPoint == b.LastPoint);
+  Check(a.IndexPosition.x == b.IndexPosition.x && a.IndexPosition.y == b.IndexPosition.y);
+  Check(a.MapResolution.x == b.MapResolution.x && a.MapResolution.y == b.MapResolution.y);
+  for (int i = 1; i <= a.MapAreaCount; ++i) {
+    Check(a.MapArea[i].Name == b.MapArea[i].Name);
+    for (int k = 0; k <= core::MaxLabelPositions; ++k) {
+      Check(a.MapArea[i].LabelPositions[k].x == b.MapArea[i].LabelPositions[k].x);
+      Check(a.MapArea[i].LabelPositions[k].y == b.MapArea[i].LabelPositions[k].y);
+    }
   }
+  for (std::int32_t i = 0; i <= a.LastPoint; ++i) Check(a.Points[i].x == b.Points[i].x && a.Points[i].y == b.Points[i].y);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // Kept across inputs, as the program keeps its workspace across maps.
+  static core::Workspace* memory = new core::Workspace();
+  static core::Workspace* file = new core::Workspace();
+  static const struct TempFile {
+    std::string path = "/tmp/idt_file_fuzz." + std::to_string(::getpid()) + ".IDT";
+    ~TempFile() { ::unlink(path.c_str()); }
+  } temp;
+  const std::string& path = temp.path;
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) return 0;
+  }
+
+  bool listed = core::ParseAreaList(*memory, bytes);
+  Check(core::ReadAreaList(*file, path) == listed);
+  if (listed) {
+    Check(memory->AreaCount == file->AreaCount && memory->LongestName == file->LongestName);
+    for (int i = 1; i <= memory->AreaCount; ++i) Check(memory->AreaName[i] == file->AreaName[i]);
+  }
+
+  bool loaded = core::ParseMapFile(*memory, bytes);
+  std::size_t chunk = 1 + (size == 0 ? 0 : data[size / 2] % 97);
+  Check(core::ReadMapFile(*file, path, chunk) == loaded);
+  if (loaded) CheckSameMap(*memory, *file);
   return 0;
 }

@@ -187,6 +187,24 @@ TEST(DrawChoropleth, SingleClassFillsWithTheFirstPatternOfTwo) {
   EXPECT_EQ(s.dev.Calls("Polygon").size(), 4u);
 }
 
+TEST(DrawChoropleth, ARedrawKeepsTheClassesOfTheFirstPass) {
+  // The first pass leaves the limits tidied ("10 " becomes " 10"); a text that counts only in
+  // its tidied form would change the classes on the next paint.
+  for (const char* typed : {"10 ", "10;cut here", "\t10"}) {
+    ChoroplethScene s;
+    s.ws->ClassLimits = {typed, "", "", "", "", "", "", ""};
+    DrawChoropleth(s.Pass());
+    const std::vector<std::string> first = s.dev.Calls("Brush");
+    ChoroplethScene again;
+    again.ws->ClassLimits = s.ws->ClassLimits;
+    DrawChoropleth(again.Pass());
+    EXPECT_EQ(again.dev.Calls("Brush"), first) << typed;
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_EQ(first[0], Red) << typed;
+    EXPECT_EQ(first[1], Blue) << typed;
+  }
+}
+
 TEST(DrawChoropleth, EightClassesEmptyTheEighthText) {
   ChoroplethScene s;
   s.ws->ClassLimits = {"1", "2", "3", "4", "5", "6", "7", "stale"};

@@ -42,6 +42,16 @@ TEST(TDataInfoDialog, ShowsTheResultsAndReadsTheFieldsBack) {
   EXPECT_EQ(dialog.windowTitle(), QString("データ情報＆区分指定"));
   EXPECT_EQ(dialog.form().OKBtn->text(), QString("描画"));
 
+  // The labels read exactly as the statistics command prints them.
+  const QLabel* names[] = {dialog.form().StatName0, dialog.form().StatName1, dialog.form().StatName2,
+                           dialog.form().StatName3, dialog.form().StatName4, dialog.form().StatName5,
+                           dialog.form().StatName6, dialog.form().StatName7, dialog.form().StatName8};
+  const char* labels[] = {"有効データ数", "合計", "最大値", "最小値", "中央値", "平均値", "分散", "標準偏差", "無効データ数"};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(names[i]->text(), QString::fromUtf8(labels[i])) << i;
+  EXPECT_EQ(dialog.form().TileName0->text(), QString("10％Tile:"));
+  EXPECT_EQ(dialog.form().SepLabel->text(), QString("区分値："));
+  EXPECT_EQ(dialog.form().MethodLabel->text(), QString("区分方法："));
+
   dialog.Load(ws);
   EXPECT_EQ(dialog.form().Stat0->text(), QString("  0"));
   EXPECT_EQ(dialog.form().Stat7->text(), QString("  7"));

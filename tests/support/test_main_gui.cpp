@@ -1,4 +1,5 @@
 // Test main for tests that need a QApplication (widgets, painting, fonts, clipboard).
+#include <clocale>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (mkdtemp(dir)) setenv("XDG_RUNTIME_DIR", dir, 1);
   }
   QApplication app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");  // as the programs do
   platform::InstallFontSubstitutions();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
