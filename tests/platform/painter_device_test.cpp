@@ -251,3 +251,34 @@ TEST(PainterDevice, ANotXorPolygonWithAWidePenIsFilledOnce) {
   });
   EXPECT_EQ(image.pixel(15, 15), Red);  // NOT(red XOR white) is red; a second fill would undo it
 }
+
+// Scrolling moves a line's far end out of the image; the pixels that stay in view must not
+// shift when it does, whatever the slope (halves included) and whether the line is dotted.
+TEST(PainterDevice, ALineLooksTheSameWhetherItsEndIsInOrFarOutsideTheImage) {
+  struct Case {
+    int dx, dy;
+    PenStyle style;
+  };
+  const Case cases[] = {{2, 1, PenStyle::Solid}, {-2, 1, PenStyle::Solid}, {1, -2, PenStyle::Solid},
+                        {-1, -2, PenStyle::Solid}, {2, 1, PenStyle::Dot}, {3, 2, PenStyle::Dot}, {1, 1, PenStyle::Solid}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << (c.style == PenStyle::Dot ? " dotted" : ""));
+    auto line = [&](int length) {
+      return Draw(200, 200, White, [&](PainterDevice& dev) {
+        dev.SelectPen({c.style, 0, 0});
+        dev.MoveTo(100, 100);
+        dev.LineTo(100 + c.dx * length, 100 + c.dy * length);
+      });
+    };
+    // 30 steps stay inside; 4000 go far beyond the image. Inside the box of the short line
+    // (its end pixel left out, as a line leaves it) both must be equal.
+    QImage near = line(30), far = line(4000);
+    int x0 = std::min(100, 100 + c.dx * 30), x1 = std::max(100, 100 + c.dx * 30);
+    int y0 = std::min(100, 100 + c.dy * 30), y1 = std::max(100, 100 + c.dy * 30);
+    int mismatches = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if ((x != 100 + c.dx * 30 || y != 100 + c.dy * 30) && near.pixel(x, y) != far.pixel(x, y)) ++mismatches;
+    EXPECT_EQ(mismatches, 0);
+  }
+}
