@@ -282,3 +282,32 @@ TEST(PainterDevice, ALineLooksTheSameWhetherItsEndIsInOrFarOutsideTheImage) {
     EXPECT_EQ(mismatches, 0);
   }
 }
+
+// A filled box drawn inverting (a text marker, a shape's rubber band) touches each pixel once:
+// its edge pixels are inverted by the pen alone, never by the pen and the fill together.
+TEST(PainterDevice, NotXorBoxesInvertEachPixelOnce) {
+  for (int shape : {0, 1, 2}) {
+    SCOPED_TRACE(shape == 0 ? "rectangle" : shape == 1 ? "ellipse" : "polygon");
+    QImage image = Draw(30, 30, White, [&](PainterDevice& dev) {
+      dev.SetRasterOp(RasterOp::NotXor);
+      dev.SelectPen({PenStyle::Solid, 0, 0});
+      BrushSpec blue;
+      blue.kind = BrushKind::Solid;
+      blue.colour = 0x0000FF;
+      dev.SelectBrush(blue);
+      const DevicePoint square[4] = {{5, 5}, {25, 5}, {25, 25}, {5, 25}};
+      if (shape == 0) dev.Rectangle(5, 5, 25, 25);
+      if (shape == 1) dev.Ellipse(5, 5, 25, 25);
+      if (shape == 2) dev.Polygon(square, 4);
+    });
+    int both = 0, pen = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 30; ++x) {
+        both += image.pixel(x, y) == 0xFFFFFF00u;  // NOT(blue XOR NOT(white)): pen and fill
+        pen += image.pixel(x, y) == Black;
+      }
+    EXPECT_EQ(both, 0);
+    EXPECT_GT(pen, 0);
+    EXPECT_EQ(image.pixel(15, 15), Blue);
+  }
+}
