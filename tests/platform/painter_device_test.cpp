@@ -311,3 +311,19 @@ TEST(PainterDevice, NotXorBoxesInvertEachPixelOnce) {
     EXPECT_EQ(image.pixel(15, 15), Blue);
   }
 }
+
+// A strongly zoomed map hands the device areas whose corners lie far beyond the image.
+TEST(PainterDevice, AFilledAreaFarBeyondTheImageStillFillsWhatShows) {
+  QImage image = Draw(40, 40, White, [](PainterDevice& dev) {
+    dev.SelectPen({PenStyle::Solid, 0, 0});
+    BrushSpec red;
+    red.kind = BrushKind::Solid;
+    red.colour = 0xFF0000;
+    dev.SelectBrush(red);
+    const DevicePoint square[4] = {{-1000000000, -1000000000}, {20, -1000000000}, {20, 1000000000}, {-1000000000, 1000000000}};
+    dev.Polygon(square, 4);
+  });
+  EXPECT_EQ(image.pixel(5, 5), Red);
+  EXPECT_EQ(image.pixel(20, 5), Black);
+  EXPECT_EQ(image.pixel(30, 30), White);
+}
