@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -204,9 +205,52 @@ void PainterDevice::LineTo(std::int32_t x, std::int32_t y) {
   run_.push_back(current_);
 }
 
+bool PainterDevice::InvertsFilledShape() const {
+  return notXor_ && image_ && brush_.kind != BrushKind::Hollow && pen_.style != PenStyle::Null &&
+         painter_.transform().isIdentity() && !painter_.hasClipping();
+}
+
+void PainterDevice::InvertOnce(QRect box, const std::function<void(PainterDevice&, QPoint)>& draw) {
+  int margin = std::abs(pen_.width) + 2;
+  QRect area = box.normalized().adjusted(-margin, -margin, margin, margin).intersected(image_->rect());
+  if (area.isEmpty()) return;
+  QImage scratch(area.size(), QImage::Format_ARGB32);
+  scratch.fill(Qt::transparent);
+  {
+    QPainter painter(&scratch);
+    PainterDevice dev(painter);
+    painter.setBrushOrigin(-area.topLeft());  // tiles stay aligned to the target's origin
+    dev.SetPatternScale(patternScale_);
+    dev.SelectPen(pen_);
+    dev.SelectBrush(brush_);
+    dev.SetBackMode(mode_);
+    dev.SetBackColour(back_);
+    dev.fill_ = fill_;
+    draw(dev, area.topLeft());
+  }
+  for (int y = 0; y < area.height(); ++y) {
+    const QRgb* from = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(area.top() + y)) + area.left();
+    for (int x = 0; x < area.width(); ++x)
+      if (qAlpha(from[x]) != 0) to[x] = ((~(from[x] ^ to[x])) & 0x00FFFFFFu) | 0xFF000000u;
+  }
+}
+
 void PainterDevice::Polygon(const DevicePoint* points, int count) {
   Flush();
   if (count < 2) return;
+  if (InvertsFilledShape()) {
+    std::vector<DevicePoint> shifted(points, points + count);
+    auto [minX, maxX] = std::minmax_element(points, points + count,
+                                            [](const DevicePoint& a, const DevicePoint& b) { return a.x < b.x; });
+    auto [minY, maxY] = std::minmax_element(points, points + count,
+                                            [](const DevicePoint& a, const DevicePoint& b) { return a.y < b.y; });
+    InvertOnce(QRect(QPoint(minX->x, minY->y), QPoint(maxX->x, maxY->y)), [&](PainterDevice& dev, QPoint at) {
+      for (DevicePoint& p : shifted) p = {p.x - at.x(), p.y - at.y()};
+      dev.Polygon(shifted.data(), count);
+    });
+    return;
+  }
   const QPoint* qpoints = Convert(points, count);
   if (CanStrokeFast()) {
     if (brush_.kind != BrushKind::Hollow) {
@@ -237,6 +281,12 @@ void PainterDevice::Polyline(const DevicePoint* points, int count) {
 
 void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   Flush();
+  if (InvertsFilledShape()) {
+    InvertOnce(QRect(QPoint(left, top), QPoint(right, bottom)), [&](PainterDevice& dev, QPoint at) {
+      dev.Ellipse(left - at.x(), top - at.y(), right - at.x(), bottom - at.y());
+    });
+    return;
+  }
   ApplyPen();
   ApplyBrush();
   // Like the rectangle, the outline stays inside left..right-1; an empty box is a point.
@@ -250,6 +300,12 @@ void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
 
 void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   Flush();
+  if (InvertsFilledShape()) {
+    InvertOnce(QRect(QPoint(left, top), QPoint(right, bottom)), [&](PainterDevice& dev, QPoint at) {
+      dev.Rectangle(left - at.x(), top - at.y(), right - at.x(), bottom - at.y());
+    });
+    return;
+  }
   ApplyPen();
   ApplyBrush();
   // The outline covers left..right-1; the toolkit's rectangle covers left..left+width.

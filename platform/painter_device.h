@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPoint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -64,6 +65,11 @@ class PainterDevice : public Device {
   bool StrokeFast(const QPoint* points, int count, bool closed);
   void ApplyPen();
   void ApplyBrush();
+  // Inverting a filled and outlined shape must touch each pixel once, as one raster operation
+  // does: the shape is drawn into a scratch image (outline over fill), then inverted onto the
+  // target pixel by pixel. `draw` gets the scratch device and the scratch's place in the target.
+  bool InvertsFilledShape() const;
+  void InvertOnce(QRect box, const std::function<void(PainterDevice&, QPoint)>& draw);
   const QFontMetrics& Metrics();
   const QPoint* Convert(const DevicePoint* points, int count);
 

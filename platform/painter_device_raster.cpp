@@ -88,10 +88,17 @@ void RasterStroker::Segment(QPoint a, QPoint b) {
     long long stop = static_cast<long long>(std::ceil(t1 * steps));
     phase_ += skip;
     // Walk only the visible stretch of the same line.
+    // Walk only the visible stretch, on the very pixels the stepping below would choose:
+    // at step k the minor axis has moved ceil((k * minor - major / 2) / major) pixels.
+    const long long adx = std::llabs(dx), ady = std::llabs(dy);
+    const bool xMajor = adx >= ady;
+    const long long major = xMajor ? adx : ady, minor = xMajor ? ady : adx, half = major / 2;
+    const long long sx = dx >= 0 ? 1 : -1, sy = dy >= 0 ? 1 : -1;
     for (long long k = skip; k < std::min(stop + 1, steps); ++k) {
-      int x = static_cast<int>(a.x() + (dx * k + (dx >= 0 ? steps / 2 : -(steps / 2))) / std::max(1LL, steps));
-      int y = static_cast<int>(a.y() + (dy * k + (dy >= 0 ? steps / 2 : -(steps / 2))) / std::max(1LL, steps));
-      Plot(x, y);
+      long long m = (k * minor - half + major - 1) / major;
+      long long x = a.x() + sx * (xMajor ? k : m);
+      long long y = a.y() + sy * (xMajor ? m : k);
+      Plot(static_cast<int>(x), static_cast<int>(y));
     }
     phase_ += std::max(0LL, steps - std::min(stop + 1, steps));
     return;

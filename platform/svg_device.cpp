@@ -125,17 +125,27 @@ void SvgDevice::LineTo(std::int32_t x, std::int32_t y) {
 void SvgDevice::Polygon(const DevicePoint* points, int count) {
   FlushRun();
   if (count < 2) return;
+  std::string fill = Fill() + (fill_ == FillMode::Winding ? " fill-rule=\"nonzero\"" : " fill-rule=\"evenodd\"");
   body_ += "<polygon";
   Points(body_, points, count);
-  body_ += Fill() + (fill_ == FillMode::Winding ? " fill-rule=\"nonzero\"" : " fill-rule=\"evenodd\"") + Stroke() +
-           "/>\n";
+  if (DottedOverGaps()) {
+    // The outline's gaps take the background colour, as those of a dotted line do.
+    body_ += fill + " stroke=\"" + Colour(back_) + "\" stroke-width=\"1\"/>\n<polygon";
+    Points(body_, points, count);
+    fill = " fill=\"none\"";
+  }
+  body_ += fill + Stroke() + "/>\n";
+}
+
+bool SvgDevice::DottedOverGaps() const {
+  return pen_.style == PenStyle::Dot && std::abs(pen_.width) <= 1 && mode_ == BackMode::Opaque;
 }
 
 void SvgDevice::Polyline(const DevicePoint* points, int count) {
   FlushRun();
   if (count < 2) return;
   // The gaps of a dotted line take the background colour on an opaque background.
-  if (pen_.style == PenStyle::Dot && std::abs(pen_.width) <= 1 && mode_ == BackMode::Opaque) {
+  if (DottedOverGaps()) {
     body_ += "<polyline";
     Points(body_, points, count);
     body_ += " fill=\"none\" stroke=\"" + Colour(back_) + "\" stroke-width=\"1\"/>\n";

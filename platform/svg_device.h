@@ -40,6 +40,8 @@ class SvgDevice : public Device {
   void FlushRun();
   std::string Fill();
   std::string Stroke() const;
+  // A dotted cosmetic pen on an opaque background: its gaps are painted too.
+  bool DottedOverGaps() const;
   void Points(std::string& out, const DevicePoint* points, int count) const;
 
   PenSpec pen_;

@@ -251,3 +251,79 @@ TEST(PainterDevice, ANotXorPolygonWithAWidePenIsFilledOnce) {
   });
   EXPECT_EQ(image.pixel(15, 15), Red);  // NOT(red XOR white) is red; a second fill would undo it
 }
+
+// Scrolling moves a line's far end out of the image; the pixels that stay in view must not
+// shift when it does, whatever the slope (halves included) and whether the line is dotted.
+TEST(PainterDevice, ALineLooksTheSameWhetherItsEndIsInOrFarOutsideTheImage) {
+  struct Case {
+    int dx, dy;
+    PenStyle style;
+  };
+  const Case cases[] = {{2, 1, PenStyle::Solid}, {-2, 1, PenStyle::Solid}, {1, -2, PenStyle::Solid},
+                        {-1, -2, PenStyle::Solid}, {2, 1, PenStyle::Dot}, {3, 2, PenStyle::Dot}, {1, 1, PenStyle::Solid}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy << (c.style == PenStyle::Dot ? " dotted" : ""));
+    auto line = [&](int length) {
+      return Draw(200, 200, White, [&](PainterDevice& dev) {
+        dev.SelectPen({c.style, 0, 0});
+        dev.MoveTo(100, 100);
+        dev.LineTo(100 + c.dx * length, 100 + c.dy * length);
+      });
+    };
+    // 30 steps stay inside; 4000 go far beyond the image. Inside the box of the short line
+    // (its end pixel left out, as a line leaves it) both must be equal.
+    QImage near = line(30), far = line(4000);
+    int x0 = std::min(100, 100 + c.dx * 30), x1 = std::max(100, 100 + c.dx * 30);
+    int y0 = std::min(100, 100 + c.dy * 30), y1 = std::max(100, 100 + c.dy * 30);
+    int mismatches = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if ((x != 100 + c.dx * 30 || y != 100 + c.dy * 30) && near.pixel(x, y) != far.pixel(x, y)) ++mismatches;
+    EXPECT_EQ(mismatches, 0);
+  }
+}
+
+// A filled box drawn inverting (a text marker, a shape's rubber band) touches each pixel once:
+// its edge pixels are inverted by the pen alone, never by the pen and the fill together.
+TEST(PainterDevice, NotXorBoxesInvertEachPixelOnce) {
+  for (int shape : {0, 1, 2}) {
+    SCOPED_TRACE(shape == 0 ? "rectangle" : shape == 1 ? "ellipse" : "polygon");
+    QImage image = Draw(30, 30, White, [&](PainterDevice& dev) {
+      dev.SetRasterOp(RasterOp::NotXor);
+      dev.SelectPen({PenStyle::Solid, 0, 0});
+      BrushSpec blue;
+      blue.kind = BrushKind::Solid;
+      blue.colour = 0x0000FF;
+      dev.SelectBrush(blue);
+      const DevicePoint square[4] = {{5, 5}, {25, 5}, {25, 25}, {5, 25}};
+      if (shape == 0) dev.Rectangle(5, 5, 25, 25);
+      if (shape == 1) dev.Ellipse(5, 5, 25, 25);
+      if (shape == 2) dev.Polygon(square, 4);
+    });
+    int both = 0, pen = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 30; ++x) {
+        both += image.pixel(x, y) == 0xFFFFFF00u;  // NOT(blue XOR NOT(white)): pen and fill
+        pen += image.pixel(x, y) == Black;
+      }
+    EXPECT_EQ(both, 0);
+    EXPECT_GT(pen, 0);
+    EXPECT_EQ(image.pixel(15, 15), Blue);
+  }
+}
+
+// A strongly zoomed map hands the device areas whose corners lie far beyond the image.
+TEST(PainterDevice, AFilledAreaFarBeyondTheImageStillFillsWhatShows) {
+  QImage image = Draw(40, 40, White, [](PainterDevice& dev) {
+    dev.SelectPen({PenStyle::Solid, 0, 0});
+    BrushSpec red;
+    red.kind = BrushKind::Solid;
+    red.colour = 0xFF0000;
+    dev.SelectBrush(red);
+    const DevicePoint square[4] = {{-1000000000, -1000000000}, {20, -1000000000}, {20, 1000000000}, {-1000000000, 1000000000}};
+    dev.Polygon(square, 4);
+  });
+  EXPECT_EQ(image.pixel(5, 5), Red);
+  EXPECT_EQ(image.pixel(20, 5), Black);
+  EXPECT_EQ(image.pixel(30, 30), White);
+}

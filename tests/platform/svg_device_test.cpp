@@ -56,3 +56,22 @@ TEST(SvgDevice, TextsLinesAndDotsKeepTheirMeaning) {
   EXPECT_EQ(Count(svg, "<polyline points=\"0,0 10,0 10,10\""), 2);  // gaps under, dots on top
   EXPECT_NE(svg.find("stroke-dasharray=\"1,1\""), std::string::npos);
 }
+
+// Dotted outlines of areas (border styles with a dotted first line) paint their gaps in the
+// background colour on an opaque background, as the image devices do; transparent leaves them.
+TEST(SvgDevice, DottedPolygonOutlinesKeepTheBackgroundMode) {
+  const DevicePoint square[4] = {{0, 0}, {16, 0}, {16, 16}, {0, 16}};
+  for (BackMode mode : {BackMode::Opaque, BackMode::Transparent}) {
+    SvgDevice dev;
+    dev.SetBackMode(mode);
+    dev.SetBackColour(0x00FF00);
+    dev.SelectPen({PenStyle::Dot, 0, 0});
+    dev.Polygon(square, 4);
+    std::string svg = dev.Finish(16, 16, false);
+    bool opaque = mode == BackMode::Opaque;
+    SCOPED_TRACE(svg);
+    EXPECT_EQ(Count(svg, "<polygon points=\"0,0 16,0 16,16 0,16\""), opaque ? 2 : 1);
+    EXPECT_EQ(Count(svg, "stroke=\"#00FF00\" stroke-width=\"1\""), opaque ? 1 : 0);
+    EXPECT_EQ(svg.rfind("stroke-dasharray") > svg.rfind("#00FF00") || !opaque, true);  // dots on top
+  }
+}
