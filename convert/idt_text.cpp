@@ -170,7 +170,13 @@ Outcome TextToIdt(std::istream& txt, std::ostream& idt) {
       ended = true;
       break;
     }
-    if (auto cleaned = CleanHeaderLine(line)) idt << *cleaned << "\r\n";
+    if (lineNo == 1) {
+      // The first line is the map's comment, which readers never interpret: cleaned like the
+      // other lines, an empty one would vanish and the first area would take its place.
+      idt << line << "\r\n";
+    } else if (auto cleaned = CleanHeaderLine(line)) {
+      idt << *cleaned << "\r\n";
+    }
   }
   if (!ended) return Outcome::Fail("\"@STARTOFPOINTS\" の行がないまま入力が終わりました");
 
