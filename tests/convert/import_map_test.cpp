@@ -222,6 +222,27 @@ TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   EXPECT_FALSE(BuildMap(many, ImportOptions{}, &idt, &s).ok);
 }
 
+TEST(ImportArguments, RefusesValuesTheHeaderCannotHold) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+  } cases[] = {
+      {{"in.shp", "-o", "o.IDT", "--resolution", "640,400", "--index-position", "500,300"}, true},
+      {{"in.shp", "-o", "o.IDT", "--index-position", "70000,5"}, false},
+      {{"in.shp", "-o", "o.IDT", "--resolution", "1e20,400"}, false},
+      {{"in.shp", "-o", "o.IDT", "--resolution", "640.5,400"}, false},
+      {{"in.shp", "-o", "o.IDT", "--margin", "-3e9"}, false},
+      {{"in.shp", "-o", "o.IDT", "--window", "149,30,128,45"}, false},  // east before west
+      {{"in.shp", "-o", "o.IDT", "--inset", "47", "--inset-box", "10,30,100,80", "--inset-window", "122,27,128,24"},
+       false},
+  };
+  for (const Case& c : cases) {
+    std::string input, output, error;
+    ImportOptions o;
+    EXPECT_EQ(ParseImportArguments(c.args, &input, &output, &o, &error), c.ok) << c.args[4] << " " << error;
+  }
+}
+
 TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   const std::string dbf = *platform::ReadFileBytes(FIXTURE_DIR "/convert/sjis_shape/areas.dbf");
   ASSERT_NE(dbf.find(Utf8ToSjis("神奈川県")), std::string::npos);  // the fixture really is Shift-JIS
