@@ -187,6 +187,11 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
       map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): 壊れた輪 " +
                               std::to_string(bad) + " 個を省きました");
     }
+    // A crossed or overlapping outline is taken as it is (it is still drawn), but said.
+    if (bad == 0 && g != nullptr && !g->IsEmpty() && OGRGeometryFactory::haveGEOS() && !g->IsValid()) {
+      map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name +
+                              "): 輪郭が交差しています (そのまま取り込みました)");
+    }
     if (area.parts.size() == before && bad == 0) {
       map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): 面の形がありません");
     }

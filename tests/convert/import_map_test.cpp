@@ -288,7 +288,12 @@ TEST(ImportFile, ReadsGeoPackageAndGeoJsonWithBrokenGeometry) {
   EXPECT_EQ(m.ws->MapArea[1].Name, Utf8ToSjis("一"));
   EXPECT_EQ(m.labels(1).size(), 1u);        // the bow-tie still draws
   EXPECT_TRUE(m.labels(2).empty());         // empty geometry
-  EXPECT_FALSE(s.warnings.empty());
+  const auto warned = [&](const std::string& text) {
+    return std::any_of(s.warnings.begin(), s.warnings.end(),
+                       [&](const std::string& w) { return w.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(warned("地物 2 (一): 輪郭が交差しています"));
+  EXPECT_TRUE(warned("地物 3 (二): 面の形がありません"));
   ASSERT_TRUE(ImportMap(FIXTURE_DIR "/convert/areas.gpkg", o, &idt, &s).ok);
   EXPECT_EQ(Read(idt).ws->MapAreaCount, 2);
 }
