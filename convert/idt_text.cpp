@@ -165,7 +165,9 @@ Outcome TextToIdt(std::istream& txt, std::ostream& idt) {
       return Outcome::Fail(LineMessage(lineNo, "ヘッダ行に 0 のバイトがあります"));
     }
     if (IsStartOfPoints(line)) {
-      // Readers end the header only at a key that is exactly "@STARTOFPOINTS".
+      // Readers end the header only at a key that is exactly "@STARTOFPOINTS", and never on
+      // the first line, which they take as the comment: a text without one gets an empty one.
+      if (lineNo == 1) idt << "\r\n";
       idt << kStart << "\r\n";
       ended = true;
       break;

@@ -199,6 +199,13 @@ TEST(TextToIdt, GivesThePointDataTheSeparatorItMustStartWith) {
     ASSERT_TRUE(ToIdt(std::string("MAP\n") + end + "\n0,0\n", &idt).ok) << end;
     EXPECT_EQ(idt, "MAP\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}})) << end;
   }
+  // A text that starts with its header end still gets the comment line readers skip.
+  ASSERT_TRUE(ToIdt("@STARTOFPOINTS\n0,0\n4,4\n6,4\n", &idt).ok);
+  EXPECT_EQ(idt, "\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}, {4, 4}, {6, 4}}));
+  auto ws = std::make_unique<core::Workspace>();
+  ASSERT_TRUE(core::ParseMapFile(*ws, idt));
+  EXPECT_EQ(ws->MapAreaCount, 0);
+  EXPECT_EQ(ws->LastPoint, 3);
 }
 
 TEST(TextToIdt, CutsOverLongLinesAt255Bytes) {
