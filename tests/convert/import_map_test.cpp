@@ -277,6 +277,19 @@ TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   EXPECT_NE(missing.message.find("NAME, CODE"), std::string::npos);
 }
 
+TEST(ImportFile, OrdersByNumericCodeAndKeepsAreasWithoutCodeApart) {
+  SourceOptions o;
+  o.codeField = "code";
+  SourceMap map;
+  ASSERT_TRUE(ReadSourceMap(FIXTURE_DIR "/convert/codes.geojson", o, &map).ok);
+  std::vector<std::string> names;
+  for (const SourceArea& a : map.areas) names.push_back(a.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"一", "二", "十", "未定甲", "未定乙"}));
+  EXPECT_EQ(std::count_if(map.warnings.begin(), map.warnings.end(),
+                          [](const std::string& w) { return w.find("コードが空です") != std::string::npos; }),
+            2);
+}
+
 TEST(ImportFile, ReadsGeoPackageAndGeoJsonWithBrokenGeometry) {
   ImportOptions o;
   o.source.codeField = "code";
