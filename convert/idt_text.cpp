@@ -165,12 +165,20 @@ Outcome TextToIdt(std::istream& txt, std::ostream& idt) {
       return Outcome::Fail(LineMessage(lineNo, "ヘッダ行に 0 のバイトがあります"));
     }
     if (IsStartOfPoints(line)) {
-      // Readers end the header only at a key that is exactly "@STARTOFPOINTS".
+      // Readers end the header only at a key that is exactly "@STARTOFPOINTS", and never on
+      // the first line, which they take as the comment: a text without one gets an empty one.
+      if (lineNo == 1) idt << "\r\n";
       idt << kStart << "\r\n";
       ended = true;
       break;
     }
-    if (auto cleaned = CleanHeaderLine(line)) idt << *cleaned << "\r\n";
+    if (lineNo == 1) {
+      // The first line is the map's comment, which readers never interpret: cleaned like the
+      // other lines, an empty one would vanish and the first area would take its place.
+      idt << line << "\r\n";
+    } else if (auto cleaned = CleanHeaderLine(line)) {
+      idt << *cleaned << "\r\n";
+    }
   }
   if (!ended) return Outcome::Fail("\"@STARTOFPOINTS\" の行がないまま入力が終わりました");
 

@@ -21,8 +21,8 @@ struct Outcome {
 // The input must be seekable (the point data is found again by its offset, as readers do).
 Outcome IdtToText(std::istream& idt, std::ostream& txt);
 
-// Text to IDT bytes: header lines cleaned (comments, blanks and empty lines dropped), point
-// lines turned into 4-byte records.
+// Text to IDT bytes: the comment line as it is, the other header lines cleaned (comments,
+// blanks and empty lines dropped), point lines turned into 4-byte records.
 Outcome TextToIdt(std::istream& txt, std::ostream& idt);
 
 // A header line of a hand-made text as it goes into the IDT file; nothing when it is dropped.

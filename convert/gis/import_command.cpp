@@ -78,6 +78,17 @@ bool ParseImportArguments(const std::vector<std::string>& args, std::string* inp
       }
       return true;
     };
+    // Values that go into the header as they are: whole numbers a reader's 16 bits can hold.
+    auto whole = [&](std::size_t n) {
+      if (!numbers(n)) return false;
+      for (double x : v) {
+        if (x != std::floor(x) || x < -32768 || x > 32767) {
+          *error = a + " の値は -32768..32767 の整数です: " + text;
+          return false;
+        }
+      }
+      return true;
+    };
     auto lastInset = [&]() {
       if (o->insets.empty()) {
         *error = a + " の前に --inset が要ります";
@@ -100,10 +111,10 @@ bool ParseImportArguments(const std::vector<std::string>& args, std::string* inp
     } else if (a == "--projection") {
       if (!value(&o->projection)) return false;
     } else if (a == "--resolution") {
-      if (!numbers(2)) return false;
+      if (!whole(2)) return false;
       o->width = static_cast<int>(v[0]), o->height = static_cast<int>(v[1]);
     } else if (a == "--margin") {
-      if (!numbers(1)) return false;
+      if (!whole(1)) return false;
       o->margin = static_cast<int>(v[0]);
     } else if (a == "--tolerance") {
       if (!numbers(1)) return false;
@@ -114,6 +125,10 @@ bool ParseImportArguments(const std::vector<std::string>& args, std::string* inp
       o->tolerance = v[0];
     } else if (a == "--window") {
       if (!numbers(4)) return false;
+      if (v[0] >= v[2] || v[1] >= v[3]) {
+        *error = a + " は 西,南,東,北 の順です: " + text;
+        return false;
+      }
       o->hasWindow = true, o->window = {v[0], v[1], v[2], v[3]};
     } else if (a == "--inset") {
       if (!value(&text)) return false;
@@ -123,9 +138,13 @@ bool ParseImportArguments(const std::vector<std::string>& args, std::string* inp
       o->insets.back().frame = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
     } else if (a == "--inset-window") {
       if (!lastInset() || !numbers(4)) return false;
+      if (v[0] >= v[2] || v[1] >= v[3]) {
+        *error = a + " は 西,南,東,北 の順です: " + text;
+        return false;
+      }
       o->insets.back().hasWindow = true, o->insets.back().window = {v[0], v[1], v[2], v[3]};
     } else if (a == "--index-position") {
-      if (!numbers(2)) return false;
+      if (!whole(2)) return false;
       o->hasIndexPosition = true, o->indexX = static_cast<int>(v[0]), o->indexY = static_cast<int>(v[1]);
     } else if (!a.empty() && a[0] == '-') {
       *error = "知らないオプションです: " + a;

@@ -175,7 +175,12 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
     if (name.empty()) {
       map->warnings.push_back("地物 " + std::to_string(featureNo) + ": 名前が空です");
     }
-    const std::string key = codeIndex >= 0 ? "c:" + code : "n:" + name;
+    // A feature without a code is its own area by name: one key for all of them would merge
+    // unrelated areas.
+    if (codeIndex >= 0 && code.empty()) {
+      map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): コードが空です");
+    }
+    const std::string key = codeIndex >= 0 && !code.empty() ? "c:" + code : "n:" + name;
     auto [it, inserted] = byKey.emplace(key, map->areas.size());
     if (inserted) map->areas.push_back({name, code, {}});
     SourceArea& area = map->areas[it->second];
@@ -187,6 +192,11 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
       map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): 壊れた輪 " +
                               std::to_string(bad) + " 個を省きました");
     }
+    // A crossed or overlapping outline is taken as it is (it is still drawn), but said.
+    if (bad == 0 && g != nullptr && !g->IsEmpty() && OGRGeometryFactory::haveGEOS() && !g->IsValid()) {
+      map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name +
+                              "): 輪郭が交差しています (そのまま取り込みました)");
+    }
     if (area.parts.size() == before && bad == 0) {
       map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): 面の形がありません");
     }
@@ -194,8 +204,12 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
   if (map->areas.empty()) return Outcome::Fail("地物がありません: " + path);
 
   if (codeIndex >= 0) {
-    const bool numeric = std::all_of(map->areas.begin(), map->areas.end(), [](const SourceArea& a) { return IsInteger(a.code); });
+    // Areas without a code keep their file order after the others; they do not turn numeric
+    // codes into text ("10" before "2").
+    const bool numeric = std::all_of(map->areas.begin(), map->areas.end(),
+                                     [](const SourceArea& a) { return a.code.empty() || IsInteger(a.code); });
     std::stable_sort(map->areas.begin(), map->areas.end(), [numeric](const SourceArea& a, const SourceArea& b) {
+      if (a.code.empty() || b.code.empty()) return !a.code.empty() && b.code.empty();
       if (numeric) return std::stoll(a.code) < std::stoll(b.code);
       return a.code < b.code;
     });

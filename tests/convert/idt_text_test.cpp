@@ -107,6 +107,20 @@ TEST(RoundTrip, ShippedMapAndFixturesReadBackPointForPoint) {
   }
 }
 
+TEST(RoundTrip, KeepsTheCommentLineAsItIs) {
+  // An empty comment must not vanish (the first area would become the comment), and a ";"
+  // in it is no comment marker.
+  for (const std::string comment : {"", "  ", "Map; 1990 ", "@REM x"}) {
+    SCOPED_TRACE(comment);
+    const std::string map = comment + "\r\nA = 2,2\r\nB = 5,5\r\n@STARTOFPOINTS\r\n" +
+                            Records({{0, 0}, {1, 1}, {3, 1}, {2, 3}, {0, 0}, {4, 4}, {6, 4}, {5, 6}, {0, 0}});
+    std::string txt, idt;
+    ASSERT_TRUE(ToText(map, &txt).ok);
+    ASSERT_TRUE(ToIdt(txt, &idt).ok);
+    EXPECT_EQ(idt, map);
+  }
+}
+
 TEST(TextToIdt, CleansAHandMadeText) {
   const std::string txt = Utf8ToSjis(
       "関東地方\n"
@@ -185,6 +199,13 @@ TEST(TextToIdt, GivesThePointDataTheSeparatorItMustStartWith) {
     ASSERT_TRUE(ToIdt(std::string("MAP\n") + end + "\n0,0\n", &idt).ok) << end;
     EXPECT_EQ(idt, "MAP\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}})) << end;
   }
+  // A text that starts with its header end still gets the comment line readers skip.
+  ASSERT_TRUE(ToIdt("@STARTOFPOINTS\n0,0\n4,4\n6,4\n", &idt).ok);
+  EXPECT_EQ(idt, "\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}, {4, 4}, {6, 4}}));
+  auto ws = std::make_unique<core::Workspace>();
+  ASSERT_TRUE(core::ParseMapFile(*ws, idt));
+  EXPECT_EQ(ws->MapAreaCount, 0);
+  EXPECT_EQ(ws->LastPoint, 3);
 }
 
 TEST(TextToIdt, CutsOverLongLinesAt255Bytes) {

@@ -222,6 +222,27 @@ TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   EXPECT_FALSE(BuildMap(many, ImportOptions{}, &idt, &s).ok);
 }
 
+TEST(ImportArguments, RefusesValuesTheHeaderCannotHold) {
+  struct Case {
+    std::vector<std::string> args;
+    bool ok;
+  } cases[] = {
+      {{"in.shp", "-o", "o.IDT", "--resolution", "640,400", "--index-position", "500,300"}, true},
+      {{"in.shp", "-o", "o.IDT", "--index-position", "70000,5"}, false},
+      {{"in.shp", "-o", "o.IDT", "--resolution", "1e20,400"}, false},
+      {{"in.shp", "-o", "o.IDT", "--resolution", "640.5,400"}, false},
+      {{"in.shp", "-o", "o.IDT", "--margin", "-3e9"}, false},
+      {{"in.shp", "-o", "o.IDT", "--window", "149,30,128,45"}, false},  // east before west
+      {{"in.shp", "-o", "o.IDT", "--inset", "47", "--inset-box", "10,30,100,80", "--inset-window", "122,27,128,24"},
+       false},
+  };
+  for (const Case& c : cases) {
+    std::string input, output, error;
+    ImportOptions o;
+    EXPECT_EQ(ParseImportArguments(c.args, &input, &output, &o, &error), c.ok) << c.args[4] << " " << error;
+  }
+}
+
 TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   const std::string dbf = *platform::ReadFileBytes(FIXTURE_DIR "/convert/sjis_shape/areas.dbf");
   ASSERT_NE(dbf.find(Utf8ToSjis("神奈川県")), std::string::npos);  // the fixture really is Shift-JIS
@@ -256,6 +277,19 @@ TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   EXPECT_NE(missing.message.find("NAME, CODE"), std::string::npos);
 }
 
+TEST(ImportFile, OrdersByNumericCodeAndKeepsAreasWithoutCodeApart) {
+  SourceOptions o;
+  o.codeField = "code";
+  SourceMap map;
+  ASSERT_TRUE(ReadSourceMap(FIXTURE_DIR "/convert/codes.geojson", o, &map).ok);
+  std::vector<std::string> names;
+  for (const SourceArea& a : map.areas) names.push_back(a.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"一", "二", "十", "未定甲", "未定乙"}));
+  EXPECT_EQ(std::count_if(map.warnings.begin(), map.warnings.end(),
+                          [](const std::string& w) { return w.find("コードが空です") != std::string::npos; }),
+            2);
+}
+
 TEST(ImportFile, ReadsGeoPackageAndGeoJsonWithBrokenGeometry) {
   ImportOptions o;
   o.source.codeField = "code";
@@ -267,7 +301,12 @@ TEST(ImportFile, ReadsGeoPackageAndGeoJsonWithBrokenGeometry) {
   EXPECT_EQ(m.ws->MapArea[1].Name, Utf8ToSjis("一"));
   EXPECT_EQ(m.labels(1).size(), 1u);        // the bow-tie still draws
   EXPECT_TRUE(m.labels(2).empty());         // empty geometry
-  EXPECT_FALSE(s.warnings.empty());
+  const auto warned = [&](const std::string& text) {
+    return std::any_of(s.warnings.begin(), s.warnings.end(),
+                       [&](const std::string& w) { return w.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(warned("地物 2 (一): 輪郭が交差しています"));
+  EXPECT_TRUE(warned("地物 3 (二): 面の形がありません"));
   ASSERT_TRUE(ImportMap(FIXTURE_DIR "/convert/areas.gpkg", o, &idt, &s).ok);
   EXPECT_EQ(Read(idt).ws->MapAreaCount, 2);
 }
