@@ -101,6 +101,13 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     if (f.Empty() || f.minX < 1 || f.minY < 0 || f.maxX > o.width || f.maxY > o.height || f.Width() < 8 || f.Height() < 8) {
       return Outcome::Fail("はめ込み枠が地図の範囲に収まりません");
     }
+    // A mistyped name would leave an empty frame on the map and the area where it was.
+    for (const std::string& wanted : inset.areas) {
+      const bool found = std::any_of(source.areas.begin(), source.areas.end(), [&](const SourceArea& a) {
+        return a.name == wanted || (!a.code.empty() && a.code == wanted);
+      });
+      if (!found) summary->warnings.push_back("はめ込み図の地域がありません: " + wanted);
+    }
   }
 
   // Which frame each part goes to: an inset that lists its area and holds it, else the main

@@ -179,6 +179,12 @@ TEST(ImportMap, FitsTheMapAndMovesInsetAreasIntoTheirFrame) {
   EXPECT_TRUE(m.labels(3).empty());  // left out, but still a row of the data
   // The frame is drawn as a closed line.
   EXPECT_EQ(m.runs.back(), (MapRing{{10, 10}, {110, 10}, {110, 80}, {10, 80}, {10, 10}}));
+  // An inset naming no area says so.
+  const std::string missing = "はめ込み図の地域がありません: 離鳥";
+  EXPECT_EQ(std::count(s.warnings.begin(), s.warnings.end(), missing), 0);
+  o.insets[0].areas = {"2", "離鳥"};
+  Build(source, o, &s);
+  EXPECT_EQ(std::count(s.warnings.begin(), s.warnings.end(), missing), 1);
 }
 
 TEST(ImportMap, MakesNamesFitTheHeader) {
