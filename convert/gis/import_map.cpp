@@ -219,6 +219,13 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     out.name = AreaNameForHeader(source.areas[a].name, &cut);
     if (out.name.empty()) out.name = AreaNameForHeader(source.areas[a].code.empty() ? "?" : source.areas[a].code, &cut);
     if (cut) summary->warnings.push_back("名前を 18 バイトに切りました: " + source.areas[a].name);
+    const std::string& utf8 = source.areas[a].name;
+    if (std::count(utf8.begin(), utf8.end(), '?') < [&] {
+          const std::string sjis = platform::Utf8ToSjis(utf8);
+          return std::count(sjis.begin(), sjis.end(), '?');
+        }()) {
+      summary->warnings.push_back("Shift-JIS にない文字を ? にしました: " + utf8);
+    }
     std::vector<const Part*> mine;
     for (const Part& p : parts) {
       if (p.area != a) continue;
