@@ -183,7 +183,7 @@ Outcome TextToIdt(std::istream& txt, std::ostream& idt) {
   if (!ended) return Outcome::Fail("\"@STARTOFPOINTS\" の行がないまま入力が終わりました");
 
   bool first = true;
-  while (lines.Next(&line)) {
+  while (lines.NextPointLine(&line)) {
     ++lineNo;
     std::int16_t x = 0, y = 0;
     switch (ReadPointLine(line, &x, &y)) {

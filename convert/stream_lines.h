@@ -11,6 +11,10 @@ class StreamLines {
   explicit StreamLines(std::istream& in, std::size_t maxLine = 255) : in_(in), max_(maxLine) {}
   // Next line without its end; false at the end of the input.
   bool Next(std::string* line);
+  // Next point line, reduced to what decides how it reads: the comment from ";" on is left
+  // out and every run of blanks kept as one blank, so a line of any length reads as it would
+  // whole (a cut could turn 12,345 into 12,34). False at the end of the input.
+  bool NextPointLine(std::string* line);
 
  private:
   std::istream& in_;

@@ -101,6 +101,13 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     if (f.Empty() || f.minX < 1 || f.minY < 0 || f.maxX > o.width || f.maxY > o.height || f.Width() < 8 || f.Height() < 8) {
       return Outcome::Fail("はめ込み枠が地図の範囲に収まりません");
     }
+    // A mistyped name would leave an empty frame on the map and the area where it was.
+    for (const std::string& wanted : inset.areas) {
+      const bool found = std::any_of(source.areas.begin(), source.areas.end(), [&](const SourceArea& a) {
+        return a.name == wanted || (!a.code.empty() && a.code == wanted);
+      });
+      if (!found) summary->warnings.push_back("はめ込み図の地域がありません: " + wanted);
+    }
   }
 
   // Which frame each part goes to: an inset that lists its area and holds it, else the main
@@ -212,6 +219,13 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     out.name = AreaNameForHeader(source.areas[a].name, &cut);
     if (out.name.empty()) out.name = AreaNameForHeader(source.areas[a].code.empty() ? "?" : source.areas[a].code, &cut);
     if (cut) summary->warnings.push_back("名前を 18 バイトに切りました: " + source.areas[a].name);
+    const std::string& utf8 = source.areas[a].name;
+    if (std::count(utf8.begin(), utf8.end(), '?') < [&] {
+          const std::string sjis = platform::Utf8ToSjis(utf8);
+          return std::count(sjis.begin(), sjis.end(), '?');
+        }()) {
+      summary->warnings.push_back("Shift-JIS にない文字を ? にしました: " + utf8);
+    }
     std::vector<const Part*> mine;
     for (const Part& p : parts) {
       if (p.area != a) continue;

@@ -208,9 +208,18 @@ TEST(TextToIdt, GivesThePointDataTheSeparatorItMustStartWith) {
   EXPECT_EQ(ws->LastPoint, 3);
 }
 
-TEST(TextToIdt, CutsOverLongLinesAt255Bytes) {
+TEST(TextToIdt, CutsLongHeaderLinesAt255BytesAndReadsLongPointLinesWhole) {
   const std::string name(300, 'N');
+  const std::string blanks(251, ' ');
+  const std::string text = "MAP\n" + name + "\n@STARTOFPOINTS\n0,0\n5,6" + std::string(400, ' ') + "; x\n" +
+                           blanks + "12,345\r\n" +                  // cut at 255 bytes it would read 12,34
+                           "1," + blanks + "7 ;" + name + "\n" +     // blanks before y are allowed
+                           "8,9" + std::string(300, 'x') + "\n";     // junk after y: skipped
   std::string idt;
-  ASSERT_TRUE(ToIdt("MAP\n" + name + "\n@STARTOFPOINTS\n0,0\n5,6" + std::string(400, ' ') + "; x\n", &idt).ok);
-  EXPECT_EQ(idt, "MAP\r\n" + std::string(255, 'N') + "\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}, {5, 6}}));
+  ASSERT_TRUE(ToIdt(text, &idt).ok);
+  EXPECT_EQ(idt, "MAP\r\n" + std::string(255, 'N') + "\r\n@STARTOFPOINTS\r\n" +
+                     Records({{0, 0}, {5, 6}, {12, 345}, {1, 7}}));
+  const Outcome r = ToIdt(text + "7,8" + std::string(300, '0') + "\n", &idt);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.message.find("9 行目"), std::string::npos) << r.message;
 }

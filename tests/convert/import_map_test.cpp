@@ -179,6 +179,12 @@ TEST(ImportMap, FitsTheMapAndMovesInsetAreasIntoTheirFrame) {
   EXPECT_TRUE(m.labels(3).empty());  // left out, but still a row of the data
   // The frame is drawn as a closed line.
   EXPECT_EQ(m.runs.back(), (MapRing{{10, 10}, {110, 10}, {110, 80}, {10, 80}, {10, 10}}));
+  // An inset naming no area says so.
+  const std::string missing = "はめ込み図の地域がありません: 離鳥";
+  EXPECT_EQ(std::count(s.warnings.begin(), s.warnings.end(), missing), 0);
+  o.insets[0].areas = {"2", "離鳥"};
+  Build(source, o, &s);
+  EXPECT_EQ(std::count(s.warnings.begin(), s.warnings.end(), missing), 1);
 }
 
 TEST(ImportMap, MakesNamesFitTheHeader) {
@@ -203,14 +209,17 @@ TEST(ImportMap, MakesNamesFitTheHeader) {
 
 TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   SourceMap source;
-  source.areas = {{"空", "", {}}, {"点", "", {{{{1, 1}, {1, 1}, {1, 1}}, {}}}}, {"良", "", {Square(0, 0, 10, 10)}}};
+  source.areas = {{"空", "", {}}, {"点", "", {{{{1, 1}, {1, 1}, {1, 1}}, {}}}}, {"良", "", {Square(0, 0, 10, 10)}},
+                  {"鷗?島", "", {Square(20, 0, 30, 10)}}};
   ImportOptions o;
   o.projection = "none";
   ImportSummary s;
   ReadMap m = Read(Build(source, o, &s));
-  EXPECT_EQ(m.ws->MapAreaCount, 3);
-  EXPECT_EQ(s.warnings.size(), 2u);
+  EXPECT_EQ(m.ws->MapAreaCount, 4);
+  EXPECT_EQ(s.warnings, (std::vector<std::string>{"地図に描ける形がありません: 空", "地図に描ける形がありません: 点",
+                                                  "Shift-JIS にない文字を ? にしました: 鷗?島"}));
   EXPECT_EQ(m.labels(3).size(), 1u);
+  EXPECT_EQ(m.ws->MapArea[4].Name, "??" + Utf8ToSjis("島"));
 
   std::string idt;
   o.width = 10;
