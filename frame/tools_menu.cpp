@@ -47,6 +47,12 @@ std::vector<ToolEntry> ParseToolsMenu(std::string_view bytes, const std::string&
     const bool namesFolder = command.find_first_of(":\\/") != std::string::npos;
     entry.command = namesFolder ? command : programDir + command;
     entry.program = namesFolder ? words[0] : programDir + words[0];
+    // A bare program whose arguments name a folder ("zuconv /data/a.IDT") is still looked
+    // for beside this program first, as a bare program alone is; elsewhere on the search path.
+    if (namesFolder && words[0].find_first_of(":\\/") == std::string::npos &&
+        platform::FileExists(platform::NativePath(programDir + words[0]))) {
+      entry.program = programDir + words[0];
+    }
     entry.arguments.assign(words.begin() + 1, words.end());
     tools.push_back(std::move(entry));
   }

@@ -47,6 +47,21 @@ TEST(ToolsMenu, ReadsFileBesideProgramOrNothing) {
   EXPECT_EQ(tools[0].program, ws.ProgramDir + "ed");
 }
 
+TEST(ToolsMenu, BareProgramWithFolderArgumentsFoundBesideProgram) {
+  const std::string dir = FreshDir("tools_args");
+  platform::SaveAtomically(dir + "conv", "");
+  const std::string text =
+      "A = conv /data/a.IDT\n"       // beside the program: taken from there
+      "B = editor /data/a.txt\n"     // not beside it: left to the search path
+      "C = /usr/bin/conv /data/a\n";  // a path of its own stays as written
+  std::vector<ToolEntry> tools = ParseToolsMenu(text, dir);
+  ASSERT_EQ(tools.size(), 3u);
+  EXPECT_EQ(tools[0].program, dir + "conv");
+  EXPECT_EQ(tools[0].arguments, (std::vector<std::string>{"/data/a.IDT"}));
+  EXPECT_EQ(tools[1].program, "editor");
+  EXPECT_EQ(tools[2].program, "/usr/bin/conv");
+}
+
 TEST(SplitCommandLine, QuotesGroupBackslashesStay) {
   EXPECT_EQ(SplitCommandLine("  a  'b c' \"d\"e \\x\\y "), (std::vector<std::string>{"a", "b c", "de", "\\x\\y"}));
   EXPECT_EQ(SplitCommandLine("x \"\""), (std::vector<std::string>{"x", ""}));
