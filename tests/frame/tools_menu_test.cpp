@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_io.h"
+#include "platform/text_codec.h"
 #include "test_dirs.h"
 
 using namespace frame;
@@ -18,15 +19,18 @@ TEST(ToolsMenu, ElevenEntriesAtMost) {
 
 TEST(ToolsMenu, CommentsEmptyCommandsAndBareNames) {
   const std::string text =
+      std::string(
       ";Editor = /usr/bin/editor\n"
       "Empty =   \n"
       "NoEquals\n"
       "  ;Indented = /bin/x\n"   // not a comment: ";" is tested before trimming, but the
                                  // caption is then cut at ";" and the command kept
       "Viewer = viewer -a \"my file.txt\" ; a comment\n"
-      "Calc\t=\tC:\\TOOLS\\CALC.EXE\n";
+      "Calc\t=\tC:\\TOOLS\\CALC.EXE\n") +
+      platform::Utf8ToSjis("表計算 = 表計算\n");  // the second byte of 表 is that of a backslash
   std::vector<ToolEntry> tools = ParseToolsMenu(text, "/prog/");
-  ASSERT_EQ(tools.size(), 3u);
+  ASSERT_EQ(tools.size(), 4u);
+  EXPECT_EQ(tools[3].program, "/prog/" + platform::Utf8ToSjis("表計算"));
   EXPECT_EQ(tools[0].caption, "");
   EXPECT_EQ(tools[0].program, "/bin/x");
   EXPECT_EQ(tools[1].caption, "Viewer");
