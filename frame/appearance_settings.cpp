@@ -71,8 +71,14 @@ void ApplyPatternOrder(core::Workspace& ws, const std::array<std::string, 9>& te
   for (int i = 2; i <= 8; ++i) {
     const std::string& text = texts[i];
     int k = 0;
-    // Only the first 17 characters are read: eight symbols and their seven separators.
-    for (std::size_t c = 0; c < text.size() && c < 17 && k < i; ++c) {
+    // Only the first 17 characters are read: eight symbols and their seven separators. A
+    // double-byte character is no symbol; its second byte must not be read as one.
+    int read = 0;
+    for (std::size_t c = 0; c < text.size() && read < 17 && k < i; ++c, ++read) {
+      if (core::IsLeadByte(static_cast<unsigned char>(text[c]))) {
+        ++c;
+        continue;
+      }
       char ch = text[c];
       if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
       int pattern = -1;

@@ -49,7 +49,17 @@ bool ApplyDataDir(core::Workspace& ws, platform::Host& host, const std::string& 
 std::string NormalisedExtension(const std::string& text) {
   std::string ext = text;
   if (ext.empty() || ext[0] != '.') ext = "." + ext;
-  return core::AsciiUpper(core::CutBytes(ext, 4));
+  ext = core::CutBytes(ext, 4);
+  // Upper case for the single-byte letters only: the second byte of a double-byte
+  // character may look like a lower-case letter.
+  for (std::size_t i = 0; i < ext.size(); ++i) {
+    if (core::IsLeadByte(static_cast<unsigned char>(ext[i]))) {
+      ++i;
+    } else if (ext[i] >= 'a' && ext[i] <= 'z') {
+      ext[i] = static_cast<char>(ext[i] - 'a' + 'A');
+    }
+  }
+  return ext;
 }
 
 bool ApplyDataExt(core::Workspace& ws, platform::Host& host, const std::string& text) {

@@ -30,6 +30,23 @@ std::vector<std::string> SplitCommandLine(const std::string& command) {
   return words;
 }
 
+namespace {
+
+// Whether text holds ":", a backslash or "/" as a character of its own: the second byte of
+// a double-byte character (表, ソ) may be the backslash byte.
+bool NamesFolder(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (core::IsLeadByte(static_cast<unsigned char>(text[i]))) {
+      ++i;
+    } else if (text[i] == ':' || text[i] == '\\' || text[i] == '/') {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<ToolEntry> ParseToolsMenu(std::string_view bytes, const std::string& programDir) {
   std::vector<ToolEntry> tools;
   core::LineReader reader(bytes);
@@ -44,9 +61,15 @@ std::vector<ToolEntry> ParseToolsMenu(std::string_view bytes, const std::string&
     entry.caption = caption;
     std::vector<std::string> words = SplitCommandLine(command);
     if (words.empty()) continue;
-    const bool namesFolder = command.find_first_of(":\\/") != std::string::npos;
+    const bool namesFolder = NamesFolder(command);
     entry.command = namesFolder ? command : programDir + command;
     entry.program = namesFolder ? words[0] : programDir + words[0];
+    // A bare program whose arguments name a folder ("zuconv /data/a.IDT") is still looked
+    // for beside this program first, as a bare program alone is; elsewhere on the search path.
+    if (namesFolder && !NamesFolder(words[0]) &&
+        platform::FileExists(platform::NativePath(programDir + words[0]))) {
+      entry.program = programDir + words[0];
+    }
     entry.arguments.assign(words.begin() + 1, words.end());
     tools.push_back(std::move(entry));
   }

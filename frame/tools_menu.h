@@ -20,7 +20,8 @@ struct ToolEntry {
 
 // Lines starting with ";" are comments; a line is split at its first "=", both halves cut at
 // ";" and trimmed; an empty command skips the line; at most 11 entries. A command naming no
-// folder (no ":", "\" or "/") is a program of programDir.
+// folder (no ":", "\" or "/") is a program of programDir; so is a bare program whose
+// arguments name one, when programDir holds it.
 std::vector<ToolEntry> ParseToolsMenu(std::string_view bytes, const std::string& programDir);
 
 // Reads ws.ProgramDir + ws.ProgramName + ".MNU"; empty when the file cannot be read.

@@ -41,7 +41,11 @@ TEST(PatternOrder, SymbolsFillClassesFromTheLeft) {
   texts[2] = "0-1-2-3";
   texts[4] = "z - 9 Y";
   texts[8] = std::string(16, '-') + "YYYYYYYY";  // only the first 17 characters count
+  // Full-width "５－４" typed with an input method: its second bytes read "T" and "S" as
+  // single bytes; the characters are skipped as a whole, so the half-width 2 alone counts.
+  texts[6] = platform::Utf8ToSjis("５－４") + "2";
   ApplyPatternOrder(ws, texts);
+  EXPECT_EQ(PatternOrderText(ws, 6), "2-1-2-3-4-5");
   EXPECT_EQ(PatternOrderText(ws, 5), "5-4-3-3-4");
   EXPECT_EQ(PatternOrderText(ws, 3), "A-B-C");
   EXPECT_EQ(PatternOrderText(ws, 2), "0-1");

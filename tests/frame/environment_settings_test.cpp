@@ -14,12 +14,13 @@ using namespace frame;
 TEST(DataExt, NormalisedOrRefusedWithMessage18) {
   struct Case { const char* typed; const char* stored; } ok[] = {
       {"dat", ".DAT"}, {"abcd", ".ABC"}, {".csv", ".CSV"}, {".txt2", ".TXT"},
+      {"ヂa", ".ヂA"},  // the second byte of ヂ is a lower-case letter as a single byte
   };
   for (const Case& c : ok) {
     core::Workspace ws;
     platform::ScriptedHost host;
-    EXPECT_TRUE(ApplyDataExt(ws, host, c.typed)) << c.typed;
-    EXPECT_EQ(ws.DataExt, c.stored);
+    EXPECT_TRUE(ApplyDataExt(ws, host, platform::Utf8ToSjis(c.typed))) << c.typed;
+    EXPECT_EQ(platform::SjisToUtf8(ws.DataExt), c.stored);
     EXPECT_EQ(ws.ChangedSettings, core::SetDataExt);
     EXPECT_TRUE(host.boxes.empty());
   }

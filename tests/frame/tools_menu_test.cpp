@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/file_io.h"
+#include "platform/text_codec.h"
 #include "test_dirs.h"
 
 using namespace frame;
@@ -18,15 +19,18 @@ TEST(ToolsMenu, ElevenEntriesAtMost) {
 
 TEST(ToolsMenu, CommentsEmptyCommandsAndBareNames) {
   const std::string text =
+      std::string(
       ";Editor = /usr/bin/editor\n"
       "Empty =   \n"
       "NoEquals\n"
       "  ;Indented = /bin/x\n"   // not a comment: ";" is tested before trimming, but the
                                  // caption is then cut at ";" and the command kept
       "Viewer = viewer -a \"my file.txt\" ; a comment\n"
-      "Calc\t=\tC:\\TOOLS\\CALC.EXE\n";
+      "Calc\t=\tC:\\TOOLS\\CALC.EXE\n") +
+      platform::Utf8ToSjis("表計算 = 表計算\n");  // the second byte of 表 is that of a backslash
   std::vector<ToolEntry> tools = ParseToolsMenu(text, "/prog/");
-  ASSERT_EQ(tools.size(), 3u);
+  ASSERT_EQ(tools.size(), 4u);
+  EXPECT_EQ(tools[3].program, "/prog/" + platform::Utf8ToSjis("表計算"));
   EXPECT_EQ(tools[0].caption, "");
   EXPECT_EQ(tools[0].program, "/bin/x");
   EXPECT_EQ(tools[1].caption, "Viewer");
@@ -45,6 +49,21 @@ TEST(ToolsMenu, ReadsFileBesideProgramOrNothing) {
   std::vector<ToolEntry> tools = ReadToolsMenu(ws);
   ASSERT_EQ(tools.size(), 1u);
   EXPECT_EQ(tools[0].program, ws.ProgramDir + "ed");
+}
+
+TEST(ToolsMenu, BareProgramWithFolderArgumentsFoundBesideProgram) {
+  const std::string dir = FreshDir("tools_args");
+  platform::SaveAtomically(dir + "conv", "");
+  const std::string text =
+      "A = conv /data/a.IDT\n"       // beside the program: taken from there
+      "B = editor /data/a.txt\n"     // not beside it: left to the search path
+      "C = /usr/bin/conv /data/a\n";  // a path of its own stays as written
+  std::vector<ToolEntry> tools = ParseToolsMenu(text, dir);
+  ASSERT_EQ(tools.size(), 3u);
+  EXPECT_EQ(tools[0].program, dir + "conv");
+  EXPECT_EQ(tools[0].arguments, (std::vector<std::string>{"/data/a.IDT"}));
+  EXPECT_EQ(tools[1].program, "editor");
+  EXPECT_EQ(tools[2].program, "/usr/bin/conv");
 }
 
 TEST(SplitCommandLine, QuotesGroupBackslashesStay) {
