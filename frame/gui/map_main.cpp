@@ -12,12 +12,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
-#include <QSvgRenderer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "core/messages.h"
 #include "core/settings_file.h"
@@ -29,6 +26,7 @@
 #include "frame/command_table.h"
 #include "frame/decoration_arming.h"
 #include "frame/gui/dialog_parts.h"
+#include "frame/gui/glyph.h"
 #include "frame/gui/environment_dialogs.h"
 #include "frame/gui/font_dialogs.h"
 #include "frame/gui/help_window.h"
@@ -52,26 +50,8 @@ namespace frame {
 
 namespace {
 
-constexpr int kPanelHeight = 30;
-constexpr int kPanelFontHeight = -12;
-constexpr int kButtonSize = 25;
 constexpr int kLeftMaximum = 32767;  // "Position = MAXIMUM"
 constexpr int kLeftIcon = 32766;     // "Position = ICON"
-
-QIcon Glyph(const char* name) {
-  QSvgRenderer renderer(QString(":/icons/%1.svg").arg(name));
-  QPixmap pixmap(21, 21);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  painter.end();
-  return QIcon(pixmap);
-}
-
-QString WithoutMnemonic(QString caption) {
-  caption.remove(QRegularExpression(QStringLiteral("\\s*\\(&.\\)$")));
-  return caption.trimmed();
-}
 
 }  // namespace
 
@@ -144,138 +124,6 @@ void TMapMain::PlaceFrame() {
 
 // ---------------------------------------------------------------- menus and tool bar
 
-void TMapMain::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName("MainMenu1");
-  Connect("Quit", [this] { close(); });
-  Connect("DefDrawSize", [this] { DefDrawSizeClick(); });
-  Connect("DefDrawPosition", [this] { DefDrawPositionClick(); });
-  Connect("DefSepNumber", [this] { DefSepNumberClick(); });
-  Connect("DefPaintStyle", [this] { DefPaintStyleClick(); });
-  Connect("DefTitle", [this] { DefTitleClick(); });
-  Connect("DefIndex", [this] { DefIndexClick(); });
-  Connect("DefDecor", [this] { DefDecorClick(); });
-  Connect("DefAreaName", [this] { DefAreaNameClick(); });
-  Connect("LineWidth", [this] { LineWidthClick(); });
-  Connect("DefDataDir", [this] { DefDataDirClick(); });
-  Connect("DefDataExt", [this] { DefDataExtClick(); });
-  Connect("DefAreaLength", [this] { DefAreaLengthClick(); });
-  Connect("AboutBaseMap", [this] { AboutBaseMapClick(); });
-  Connect("DefINIFile", [this] { DefINIFileClick(); });
-  Connect("MapHelp", [this] { MapHelpClick(); });
-  Connect("TechHelp", [this] { TechHelpClick(); });
-  Connect("AboutTiruma", [this] { AboutTirumaClick(); });
-  Connect("ExLarge", [this] { SpeedExLarge(); });
-  Connect("ExSmall", [this] { SpeedExSmall(); });
-  static const char* const kArming[] = {"DecFree", "DecChar1", "DecChar2", "DecLine", "DecDot",
-                                        "DecRect", "DecCircle", "DecSquare", "DecTri", "DecCross"};
-  for (int mode = 0; mode <= 9; ++mode) Connect(kArming[mode], [this, mode] { ArmDecorationClick(mode); });
-  // The map window does not take decorations from the mouse yet: arming would do nothing.
-  for (const char* name : kArming) pending_.insert(name);
-
-  for (const MenuSpec& spec : MainMenuTree()) {
-    QMenu* menu = bar->addMenu(U(spec.caption));
-    menu->setObjectName(spec.name);
-    menus_.insert(spec.name, menu);
-    if (spec.checksState) connect(menu, &QMenu::aboutToShow, this, &TMapMain::MenuCheck);
-    QMenu* target = menu;
-    for (const MenuItemSpec& item : spec.items) {
-      if (!item.caption) {
-        target = menu;
-        continue;
-      }
-      if (item.submenu) {
-        target = menu->addMenu(U(item.caption));
-        target->setObjectName(item.name);
-        target->menuAction()->setObjectName(item.name);
-        items_.insert(item.name, target->menuAction());
-        menus_.insert(item.name, target);
-        continue;
-      }
-      QAction* action = nullptr;
-      if (std::string(item.caption) == "-") {
-        action = target->addSeparator();
-      } else {
-        action = target->addAction(U(item.caption));
-        const QString name = item.name;
-        connect(action, &QAction::triggered, this, [this, name] {
-          auto h = handlers_.find(name);
-          if (h != handlers_.end() && Offered(name)) (*h)();
-        });
-        action->setEnabled(Offered(name));
-      }
-      action->setObjectName(item.name);
-      items_.insert(item.name, action);
-    }
-  }
-  for (const char* name : {"DecChar1", "DecChar2", "DecLine", "DecDot", "DecRect", "DecCircle", "DecSquare",
-                           "DecTri", "DecCross"}) {
-    items_.value(name)->setCheckable(true);
-  }
-  connect(menus_.value("menu7"), &QMenu::aboutToShow, this, &TMapMain::UpdateWindowList);
-  rowIndicator_ = new QLabel(bar);
-  rowIndicator_->setObjectName("RowIndicator");
-  rowIndicator_->setContentsMargins(4, 0, 8, 0);
-  // Not the bar's corner widget: a maximised child puts its buttons there and would hide
-  // the indicator; it is placed to the left of whatever stands in that corner instead.
-  bar->installEventFilter(this);
-}
-
-void TMapMain::PlaceRowIndicator() {
-  QMenuBar* bar = menuBar();
-  if (!rowIndicator_ || !bar) return;
-  int right = bar->width();
-  QWidget* corner = bar->cornerWidget(Qt::TopRightCorner);
-  if (corner && corner->isVisible()) right = std::min(right, corner->geometry().left());
-  QRect line(0, 0, bar->width(), bar->height());
-  const QList<QAction*> actions = bar->actions();
-  if (!actions.isEmpty()) line = bar->actionGeometry(actions.back());  // the last line of the bar
-  const int width = std::max(rowIndicator_->minimumWidth(), rowIndicator_->sizeHint().width());
-  rowIndicator_->setGeometry(std::max(0, right - width), line.top(), width, std::max(1, line.height()));
-  rowIndicator_->raise();
-  rowIndicator_->show();
-}
-
-void TMapMain::BuildToolBar() {
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  panel_ = new QWidget(central);
-  panel_->setObjectName("Panel1");
-  panel_->setFixedHeight(kPanelHeight);
-  QFont font(U("ＭＳ 明朝"));
-  font.setPixelSize(-kPanelFontHeight);
-  panel_->setFont(font);
-  for (const ToolButtonSpec& spec : ToolBarButtons()) {
-    auto* button = new QToolButton(panel_);
-    button->setObjectName(spec.name);
-    button->setGeometry(spec.x, 2, kButtonSize, kButtonSize);
-    button->setIcon(Glyph(spec.glyph));
-    button->setIconSize(QSize(21, 21));
-    button->setAutoRaise(true);
-    const QString runs = spec.runs;
-    QAction* item = items_.value(runs);
-    if (item) {
-      button->setToolTip(WithoutMnemonic(item->text()));
-    } else {
-      button->setToolTip(runs == "ExLarge" ? U("拡大") : U("縮小"));
-    }
-    button->setEnabled(Offered(runs));
-    connect(button, &QToolButton::clicked, this, [this, runs] {
-      auto h = handlers_.find(runs);
-      if (h != handlers_.end() && Offered(runs)) (*h)();
-    });
-    buttons_.insert(spec.name, button);
-  }
-  layout->addWidget(panel_);
-  mdi_ = new QMdiArea(central);
-  mdi_->setObjectName("ClientArea");
-  mdi_->setBackground(Qt::white);
-  layout->addWidget(mdi_);
-  setCentralWidget(central);
-}
-
 void TMapMain::BuildChildren() {
   const data::GridMetrics grid = data::GridMetrics::FromFontHeight(metrics_.FontHeight, metrics_.CaptionHeight);
   dataWindow_ = new data::TDataWindow(ws_, grid);
@@ -327,37 +175,6 @@ void TMapMain::BuildChildren() {
   Connect("WhiteDataMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::DataMap); });
   RefreshOffered();
   DoneResize();
-}
-
-void TMapMain::InsertTools() {
-  QMenu* menu7 = menus_.value("menu7");
-  QAction* about = items_.value("AboutTiruma");
-  for (QAction* a : toolItems_) delete a;
-  toolItems_.clear();
-  for (std::size_t i = 0; i < tools_.size(); ++i) {
-    auto* action = new QAction(platform::ToUnicode(tools_[i].caption), menu7);
-    action->setObjectName(QString("Tool%1").arg(i));
-    const int index = static_cast<int>(i);
-    connect(action, &QAction::triggered, this, [this, index] { NewMenuClick(index); });
-    menu7->insertAction(about, action);
-    toolItems_.push_back(action);
-  }
-}
-
-void TMapMain::UpdateWindowList() {
-  QMenu* menu7 = menus_.value("menu7");
-  for (QAction* a : windowItems_) delete a;
-  windowItems_.clear();
-  windowItems_.push_back(menu7->addSeparator());
-  int n = 1;
-  for (QMdiSubWindow* child : {dataChild_, mapChild_}) {
-    if (!child) continue;
-    QAction* action = menu7->addAction(QString("&%1 %2").arg(n++).arg(child->windowTitle()));
-    action->setCheckable(true);
-    action->setChecked(mdi_->activeSubWindow() == child);
-    connect(action, &QAction::triggered, this, [this, child] { mdi_->setActiveSubWindow(child); });
-    windowItems_.push_back(action);
-  }
 }
 
 void TMapMain::Connect(const QString& item, std::function<void()> handler) { handlers_.insert(item, std::move(handler)); }

@@ -136,6 +136,8 @@ class TMapMain : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The tool-bar panel's font, which also gives the window metrics.
+  static constexpr int kPanelFontHeight = -12;
   void PlaceFrame();
   void BuildMenus();
   void BuildToolBar();
