@@ -252,7 +252,9 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
       if (usable(p.outerRing)) {
         mine.push_back(&p);
       } else {
-        islets.push_back(IsletLine(p.outerRing >= 0 ? rings[p.outerRing] : Rounded(p.geometry.outer), o.width));
+        // A part without a single point has nothing to draw.
+        MapRing islet = IsletLine(p.outerRing >= 0 ? rings[p.outerRing] : Rounded(p.geometry.outer), o.width);
+        if (!islet.empty()) islets.push_back(std::move(islet));
       }
     }
     std::stable_sort(mine.begin(), mine.end(), [](const Part* x, const Part* y) { return x->size > y->size; });
