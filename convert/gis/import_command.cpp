@@ -200,7 +200,7 @@ int RunImportCommand(const std::vector<std::string>& args, std::ostream& out, st
       << "多角形として残した部分: " << summary.polygons << "\n"
       << "線にした部分と穴: " << summary.lines << "\n"
       << "範囲外で省いた部分: " << summary.outside << "\n"
-      << "小さすぎて省いた部分: " << summary.tooSmall << "\n"
+      << "1 単位より小さくて省いた穴: " << summary.tinyHoles << "\n"
       << "点: " << summary.points << "\n"
       << "警告: " << summary.warnings.size() << "\n";
   for (const std::string& w : summary.warnings) out << "  " << w << "\n";

@@ -43,6 +43,25 @@ bool InsetHolds(const Inset& inset, const SourceArea& area) {
                      [&](const std::string& a) { return a == area.name || (!area.code.empty() && a == area.code); });
 }
 
+// A part that shrank below one map unit, as a closed free line that still draws: a lone
+// point gets its neighbour (to the right, or to the left at the right edge), since a line of
+// zero length draws nothing.
+MapRing IsletLine(MapRing ring, int width) {
+  ring.erase(std::unique(ring.begin(), ring.end()), ring.end());
+  while (ring.size() > 1 && ring.front() == ring.back()) ring.pop_back();
+  if (ring.size() == 1) {
+    const MapPt p = ring[0];
+    ring.push_back({p.x < width ? p.x + 1 : p.x - 1, p.y});
+  }
+  return ring;
+}
+
+MapRing Rounded(const Ring& ring) {
+  MapRing out;
+  for (const Pt& q : ring) out.push_back({static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y))});
+  return out;
+}
+
 std::vector<Pt*> PointsOf(Polygon& p) {
   std::vector<Pt*> out;
   for (Pt& q : p.outer) out.push_back(&q);
@@ -227,12 +246,15 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
       summary->warnings.push_back("Shift-JIS にない文字を ? にしました: " + utf8);
     }
     std::vector<const Part*> mine;
+    std::vector<MapRing> islets;
     for (const Part& p : parts) {
       if (p.area != a) continue;
       if (usable(p.outerRing)) {
         mine.push_back(&p);
       } else {
-        ++summary->tooSmall;
+        // A part without a single point has nothing to draw.
+        MapRing islet = IsletLine(p.outerRing >= 0 ? rings[p.outerRing] : Rounded(p.geometry.outer), o.width);
+        if (!islet.empty()) islets.push_back(std::move(islet));
       }
     }
     std::stable_sort(mine.begin(), mine.end(), [](const Part* x, const Part* y) { return x->size > y->size; });
@@ -243,6 +265,9 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
         if (usable(h)) {
           holes.push_back(rings[h]);
           map.lines.push_back(rings[h]);
+        } else {
+          // A lake below one unit: the land around it is drawn whole, so nothing is lost.
+          ++summary->tinyHoles;
         }
       }
       // A part too thin to hold a whole-unit point inside it is drawn as its outline.
@@ -258,6 +283,7 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
       }
       if (!placed) map.lines.push_back(outer);
     }
+    map.lines.insert(map.lines.end(), islets.begin(), islets.end());
     if (out.polygons.empty()) summary->warnings.push_back("地図に描ける形がありません: " + source.areas[a].name);
   }
   summary->lines = static_cast<int>(map.lines.size());

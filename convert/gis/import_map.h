@@ -37,9 +37,9 @@ struct ImportOptions {
 struct ImportSummary {
   int areas = 0;
   int polygons = 0;        // parts kept as polygons (one label position each)
-  int lines = 0;           // further parts and holes kept as closed free lines
-  int outside = 0;         // parts outside the window and every inset
-  int tooSmall = 0;        // parts that shrank below one map unit
+  int lines = 0;           // further parts, islets below one map unit and holes, as closed free lines
+  int outside = 0;         // parts outside the window and every inset: left out
+  int tinyHoles = 0;       // holes that shrank below one map unit: left out, the land is whole
   long long points = 0;    // point records written
   std::vector<std::string> warnings;
 };

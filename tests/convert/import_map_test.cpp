@@ -139,6 +139,28 @@ TEST(ImportMap, KeepsTenLargestPartsAsPolygonsAndTheRestAndHolesAsLines) {
   for (std::size_t k = m.polygonRuns(); k < m.runs.size(); ++k) EXPECT_EQ(m.runs[k].front(), m.runs[k].back());
 }
 
+TEST(ImportMap, KeepsIsletsSmallerThanAUnitAsFreeLinesThatDraw) {
+  // At scale 1 (the extent is exactly the frame): a speck that rounds to one point, and a
+  // sliver that rounds to a segment; neither encloses anything any more.
+  SourceMap source;
+  Polygon west = Square(0, 0, 30, 50);
+  west.holes.push_back(Square(10.01, 10.01, 10.11, 10.11).outer);  // a lake that shrinks away
+  source.areas = {{"西", "", {west, Square(50.01, 25.01, 50.11, 25.11)}},
+                  {"東", "", {Square(70, 0, 100, 50), Square(80, 10, 82, 10.1)}}};
+  ImportOptions o;
+  o.projection = "none";
+  o.width = 116, o.height = 66;
+  ImportSummary s;
+  ReadMap m = Read(Build(source, o, &s));
+  EXPECT_EQ(s.polygons, 2);
+  EXPECT_EQ(s.lines, 2);
+  EXPECT_EQ(s.tinyHoles, 1);
+  ASSERT_EQ(m.runs.size(), 4u);
+  // A lone point gets its neighbour, since a line of no length draws nothing.
+  EXPECT_EQ(m.runs[2], (MapRing{{58, 33}, {59, 33}, {58, 33}}));
+  EXPECT_EQ(m.runs[3], (MapRing{{88, 48}, {90, 48}, {88, 48}}));
+}
+
 TEST(ImportMap, PutsTheLabelOfABentShapeInsideIt) {
   // A U whose centroid lies in the opening.
   Polygon u{{{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 8}, {10, 8}, {10, 30}, {0, 30}}, {}};

@@ -11,10 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream idt;
   const convert::Outcome made = convert::TextToIdt(text, idt);
   if (made.ok) {
-    // What was written must convert back.
+    // What was written must convert back, and that text must make the very same bytes: the
+    // first conversion already cleaned everything, so nothing drifts between round trips.
     std::istringstream again(idt.str());
     std::ostringstream back;
     if (!convert::IdtToText(again, back).ok) __builtin_trap();
+    std::istringstream text2(back.str());
+    std::ostringstream idt2;
+    if (!convert::TextToIdt(text2, idt2).ok || idt2.str() != idt.str()) __builtin_trap();
   }
   std::istringstream raw(bytes);
   std::ostringstream out;
