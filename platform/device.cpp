@@ -1,6 +1,14 @@
 #include "platform/device.h"
 
+#include <cstdio>
+
 namespace platform {
+
+std::string HexColour(Rgb colour) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "#%06X", static_cast<unsigned>(colour & 0xFFFFFF));
+  return buffer;
+}
 
 std::array<std::uint8_t, 8> HatchRows(HatchStyle hatch) {
   std::array<std::uint8_t, 8> rows{};

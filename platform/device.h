@@ -50,6 +50,9 @@ struct BrushSpec {
   bool operator!=(const BrushSpec& o) const { return !(*this == o); }
 };
 
+// "#RRGGBB", as logs and SVG write a colour.
+std::string HexColour(Rgb colour);
+
 // The 8 x 8 bits of a hatch, in the layout of a pattern tile.
 std::array<std::uint8_t, 8> HatchRows(HatchStyle hatch);
 

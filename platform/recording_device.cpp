@@ -8,12 +8,6 @@
 namespace platform {
 namespace {
 
-std::string Hex(Rgb colour) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "#%06X", static_cast<unsigned>(colour & 0xFFFFFF));
-  return buffer;
-}
-
 std::string Pair(std::int32_t x, std::int32_t y) { return std::to_string(x) + "," + std::to_string(y); }
 
 std::string Points(const DevicePoint* points, int count) {
@@ -38,15 +32,15 @@ const char* HatchName(HatchStyle h) {
 
 std::string RecordingDevice::Describe(const PenSpec& pen) {
   const char* style = pen.style == PenStyle::Solid ? "solid" : pen.style == PenStyle::Dot ? "dot" : "null";
-  return std::string(style) + " " + std::to_string(pen.width) + " " + Hex(pen.colour);
+  return std::string(style) + " " + std::to_string(pen.width) + " " + HexColour(pen.colour);
 }
 
 std::string RecordingDevice::Describe(const BrushSpec& brush) {
   switch (brush.kind) {
-    case BrushKind::Solid: return "solid " + Hex(brush.colour);
-    case BrushKind::Hatch: return std::string("hatch ") + HatchName(brush.hatch) + " " + Hex(brush.colour);
+    case BrushKind::Solid: return "solid " + HexColour(brush.colour);
+    case BrushKind::Hatch: return std::string("hatch ") + HatchName(brush.hatch) + " " + HexColour(brush.colour);
     case BrushKind::Pattern: {
-      std::string s = "pattern " + Hex(brush.colour) + "/" + Hex(brush.clearColour);
+      std::string s = "pattern " + HexColour(brush.colour) + "/" + HexColour(brush.clearColour);
       char buffer[4];
       for (std::uint8_t row : brush.rows) {
         std::snprintf(buffer, sizeof buffer, " %02X", static_cast<unsigned>(row));
@@ -89,8 +83,8 @@ void RecordingDevice::SetBackMode(BackMode mode) {
   mode_ = mode;
   log_.push_back(mode == BackMode::Opaque ? "BackMode opaque" : "BackMode transparent");
 }
-void RecordingDevice::SetBackColour(Rgb colour) { log_.push_back("BackColour " + Hex(colour)); }
-void RecordingDevice::SetTextColour(Rgb colour) { log_.push_back("TextColour " + Hex(colour)); }
+void RecordingDevice::SetBackColour(Rgb colour) { log_.push_back("BackColour " + HexColour(colour)); }
+void RecordingDevice::SetTextColour(Rgb colour) { log_.push_back("TextColour " + HexColour(colour)); }
 void RecordingDevice::SetTextAlign(TextAlign align) {
   align_ = align;
   log_.push_back(align == TextAlign::CenterTop ? "Align center-top" : "Align left-top");

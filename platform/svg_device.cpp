@@ -8,12 +8,6 @@
 namespace platform {
 namespace {
 
-std::string Colour(Rgb c) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "#%06X", static_cast<unsigned>(c & 0xFFFFFF));
-  return buffer;
-}
-
 std::string Escape(const std::string& utf8) {
   std::string out;
   for (char c : utf8) {
@@ -65,7 +59,7 @@ void SvgDevice::Points(std::string& out, const DevicePoint* points, int count) c
 std::string SvgDevice::Stroke() const {
   if (pen_.style == PenStyle::Null) return " stroke=\"none\"";
   int width = std::abs(pen_.width);
-  std::string s = " stroke=\"" + Colour(pen_.colour) + "\" stroke-width=\"" + N(width <= 1 ? 1 : width) + "\"";
+  std::string s = " stroke=\"" + HexColour(pen_.colour) + "\" stroke-width=\"" + N(width <= 1 ? 1 : width) + "\"";
   if (width > 1) s += " stroke-linecap=\"round\" stroke-linejoin=\"round\"";
   else if (pen_.style == PenStyle::Dot) s += " stroke-dasharray=\"1,1\"";
   return s;
@@ -74,7 +68,7 @@ std::string SvgDevice::Stroke() const {
 std::string SvgDevice::Fill() {
   switch (brush_.kind) {
     case BrushKind::Hollow: return " fill=\"none\"";
-    case BrushKind::Solid: return " fill=\"" + Colour(brush_.colour) + "\"";
+    case BrushKind::Solid: return " fill=\"" + HexColour(brush_.colour) + "\"";
     case BrushKind::Hatch:
     case BrushKind::Pattern: break;
   }
@@ -90,12 +84,12 @@ std::string SvgDevice::Fill() {
   if (it == patterns_.end()) {
     std::string id = "p" + N(static_cast<std::int64_t>(patterns_.size()));
     defs_ += "<pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\">";
-    if (opaque) defs_ += "<rect width=\"8\" height=\"8\" fill=\"" + Colour(clear) + "\"/>";
+    if (opaque) defs_ += "<rect width=\"8\" height=\"8\" fill=\"" + HexColour(clear) + "\"/>";
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
         if (rows[y] & (0x80 >> x))
           defs_ += "<rect x=\"" + N(x) + "\" y=\"" + N(y) + "\" width=\"1\" height=\"1\" fill=\"" +
-                   Colour(brush_.colour) + "\"/>";
+                   HexColour(brush_.colour) + "\"/>";
     defs_ += "</pattern>\n";
     it = patterns_.emplace(key, id).first;
   }
@@ -130,7 +124,7 @@ void SvgDevice::Polygon(const DevicePoint* points, int count) {
   Points(body_, points, count);
   if (DottedOverGaps()) {
     // The outline's gaps take the background colour, as those of a dotted line do.
-    body_ += fill + " stroke=\"" + Colour(back_) + "\" stroke-width=\"1\"/>\n<polygon";
+    body_ += fill + " stroke=\"" + HexColour(back_) + "\" stroke-width=\"1\"/>\n<polygon";
     Points(body_, points, count);
     fill = " fill=\"none\"";
   }
@@ -148,7 +142,7 @@ void SvgDevice::Polyline(const DevicePoint* points, int count) {
   if (DottedOverGaps()) {
     body_ += "<polyline";
     Points(body_, points, count);
-    body_ += " fill=\"none\" stroke=\"" + Colour(back_) + "\" stroke-width=\"1\"/>\n";
+    body_ += " fill=\"none\" stroke=\"" + HexColour(back_) + "\" stroke-width=\"1\"/>\n";
   }
   body_ += "<polyline";
   Points(body_, points, count);
@@ -188,13 +182,13 @@ void SvgDevice::TextOut(std::int32_t x, std::int32_t y, const std::string& sjis)
   std::int32_t left = align_ == TextAlign::CenterTop ? x - size.width / 2 : x;
   if (mode_ == BackMode::Opaque)
     body_ += "<rect x=\"" + N(left) + "\" y=\"" + N(y) + "\" width=\"" + N(size.width) + "\" height=\"" +
-             N(size.height) + "\" fill=\"" + Colour(back_) + "\"/>\n";
+             N(size.height) + "\" fill=\"" + HexColour(back_) + "\"/>\n";
   std::string weight = font_.weight >= 600 ? " font-weight=\"bold\"" : "";
   std::string style = font_.italic ? " font-style=\"italic\"" : "";
   // The top of the text cell sits at y; the baseline lies about seven eighths of the height below.
   body_ += "<text x=\"" + N(x) + "\" y=\"" + N(y + size.height * 7 / 8) + "\" font-family=\"" +
            Escape(SjisToUtf8(font_.face)) + "\" font-size=\"" + N(size.height) + "\"" + weight + style +
-           (align_ == TextAlign::CenterTop ? " text-anchor=\"middle\"" : "") + " fill=\"" + Colour(text_) + "\">" +
+           (align_ == TextAlign::CenterTop ? " text-anchor=\"middle\"" : "") + " fill=\"" + HexColour(text_) + "\">" +
            Escape(SjisToUtf8(sjis)) + "</text>\n";
 }
 

@@ -14,6 +14,13 @@ namespace {
 
 constexpr QRgb White = 0xFFFFFFFF, Black = 0xFF000000, Red = 0xFFFF0000, Green = 0xFF00FF00, Blue = 0xFF0000FF;
 
+BrushSpec SolidBrush(platform::Rgb colour) {
+  BrushSpec brush;
+  brush.kind = BrushKind::Solid;
+  brush.colour = colour;
+  return brush;
+}
+
 // With `viaToolkit` a clip rectangle (the whole image) makes the device leave every line to
 // the toolkit's stroker instead of drawing image lines itself; both must look the same.
 QImage Draw(int w, int h, QRgb fill, const std::function<void(PainterDevice&)>& draw, bool viaToolkit = false) {
@@ -202,10 +209,7 @@ TEST(PainterDevice, WindingFillsTheCentreOfAStar) {
     QImage image = Draw(40, 40, White, [&](PainterDevice& dev) {
       dev.SetFillMode(mode);
       dev.SelectPen(NoPen);
-      BrushSpec solid;
-      solid.kind = BrushKind::Solid;
-      solid.colour = 0xFF0000;
-      dev.SelectBrush(solid);
+      dev.SelectBrush(SolidBrush(0xFF0000));
       dev.Polygon(star, 5);
     });
     EXPECT_EQ(image.pixel(20, 20), mode == FillMode::Winding ? Red : White);
@@ -216,10 +220,7 @@ TEST(PainterDevice, WindingFillsTheCentreOfAStar) {
 TEST(PainterDevice, EllipsesAndRectanglesStayInsideTheirBoxAndAnEmptyEllipseIsAPoint) {
   QImage image = Draw(40, 40, White, [](PainterDevice& dev) {
     dev.SelectPen({PenStyle::Solid, 0, 0});
-    BrushSpec red;
-    red.kind = BrushKind::Solid;
-    red.colour = 0xFF0000;
-    dev.SelectBrush(red);
+    dev.SelectBrush(SolidBrush(0xFF0000));
     dev.Ellipse(5, 5, 25, 25);
     dev.Ellipse(30, 30, 30, 30);
     dev.Rectangle(28, 2, 38, 12);
@@ -242,10 +243,7 @@ TEST(PainterDevice, ANotXorPolygonWithAWidePenIsFilledOnce) {
   QImage image = Draw(30, 30, White, [](PainterDevice& dev) {
     dev.SetRasterOp(RasterOp::NotXor);
     dev.SelectPen({PenStyle::Solid, 2, 0});
-    BrushSpec red;
-    red.kind = BrushKind::Solid;
-    red.colour = 0xFF0000;
-    dev.SelectBrush(red);
+    dev.SelectBrush(SolidBrush(0xFF0000));
     const DevicePoint square[4] = {{5, 5}, {25, 5}, {25, 25}, {5, 25}};
     dev.Polygon(square, 4);
   });
@@ -291,10 +289,7 @@ TEST(PainterDevice, NotXorBoxesInvertEachPixelOnce) {
     QImage image = Draw(30, 30, White, [&](PainterDevice& dev) {
       dev.SetRasterOp(RasterOp::NotXor);
       dev.SelectPen({PenStyle::Solid, 0, 0});
-      BrushSpec blue;
-      blue.kind = BrushKind::Solid;
-      blue.colour = 0x0000FF;
-      dev.SelectBrush(blue);
+      dev.SelectBrush(SolidBrush(0x0000FF));
       const DevicePoint square[4] = {{5, 5}, {25, 5}, {25, 25}, {5, 25}};
       if (shape == 0) dev.Rectangle(5, 5, 25, 25);
       if (shape == 1) dev.Ellipse(5, 5, 25, 25);
@@ -316,10 +311,7 @@ TEST(PainterDevice, NotXorBoxesInvertEachPixelOnce) {
 TEST(PainterDevice, AFilledAreaFarBeyondTheImageStillFillsWhatShows) {
   QImage image = Draw(40, 40, White, [](PainterDevice& dev) {
     dev.SelectPen({PenStyle::Solid, 0, 0});
-    BrushSpec red;
-    red.kind = BrushKind::Solid;
-    red.colour = 0xFF0000;
-    dev.SelectBrush(red);
+    dev.SelectBrush(SolidBrush(0xFF0000));
     const DevicePoint square[4] = {{-1000000000, -1000000000}, {20, -1000000000}, {20, 1000000000}, {-1000000000, 1000000000}};
     dev.Polygon(square, 4);
   });
