@@ -10,23 +10,6 @@ using datatest::S;
 
 namespace {
 
-class FocusSurface : public GridSurface {
- public:
-  std::string title, value;
-  FieldFocus focus = FieldFocus::None;
-  std::string TitleFieldText() const override { return title; }
-  void SetTitleFieldText(const std::string& t) override { title = t; }
-  std::string ValueFieldText() const override { return value; }
-  void SetValueFieldText(const std::string& v) override { value = v; }
-  FieldFocus FocusedField() const override { return focus; }
-  void FocusTitleField() override { focus = FieldFocus::Title; }
-  void FocusValueField(int) override { focus = FieldFocus::Value; }
-  void UpdateLayout() override {}
-  void SetCaption(const std::string&) override {}
-  void Activate() override {}
-  void ShowRowIndicator(const std::string&) override {}
-};
-
 struct SearchFixture {
   SearchFixture() : grid(ws, GridMetrics::FromFontHeight(12, 20)) {
     const char* names[] = {"北海道", "青森県", "東京都", "神奈川県", "東京府中", "京都府"};
@@ -41,7 +24,7 @@ struct SearchFixture {
     return grid.CurrentRow();
   }
   core::Workspace ws;
-  FocusSurface surface;
+  datatest::FakeSurface surface;
   DataGrid grid;
   platform::ScriptedHost host;
   datatest::ScriptedDialogs dialogs;

@@ -7,33 +7,10 @@
 #include "data_test_support.h"
 
 using namespace data;
+using datatest::FakeSurface;
 using datatest::S;
 
 namespace {
-
-// The two fields as plain state, standing where the window's edit fields would.
-class FakeSurface : public GridSurface {
- public:
-  std::string title, value, caption, indicator;
-  FieldFocus focus = FieldFocus::None;
-  int caretX = -2;
-  int layouts = 0;
-
-  std::string TitleFieldText() const override { return title; }
-  void SetTitleFieldText(const std::string& t) override { title = t; }
-  std::string ValueFieldText() const override { return value; }
-  void SetValueFieldText(const std::string& v) override { value = v; }
-  FieldFocus FocusedField() const override { return focus; }
-  void FocusTitleField() override { focus = FieldFocus::Title; }
-  void FocusValueField(int x) override {
-    focus = FieldFocus::Value;
-    caretX = x;
-  }
-  void UpdateLayout() override { ++layouts; }
-  void SetCaption(const std::string& c) override { caption = c; }
-  void Activate() override {}
-  void ShowRowIndicator(const std::string& text) override { indicator = text; }
-};
 
 // 12/6/18 metrics; a window of 100 pixels shows five whole rows.
 struct GridFixture {

@@ -14,6 +14,7 @@
 #include "core/idt_file.h"
 #include "core/workspace.h"
 #include "data/data_dialogs.h"
+#include "data/data_grid.h"
 #include "data/data_view.h"
 #include "platform/paths.h"
 #include "platform/scripted_host.h"
@@ -169,6 +170,30 @@ class ScriptedDialogs : public data::DataDialogs {
     q.pop_front();
     return v;
   }
+};
+
+// The two fields as plain state, standing where the window's edit fields would.
+class FakeSurface : public data::GridSurface {
+ public:
+  std::string title, value, caption, indicator;
+  data::FieldFocus focus = data::FieldFocus::None;
+  int caretX = -2;
+  int layouts = 0;
+
+  std::string TitleFieldText() const override { return title; }
+  void SetTitleFieldText(const std::string& t) override { title = t; }
+  std::string ValueFieldText() const override { return value; }
+  void SetValueFieldText(const std::string& v) override { value = v; }
+  data::FieldFocus FocusedField() const override { return focus; }
+  void FocusTitleField() override { focus = data::FieldFocus::Title; }
+  void FocusValueField(int x) override {
+    focus = data::FieldFocus::Value;
+    caretX = x;
+  }
+  void UpdateLayout() override { ++layouts; }
+  void SetCaption(const std::string& c) override { caption = c; }
+  void Activate() override {}
+  void ShowRowIndicator(const std::string& text) override { indicator = text; }
 };
 
 }  // namespace datatest
