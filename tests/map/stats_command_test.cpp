@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -18,12 +19,15 @@ class StatsCommand : public testing::Test {
  protected:
   void SetUp() override {
     dir_ = testing::TempDir() + "stats_command_" + std::to_string(::getpid()) + "/";
-    std::system(("mkdir -p '" + dir_ + "'").c_str());
+    std::filesystem::create_directories(dir_);
     std::string map = *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt");
     platform::SaveAtomically(dir_ + "kanto.idt", map);
     setenv("TIRUMA2_HOME", dir_.c_str(), 1);
   }
-  void TearDown() override { unsetenv("TIRUMA2_HOME"); }
+  void TearDown() override {
+    unsetenv("TIRUMA2_HOME");
+    std::filesystem::remove_all(dir_);
+  }
 
   std::string Data(const std::string& name, const std::string& utf8Lines) {
     platform::SaveAtomically(dir_ + name, platform::Utf8ToSjis(utf8Lines));
