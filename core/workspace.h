@@ -142,7 +142,7 @@ struct Workspace {
 
   // --- fonts ---
   FontRecord GridFont, TitleFont, IndexFont, FancyFont, AreaFont;
-  std::vector<std::string> FaceList;  // up to 50 names, filled on demand
+  std::vector<std::string> FaceList;  // installed faces, filled when a font dialog first needs them
   std::vector<std::string> SizeList;
 
   // --- decorations ---

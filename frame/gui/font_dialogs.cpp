@@ -37,9 +37,14 @@ QStringList InstalledFaces() {
   return faces;
 }
 
+void FillFaceList(core::Workspace& ws) {
+  if (!ws.FaceList.empty()) return;
+  for (const QString& face : InstalledFaces()) ws.FaceList.push_back(Sjis(face));
+}
+
 void FontFields::Fill(const core::FontRecord& record, const core::Workspace& ws) const {
   FontType->clear();
-  FontType->addItems(InstalledFaces());
+  for (const std::string& face : ws.FaceList) FontType->addItem(Text(face));
   int index = FontType->findText(Text(record.FaceName));
   FontType->setCurrentIndex(index >= 0 ? index : 0);
   FontSize->clear();

@@ -26,6 +26,9 @@ namespace frame {
 // stand for an installed one, each representable in Shift-JIS.
 QStringList InstalledFaces();
 
+// Fills the workspace's face list from InstalledFaces the first time a font dialog needs it.
+void FillFaceList(core::Workspace& ws);
+
 // FontType (a list that cannot be typed into) and FontSize (editable, offering SizeList).
 struct FontFields {
   QComboBox* FontType = nullptr;

@@ -63,6 +63,7 @@ void TMapMain::DefPaintStyleClick() {
 }
 
 void TMapMain::DefTitleClick() {
+  FillFaceList(ws_);
   titlePos_->Fill(ws_);
   PlaceDialog(*titlePos_, 18 * metrics_.CharWidth, 6 * metrics_.FontHeight);
   if (RunDialog(*titlePos_) != QDialog::Accepted) return;
@@ -71,6 +72,7 @@ void TMapMain::DefTitleClick() {
 }
 
 void TMapMain::DefIndexClick() {
+  FillFaceList(ws_);
   indexPos_->Fill(ws_);
   PlaceDialog(*indexPos_, 18 * metrics_.CharWidth, 6 * metrics_.FontHeight);
   if (RunDialog(*indexPos_) != QDialog::Accepted) return;
@@ -79,6 +81,7 @@ void TMapMain::DefIndexClick() {
 }
 
 void TMapMain::DefDecorClick() {
+  FillFaceList(ws_);
   decorFont_->Fill(ws_);
   PlaceDialog(*decorFont_, 18 * metrics_.CharWidth, 7 * metrics_.FontHeight);
   if (RunDialog(*decorFont_) != QDialog::Accepted) return;
@@ -87,6 +90,7 @@ void TMapMain::DefDecorClick() {
 }
 
 void TMapMain::DefAreaNameClick() {
+  FillFaceList(ws_);
   areaDisp_->Fill(ws_);
   PlaceDialog(*areaDisp_, 18 * metrics_.CharWidth, 6 * metrics_.FontHeight);
   if (RunDialog(*areaDisp_) != QDialog::Accepted) return;
