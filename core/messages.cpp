@@ -61,6 +61,11 @@ void ShowMessage(platform::Host& host, int id, const std::string& arg) {
   ShowBox(host, m.text, m.caption, {platform::Buttons::Ok, m.icon});
 }
 
+void PrintMessage(std::ostream& out, int id, const std::string& arg) {
+  Message m;
+  if (MessageFor(id, arg, &m)) out << platform::SjisToUtf8(m.text) << '\n';
+}
+
 bool ConfirmOverwrite(platform::Host& host, const std::string& sjisPath) {
   if (!platform::FileExists(platform::NativePath(sjisPath))) return true;
   PathParts parts = SplitPath(sjisPath);

@@ -1,6 +1,7 @@
 #pragma once
 // The numbered message table through which commands report their common failures, the
 // overwrite question, and the self-closing notice. Texts are Shift-JIS.
+#include <ostream>
 #include <string>
 
 #include "platform/host.h"
@@ -18,6 +19,9 @@ bool MessageFor(int id, const std::string& arg, Message* out);
 
 // Shows entry id in a message box with an OK button; ids outside 1..18 show nothing.
 void ShowMessage(platform::Host& host, int id, const std::string& arg = std::string());
+
+// The headless command lines' form of ShowMessage: the text in UTF-8 on a line of its own.
+void PrintMessage(std::ostream& out, int id, const std::string& arg = std::string());
 
 platform::Answer ShowBox(platform::Host& host, const std::string& text, const std::string& caption,
                          platform::BoxStyle style);

@@ -21,6 +21,14 @@ std::string StartFileFrom(const std::vector<std::string>& arguments) {
   return platform::Utf8ToSjis(file);
 }
 
+StartUpInput StartUpInputFor(std::vector<std::string> arguments) {
+  StartUpInput input;
+  input.arguments = std::move(arguments);
+  input.programDir = platform::ProgramDirectory(input.arguments.empty() ? std::string() : input.arguments[0]);
+  input.settingsDir = platform::SettingsDirectory(input.programDir);
+  return input;
+}
+
 void StartUp(Workspace& ws, const StartUpInput& input) {
   ws.WindowColour = input.windowColour;
   ws.WindowTextColour = input.windowTextColour;

@@ -16,6 +16,10 @@ struct StartUpInput {
   std::uint32_t windowTextColour = 0x000000;
 };
 
+// The input for a program started as arguments[0]: its folder (or $TIRUMA2_HOME) and the
+// folder of its settings file; the window colours keep their defaults.
+StartUpInput StartUpInputFor(std::vector<std::string> arguments);
+
 // Defaults, the settings file, the command-line file and the base map's area list.
 void StartUp(Workspace& ws, const StartUpInput& input);
 

@@ -9,7 +9,6 @@
 #include "map/render_command.h"
 #include "map/stats_command.h"
 #include "platform/fonts.h"
-#include "platform/paths.h"
 #include "platform/qt_host.h"
 #include "platform/translations.h"
 
@@ -23,10 +22,7 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   platform::InstallToolkitTranslations(app);
   platform::InstallFontSubstitutions();
-  core::StartUpInput input;
-  for (int i = 0; i < argc; ++i) input.arguments.emplace_back(argv[i]);
-  input.programDir = platform::ProgramDirectory(argv[0]);
-  input.settingsDir = platform::SettingsDirectory(input.programDir);
+  core::StartUpInput input = core::StartUpInputFor(args);
   QPalette palette = app.palette();
   input.windowColour = palette.color(QPalette::Base).rgb() & 0xFFFFFF;
   input.windowTextColour = palette.color(QPalette::Text).rgb() & 0xFFFFFF;

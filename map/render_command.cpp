@@ -3,6 +3,7 @@
 #include <clocale>
 #include <QBuffer>
 #include <QGuiApplication>
+#include <iostream>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -48,11 +49,6 @@ int Usage(const char* problem) {
                "       tiruma2 --render DATA -o OUT.png|OUT.pdf|OUT.svg [--kind choropleth|circle|blank] [--classes K]\n",
                problem);
   return 2;
-}
-
-void PrintMessage(int id, const std::string& sjisArg) {
-  core::Message m;
-  if (core::MessageFor(id, sjisArg, &m)) std::fprintf(stderr, "%s\n", platform::SjisToUtf8(m.text).c_str());
 }
 
 bool ParseRequest(const std::vector<std::string>& args, RenderRequest* req, const char** problem) {
@@ -162,20 +158,15 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   platform::InstallFontSubstitutions();
 
   auto ws = std::make_unique<core::Workspace>();
-  core::StartUpInput input;
-  input.arguments = {req.program};
-  input.programDir = platform::ProgramDirectory(req.program);
-  input.settingsDir = platform::SettingsDirectory(input.programDir);
-  input.windowColour = 0xFFFFFF;
-  input.windowTextColour = 0x000000;
-  core::StartUp(*ws, input);
+  // A white page with black lines, whatever the desktop's colours.
+  core::StartUp(*ws, core::StartUpInputFor({req.program}));
 
   const bool mapFileGiven = core::AsciiUpper(core::SplitPath(req.input).extension) == ".IDT";
   if (mapFileGiven) {
     if (!req.kind.empty() && req.kind != "blank") return Usage("--kind choropleth and circle need a data file");
     std::string mapFile = platform::SjisPath(platform::AbsolutePath(req.input));
     if (!core::ReadMapFile(*ws, mapFile)) {
-      PrintMessage(3, platform::Utf8ToSjis(req.input));
+      core::PrintMessage(std::cerr, 3, platform::Utf8ToSjis(req.input));
       return 1;
     }
     ws->LoadedMapFile = mapFile;
@@ -188,7 +179,7 @@ int RunRenderCommand(const std::vector<std::string>& args) {
     DataMapRefusal refusal = ReadDataFile(*ws, req.input);
     if (refusal.message == 0) refusal = PrepareDataMap(*ws, kind, req.classes);
     if (refusal.message != 0) {
-      PrintMessage(refusal.message, refusal.arg);
+      core::PrintMessage(std::cerr, refusal.message, refusal.arg);
       return 1;
     }
   }

@@ -9,7 +9,6 @@
 #include "core/start_up.h"
 #include "core/statistics.h"
 #include "map/data_map_render.h"
-#include "platform/paths.h"
 #include "platform/text_codec.h"
 
 namespace map {
@@ -20,11 +19,6 @@ namespace {
 
 const char* const StatisticsLabels[9] = {"有効データ数", "合計",   "最大値",   "最小値",      "中央値",
                                          "平均値",       "分散",   "標準偏差", "無効データ数"};
-
-void PrintMessage(int id, const std::string& arg, std::ostream& err) {
-  core::Message message;
-  if (core::MessageFor(id, arg, &message)) err << SjisToUtf8(message.text) << '\n';
-}
 
 void Line(std::ostream& out, const std::string& label, const std::string& sjisText) {
   out << label << '\t' << SjisToUtf8(sjisText) << '\n';
@@ -43,7 +37,7 @@ int PrintStatistics(core::Workspace& ws, bool circle, std::ostream& out, std::os
     core::CircleStatistics stats = core::ComputeCircleStatistics(ws);
     core::CircleDialogTexts texts;
     if (!core::PrepareCircleDialog(ws, stats, &texts)) {
-      PrintMessage(10, std::string(), err);
+      core::PrintMessage(err, 10, std::string());
       return 1;
     }
     Line(out, "最大", texts.max);
@@ -55,7 +49,7 @@ int PrintStatistics(core::Workspace& ws, bool circle, std::ostream& out, std::os
   }
   int code = core::ComputeStatistics(ws);
   if (code != core::StatisticsReady) {
-    PrintMessage(core::StatisticsMessage(code), std::string(), err);
+    core::PrintMessage(err, core::StatisticsMessage(code), std::string());
     return 1;
   }
   for (int i = 0; i < 9; ++i) Line(out, StatisticsLabels[i], ws.StatisticsTexts[i]);
@@ -90,18 +84,14 @@ int RunStatsCommand(const std::vector<std::string>& args) {
   if (dataPath.empty()) return Usage("no data file named");
 
   auto ws = std::make_unique<core::Workspace>();
-  core::StartUpInput input;
   // Only the program's identity: the data file is read below and the command line names no
   // file to open at start.
-  input.arguments = {first == 1 ? args[0] : std::string("tiruma2")};
-  input.programDir = platform::ProgramDirectory(input.arguments[0]);
-  input.settingsDir = platform::SettingsDirectory(input.programDir);
-  core::StartUp(*ws, input);
+  core::StartUp(*ws, core::StartUpInputFor({first == 1 ? args[0] : std::string("tiruma2")}));
   if (classes != 0) ws->ClassCount = static_cast<std::int16_t>(classes);
 
   DataMapRefusal read = ReadDataFile(*ws, dataPath);
   if (read.message != 0) {
-    PrintMessage(read.message, read.arg, std::cerr);
+    core::PrintMessage(std::cerr, read.message, read.arg);
     return 1;
   }
   return PrintStatistics(*ws, circle, std::cout, std::cerr);
