@@ -1,6 +1,7 @@
 #pragma once
 // From map units to device pixels. Sums and results are 32-bit, so a zoomed or moved map
-// never wraps around; products are taken in double and rounded to nearest, halves to even.
+// never wraps around; each product is held as a 6-byte real, then rounded to nearest, halves
+// to even (15 at 1.1 is 16.5 as a 6-byte real, so 16, where double precision gives 17).
 #include <cmath>
 #include <cstdint>
 
@@ -22,12 +23,28 @@ inline std::int32_t RoundHalfEven(double v) {
 // and the legend origin (offsets added, drawing factors and scale applied, origin taken off).
 struct MapTransform {
   std::int32_t offsetX = 0, offsetY = 0;
-  double factorX = 1.0, factorY = 1.0, scale = 1.0;
+  double factorX = 1.0, factorY = 1.0, scale = 1.0;  // a drawing factor is a 6-byte real
   std::int32_t orgX = 0, orgY = 0;
 
-  std::int32_t X(std::int32_t px) const { return RoundHalfEven((px + offsetX) * factorX * scale) - orgX; }
-  std::int32_t Y(std::int32_t py) const { return RoundHalfEven((py + offsetY) * factorY * scale) - orgY; }
+  std::int32_t X(std::int32_t px) const { return Scaled(px + offsetX, factorX) - orgX; }
+  std::int32_t Y(std::int32_t py) const { return Scaled(py + offsetY, factorY) - orgY; }
   platform::DevicePoint operator()(std::int32_t px, std::int32_t py) const { return {X(px), Y(py)}; }
+
+ private:
+  // Holding the products as 6-byte reals moves them by less than 2^-38 of their size, which
+  // changes the rounded coordinate only next to a half: there the products are worked out
+  // bit for bit (ScaledExactly); everywhere else the double product gives the same coordinate.
+  std::int32_t Scaled(std::int32_t v, double factor) const {
+    if (factor == 1.0 && scale == 1.0) return v;  // the window's unzoomed pass
+    const double q = v * factor * scale;
+    if (!(std::fabs(q) < CoordinateLimit)) return ScaledExactly(v, factor, scale);
+    // Adding and taking off 1.5 * 2^52 rounds to the nearest integer, halves to even, as
+    // nearbyint does, without a library call on every coordinate.
+    const double r = (q + 0x1.8p52) - 0x1.8p52;
+    if (std::fabs(0.5 - std::fabs(q - r)) > std::fabs(q) * 0x1p-36) return static_cast<std::int32_t>(r);
+    return ScaledExactly(v, factor, scale);
+  }
+  static std::int32_t ScaledExactly(std::int32_t v, double factor, double scale);
 };
 
 MapTransform TransformFor(const core::Workspace& ws, double scale, std::int32_t orgX, std::int32_t orgY);
