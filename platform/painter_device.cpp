@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/fonts.h"
 #include "platform/qt_text.h"
 
 namespace platform {
@@ -355,6 +356,7 @@ QFont PainterDevice::ToQFont(const FontSpec& spec) {
   font.setItalic(spec.italic);
   font.setUnderline(spec.underline);
   font.setStrikeOut(spec.strikeOut);
+  SetRenderingForSize(font);
   return font;
 }
 
