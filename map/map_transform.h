@@ -4,6 +4,7 @@
 // to even (15 at 1.1 is 16.5 as a 6-byte real, so 16, where double precision gives 17).
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "core/workspace.h"
 #include "platform/device.h"
@@ -31,11 +32,11 @@ struct MapTransform {
   platform::DevicePoint operator()(std::int32_t px, std::int32_t py) const { return {X(px), Y(py)}; }
 
  private:
-  // Holding the products as 6-byte reals moves them by less than 2^-38 of their size, which
-  // changes the rounded coordinate only next to a half: there the products are worked out
-  // bit for bit (ScaledExactly); everywhere else the double product gives the same coordinate.
   std::int32_t Scaled(std::int32_t v, double factor) const {
-    if (factor == 1.0 && scale == 1.0) return v;  // the window's unzoomed pass
+    if (scale == 1.0) return factor == 1.0 ? v : Unscaled(v, factor);  // the window's passes
+    // Holding the products as 6-byte reals moves them by less than 2^-38 of their size, which
+    // changes the rounded coordinate only next to a half: there the products are worked out
+    // bit for bit (ScaledExactly); everywhere else the double product gives the same coordinate.
     const double q = v * factor * scale;
     if (!(std::fabs(q) < CoordinateLimit)) return ScaledExactly(v, factor, scale);
     // Adding and taking off 1.5 * 2^52 rounds to the nearest integer, halves to even, as
@@ -44,6 +45,38 @@ struct MapTransform {
     if (std::fabs(0.5 - std::fabs(q - r)) > std::fabs(q) * 0x1p-36) return static_cast<std::int32_t>(r);
     return ScaledExactly(v, factor, scale);
   }
+
+  // x / 2^s rounded to nearest, halves to even (1 <= s <= 63, x below 2^63).
+  static std::uint64_t ShiftHalfEven(std::uint64_t x, int s) {
+    return (x + ((std::uint64_t{1} << (s - 1)) - 1) + ((x >> s) & 1)) >> s;
+  }
+
+  // A pass at scale 1 on the bits, its branches going the same way for nearly every point: v
+  // times the factor's 40-bit significand, cut to 40 bits, then rounded to an integer.
+  static std::int32_t Unscaled(std::int32_t v, double factor) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &factor, sizeof bits);
+    const int exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1062;  // of the 40-bit integer
+    const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    // Anything else (a factor of more bits or of 2^39 and more, a coordinate of 2^23 and more,
+    // a factor of 0) takes the general path.
+    if ((bits & 0x1FFF) != 0 || exponent >= 0 || exponent < -1000 || magnitude >= (1u << 23))
+      return ScaledExactly(v, factor, 1.0);
+    std::uint64_t p = magnitude * (((bits & 0xFFFFFFFFFFFFFull) | (std::uint64_t{1} << 52)) >> 13);
+    int e = exponent;
+    const int extra = p != 0 ? 24 - __builtin_clzll(p) : 0;  // bits beyond 40
+    if (extra > 0) {
+      p = ShiftHalfEven(p, extra);
+      e += extra;
+    }
+    std::uint64_t r = 0;
+    if (e >= 0) r = static_cast<std::uint64_t>(CoordinateLimit);
+    else if (e > -64) r = ShiftHalfEven(p, -e);
+    if (r > static_cast<std::uint64_t>(CoordinateLimit)) r = static_cast<std::uint64_t>(CoordinateLimit);
+    const bool negative = (v < 0) != ((bits >> 63) != 0);
+    return negative ? -static_cast<std::int32_t>(r) : static_cast<std::int32_t>(r);
+  }
+
   static std::int32_t ScaledExactly(std::int32_t v, double factor, double scale);
 };
 

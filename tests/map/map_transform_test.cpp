@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "map_fixture.h"
 #include "platform/real48.h"
 
@@ -59,7 +61,9 @@ TEST(MapToDevice, ProductsHeldAsSixByteRealsForEveryCoordinate) {
     for (double scale : scales) {
       ws.DrawScaleX = f;
       const map::MapTransform t = map::TransformFor(ws, scale, 0, 0);
-      for (std::int32_t v = -3000; v <= 3000; ++v) {
+      std::vector<std::int32_t> coordinates = {(1 << 23) - 1, 1 << 23, -(1 << 23), 1 << 20, 12345678};
+      for (std::int32_t v = -3000; v <= 3000; ++v) coordinates.push_back(v);
+      for (std::int32_t v : coordinates) {
         const long double product = RoundToReal48(RoundToReal48(v * static_cast<long double>(ws.DrawScaleX)) * scale);
         if (t.X(v) != map::RoundHalfEven(static_cast<double>(product)) && ++mismatches <= 5)
           ADD_FAILURE() << v << " x " << static_cast<double>(f) << " x " << scale;
