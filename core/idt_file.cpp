@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +13,7 @@
 #include "core/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 namespace core {
 
@@ -37,9 +37,9 @@ class HeaderFile {
   HeaderFile& operator=(const HeaderFile&) = delete;
 
   bool Open() {
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = platform::OpenRegularFile(path_);
     struct stat st {};
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return false;
     size = static_cast<std::size_t>(st.st_size);
     return true;
   }
@@ -294,11 +294,10 @@ bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes)
 }
 
 std::string ReadMapComment(const std::string& sjisPath) {
-  std::ifstream in(platform::NativePath(sjisPath), std::ios::binary);
-  if (!in) return std::string();
+  HeaderFile file(platform::NativePath(sjisPath), 512);
+  if (!file.Open()) return std::string();
   char buffer[512];
-  in.read(buffer, sizeof buffer);
-  LineReader lines(std::string_view(buffer, static_cast<std::size_t>(in.gcount())));
+  LineReader lines(std::string_view(buffer, file.Read(buffer, sizeof buffer)));
   std::string line;
   return lines.Next(&line) ? line : std::string();
 }

@@ -9,13 +9,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace platform {
 
 std::optional<std::string> ReadFileBytes(const std::string& nativePath) {
-  int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenRegularFile(nativePath);
   if (fd < 0) return std::nullopt;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
     ::close(fd);
     return std::nullopt;
   }

@@ -15,6 +15,7 @@
 #include "map/gui/draw_window.h"
 #include "platform/paths.h"
 #include "ui_about_dialog.h"
+#include "version.h"
 
 namespace frame {
 
@@ -71,6 +72,7 @@ void TMapMain::AboutTirumaClick() {
     renderer.render(&painter);
     painter.end();
     form.Icon->setPixmap(pixmap);
+    form.Version->setText(QStringLiteral("Version " TIRUMA2_VERSION));
     for (QLabel* label : {form.Icon, form.ProductName, form.ProductLine, form.Version}) label->setAlignment(Qt::AlignCenter);
     ConnectButtons(about_);
   }

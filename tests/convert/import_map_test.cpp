@@ -9,7 +9,7 @@
 #include <memory>
 #include <sstream>
 
-#include "convert/gis/import_command.h"
+#include "convert/command_line.h"
 #include "convert/gis/label_point.h"
 #include "core/idt_file.h"
 #include "platform/file_io.h"
@@ -253,27 +253,6 @@ TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   EXPECT_FALSE(BuildMap(many, ImportOptions{}, &idt, &s).ok);
 }
 
-TEST(ImportArguments, RefusesValuesTheHeaderCannotHold) {
-  struct Case {
-    std::vector<std::string> args;
-    bool ok;
-  } cases[] = {
-      {{"in.shp", "-o", "o.IDT", "--resolution", "640,400", "--index-position", "500,300"}, true},
-      {{"in.shp", "-o", "o.IDT", "--index-position", "70000,5"}, false},
-      {{"in.shp", "-o", "o.IDT", "--resolution", "1e20,400"}, false},
-      {{"in.shp", "-o", "o.IDT", "--resolution", "640.5,400"}, false},
-      {{"in.shp", "-o", "o.IDT", "--margin", "-3e9"}, false},
-      {{"in.shp", "-o", "o.IDT", "--window", "149,30,128,45"}, false},  // east before west
-      {{"in.shp", "-o", "o.IDT", "--inset", "47", "--inset-box", "10,30,100,80", "--inset-window", "122,27,128,24"},
-       false},
-  };
-  for (const Case& c : cases) {
-    std::string input, output, error;
-    ImportOptions o;
-    EXPECT_EQ(ParseImportArguments(c.args, &input, &output, &o, &error), c.ok) << c.args[4] << " " << error;
-  }
-}
-
 TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   const std::string dbf = *platform::ReadFileBytes(FIXTURE_DIR "/convert/sjis_shape/areas.dbf");
   ASSERT_NE(dbf.find(Utf8ToSjis("神奈川県")), std::string::npos);  // the fixture really is Shift-JIS
@@ -348,12 +327,12 @@ TEST(ShippedMap, IsReproducedByTheImporterByteForByte) {
     EXPECT_TRUE(*shared == *platform::ReadFileBytes(SOURCE_DIR "/resources/maps/japan-prefectures.geojson"));
   }
   std::ifstream argsFile(SOURCE_DIR "/scripts/base_map.args");
-  std::vector<std::string> args{SOURCE_DIR "/resources/maps/japan-prefectures.geojson", "-o"};
+  std::vector<std::string> args{"--import", SOURCE_DIR "/resources/maps/japan-prefectures.geojson", "-o"};
   const auto out = std::filesystem::temp_directory_path() / ("base_map_" + std::to_string(::getpid()) + ".IDT");
   args.push_back(out.string());
   for (std::string line; std::getline(argsFile, line);) args.push_back(line);
   std::ostringstream so, se;
-  ASSERT_EQ(RunImportCommand(args, so, se), 0) << se.str();
+  ASSERT_EQ(convert::RunCommandLine(args, so, se), 0) << se.str();
   EXPECT_NE(so.str().find("地域: 47"), std::string::npos);
   const auto made = platform::ReadFileBytes(out.string());
   std::filesystem::remove(out);

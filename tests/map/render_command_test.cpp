@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
@@ -32,9 +33,14 @@ struct ProgramFolder {
   }
 };
 
-int RenderWith(std::vector<std::string> args) {
-  args.insert(args.begin(), {"tiruma2", "--render"});
-  return map::RunRenderCommand(args);
+int RenderWith(const std::string& input, const std::string& output, std::string* err = nullptr) {
+  map::RenderRequest request;
+  request.input = input;
+  request.output = output;
+  std::ostringstream errors;
+  int status = map::RunRenderCommand(request, errors);
+  if (err) *err = errors.str();
+  return status;
 }
 
 }  // namespace
@@ -42,7 +48,7 @@ int RenderWith(std::vector<std::string> args) {
 TEST(RunRenderCommand, DrawsTheBlankMapWithTheSettingsIntoAPng) {
   ProgramFolder folder;
   std::string out = (folder.dir / "out.png").string();
-  ASSERT_EQ(RenderWith({FIXTURE_DIR "/kanto.idt", "-o", out}), 0);
+  ASSERT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", out), 0);
   QImage image(QString::fromStdString(out));
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.width(), 1280);  // 640 x 400 at the drawing factor 2
@@ -59,7 +65,7 @@ TEST(RunRenderCommand, DrawsTheBlankMapWithTheSettingsIntoAPng) {
 TEST(RunRenderCommand, WritesPdfByExtension) {
   ProgramFolder folder;
   std::string out = (folder.dir / "out.pdf").string();
-  ASSERT_EQ(RenderWith({FIXTURE_DIR "/kanto.idt", "-o", out}), 0);
+  ASSERT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", out), 0);
   auto bytes = platform::ReadFileBytes(out);
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->rfind("%PDF", 0), 0u);
@@ -68,7 +74,7 @@ TEST(RunRenderCommand, WritesPdfByExtension) {
 TEST(RunRenderCommand, WritesSvgByExtension) {
   ProgramFolder folder;
   std::string out = (folder.dir / "out.svg").string();
-  ASSERT_EQ(RenderWith({FIXTURE_DIR "/kanto.idt", "-o", out}), 0);
+  ASSERT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", out), 0);
   QSvgRenderer svg(QString::fromStdString(out));
   ASSERT_TRUE(svg.isValid());
   EXPECT_EQ(svg.defaultSize(), QSize(1280, 800));
@@ -84,9 +90,7 @@ TEST(RunRenderCommand, WritesSvgByExtension) {
 TEST(RunRenderCommand, FailuresExitNonZeroAndWriteNothing) {
   ProgramFolder folder;
   std::string out = (folder.dir / "out.png").string();
-  EXPECT_EQ(RenderWith({FIXTURE_DIR "/no-such-map.idt", "-o", out}), 1);
-  EXPECT_NE(RenderWith({FIXTURE_DIR "/kanto.idt"}), 0);
-  EXPECT_NE(RenderWith({"-o", out}), 0);
-  EXPECT_NE(RenderWith({FIXTURE_DIR "/kanto.idt", "-o", (folder.dir / "out.gif").string()}), 0);
+  EXPECT_EQ(RenderWith(FIXTURE_DIR "/no-such-map.idt", out), 1);
+  EXPECT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", (folder.dir / "out.gif").string()), 2);
   EXPECT_FALSE(fs::exists(out));
 }
