@@ -209,7 +209,9 @@ std::string FormatSettings(const Workspace& ws) {
 void WriteSettings(const Workspace& ws) {
   std::string text = FormatSettings(ws);
   if (text.empty()) return;
-  platform::SaveAtomically(platform::NativePath(ws.SettingsPath), text);
+  const std::string path = platform::NativePath(ws.SettingsPath);
+  platform::CreateFoldersFor(path);
+  platform::SaveAtomically(path, text);
 }
 
 void CaptureWindowPosition(Workspace& ws, bool maximized, const WindowRectangle& normal) {

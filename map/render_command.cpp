@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/idt_file.h"
 #include "core/start_up.h"
 #include "core/text_utils.h"
 #include "map/blank_map_command.h"
@@ -146,7 +147,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
           : OpenDataFile(*ws, host, req.input) &&
                 ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
   if (!shown) return 1;
-  if (platform::SameFile(platform::NativePath(ws->LoadedMapFile), req.output)) {
+  if (platform::SameFile(platform::NativePath(core::MapFilePath(*ws, ws->LoadedMapFile)), req.output)) {
     err << prefix << "the output is the map file of the data: " << req.output << '\n';
     return 1;
   }

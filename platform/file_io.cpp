@@ -98,3 +98,16 @@ bool SaveAtomically(const std::string& nativePath, const std::string& bytes) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+bool CreateFoldersFor(const std::string& nativePath) {
+  for (std::size_t slash = nativePath.find('/', 1); slash != std::string::npos;
+       slash = nativePath.find('/', slash + 1)) {
+    const std::string folder = nativePath.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -32,4 +32,8 @@ class AtomicFile {
 
 bool SaveAtomically(const std::string& nativePath, const std::string& bytes);
 
+// Makes the missing folders above a file about to be written, private to the user (they may
+// hold the user's settings). False when a folder cannot be made.
+bool CreateFoldersFor(const std::string& nativePath);
+
 }  // namespace platform

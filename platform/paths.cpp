@@ -88,10 +88,8 @@ std::string SettingsDirectory(const std::string& programDirUtf8) {
   } else {
     base = "/tmp";
   }
-  std::string dir = WithSlash(base) + "tiruma2/";
-  ::mkdir(WithSlash(base).c_str(), 0700);
-  ::mkdir(dir.c_str(), 0700);
-  return dir;
+  // Made only when the settings are written (CreateFoldersFor): reading creates nothing.
+  return WithSlash(base) + "tiruma2/";
 }
 
 std::string NativePath(const std::string& sjisPath) {

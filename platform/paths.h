@@ -9,7 +9,8 @@ namespace platform {
 std::string ProgramDirectory(const std::string& argv0);
 
 // Where the settings file lives: the program folder when it is writable, else
-// $XDG_CONFIG_HOME/tiruma2/ (default ~/.config/tiruma2/). Ends in "/"; UTF-8.
+// $XDG_CONFIG_HOME/tiruma2/ (default ~/.config/tiruma2/). Ends in "/"; UTF-8. The folder
+// may not exist yet.
 std::string SettingsDirectory(const std::string& programDirUtf8);
 
 // A Shift-JIS name as the file system path to open: "\" taken as a separator, converted to

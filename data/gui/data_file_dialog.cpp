@@ -10,6 +10,7 @@
 #include "core/text_utils.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/regular_file.h"
 #include "ui_data_file_dialog.h"
 
 namespace data {
@@ -19,6 +20,8 @@ QString Native(const std::string& sjisPath) { return QString::fromStdString(plat
 
 // Line 2 of a data file, its title; empty when the file cannot be read.
 std::string DataFileTitle(const QString& path) {
+  // A FIFO among the listed files would block the dialog.
+  if (platform::CheckInputFile(path.toStdString()) != platform::InputCheck::Regular) return std::string();
   std::ifstream in(path.toStdString(), std::ios::binary);
   if (!in) return std::string();
   char buffer[1024];

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 using namespace convert;
@@ -88,4 +92,23 @@ TEST(ZuconvCommandLine, ImportRefusesValuesTheHeaderCannotHold) {
     // A good command line gets as far as the missing input.
     EXPECT_EQ(r.status, c.ok ? 1 : 2) << c.extra[0] << " " << r.err;
   }
+}
+
+TEST(ZuconvCommandLine, InputsThatAreNoRegularFilesAreRefusedAtOnce) {
+  const std::string dir = testing::TempDir() + "zuconv_fifo_" + std::to_string(::getpid()) + "/";
+  std::filesystem::create_directories(dir);
+  for (const char* name : {"pipe.idt", "pipe.txt", "pipe.geojson"}) ASSERT_EQ(::mkfifo((dir + name).c_str(), 0600), 0);
+  const std::vector<std::vector<std::string>> runs = {
+      {"--to-text", dir + "pipe.idt", dir + "out.txt"},
+      {"--to-idt", dir + "pipe.txt", dir + "out.idt"},
+      {"--import", dir + "pipe.geojson", "-o", dir + "out.idt"},
+  };
+  for (const auto& args : runs) {
+    Result r = Zuconv(args);
+    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_NE(r.err.find("通常のファイルではありません"), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir + "out.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "out.idt"));
+  std::filesystem::remove_all(dir);
 }

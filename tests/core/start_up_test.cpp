@@ -79,3 +79,20 @@ TEST(StartUp, StartFileSkipsAreaList) {
   StartUp(base, {{dir + "tiruma2"}, dir, dir});
   EXPECT_EQ(base.AreaCount, 2);
 }
+
+TEST(StartUp, TheUsersSettingsFolderIsMadeOnlyWhenSettingsAreWritten) {
+  // A program folder that cannot be written sends the settings to the user's config folder.
+  std::string config = FreshDir("startup_config") + "home/config";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  setenv("TIRUMA2_HOME", "/nonexistent/tiruma2", 1);
+  Workspace ws;
+  StartUp(ws, StartUpInputFor({"tiruma2"}));
+  EXPECT_EQ(ws.SettingsPath, config + "/tiruma2/tiruma2.INI");
+  ShutDown(ws);  // nothing changed: nothing written, no folder made
+  EXPECT_NE(::access((config + "/tiruma2").c_str(), F_OK), 0);
+  ws.ChangedSettings |= SetDrawSize;
+  ShutDown(ws);
+  EXPECT_TRUE(platform::ReadFileBytes(config + "/tiruma2/tiruma2.INI").has_value());
+  unsetenv("TIRUMA2_HOME");
+  unsetenv("XDG_CONFIG_HOME");
+}

@@ -31,4 +31,12 @@ expect 2 "--output" "$tiruma2" --render map.idt -o
 expect 2 "--classes" "$tiruma2" --stats data.dat --classes 1
 expect 2 "-o" "$zuconv" --import in.shp -o
 expect 1 "" "$tiruma2" --render /nonexistent/map.idt -o /tmp/never-written.png
+# A headless run that changes no setting makes no settings folder.
+home=$(mktemp -d)
+HOME=$home XDG_CONFIG_HOME= TIRUMA2_HOME=/nonexistent/tiruma2 \
+  expect 0 "" "$tiruma2" --render "$(dirname "$tiruma2")/全国２.IDT" -o "$home/map.png"
+if [ -e "$home/.config" ] || [ ! -s "$home/map.png" ]; then
+  echo "FAIL: the headless run made $home/.config or no picture"; failures=$((failures + 1))
+fi
+rm -rf "$home"
 [ "$failures" = 0 ]

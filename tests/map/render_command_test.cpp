@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -19,10 +21,10 @@ namespace {
 // A program folder of its own, with a settings file that doubles the map and writes names.
 struct ProgramFolder {
   fs::path dir = fs::temp_directory_path() / ("render_test_" + std::to_string(::getpid()));
-  ProgramFolder() {
+  explicit ProgramFolder(const std::string& drawSize = "2.00,2.00") {
     fs::create_directories(dir);
     std::string ini = platform::Utf8ToSjis(
-        "DrawSize      = 2.00,2.00\r\n"
+        "DrawSize      = " + drawSize + "\r\n"
         "AreaFont      = ＭＳ 明朝,-12,1\r\n");
     platform::SaveAtomically((dir / "tiruma2.INI").string(), ini);
     setenv("TIRUMA2_HOME", dir.c_str(), 1);
@@ -93,4 +95,66 @@ TEST(RunRenderCommand, FailuresExitNonZeroAndWriteNothing) {
   EXPECT_EQ(RenderWith(FIXTURE_DIR "/no-such-map.idt", out), 1);
   EXPECT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", (folder.dir / "out.gif").string()), 2);
   EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(RunRenderCommand, NeverWritesOverTheFilesItReads) {
+  ProgramFolder folder;
+  const std::string map = *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt");
+  // A data file named like a picture, and a map file named like one.
+  const std::string data = "kanto.svg\r\n\r\n1\r\n2\r\n";
+  platform::SaveAtomically((folder.dir / "data.png").string(), data);
+  platform::SaveAtomically((folder.dir / "kanto.svg").string(), map);
+  fs::create_directories(folder.dir / "sub");
+  fs::create_symlink(folder.dir / "data.png", folder.dir / "link.png");
+  fs::create_hard_link(folder.dir / "data.png", folder.dir / "hard.png");
+  const std::string input = (folder.dir / "data.png").string();
+  for (const char* output : {"data.png", "sub/../data.png", "./data.png", "link.png", "hard.png", "kanto.svg"}) {
+    std::string err;
+    EXPECT_EQ(RenderWith(input, (folder.dir / output).string(), &err), 1) << output;
+    EXPECT_NE(err.find("the output is"), std::string::npos) << err;
+  }
+  EXPECT_EQ(*platform::ReadFileBytes(input), data);
+  EXPECT_EQ(*platform::ReadFileBytes((folder.dir / "kanto.svg").string()), map);
+  EXPECT_EQ(RenderWith(input, (folder.dir / "out.png").string()), 0);  // the same input to another name
+}
+
+TEST(RunRenderCommand, InputsThatAreNoRegularFilesAreRefusedAtOnce) {
+  ProgramFolder folder;
+  ASSERT_EQ(::mkfifo((folder.dir / "pipe.idt").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((folder.dir / "pipe.dat").c_str(), 0600), 0);
+  platform::SaveAtomically((folder.dir / "a.dat").string(), "pipe.idt\r\n\r\n1\r\n2\r\n");
+  const std::string out = (folder.dir / "out.png").string();
+  for (const char* input : {"pipe.idt", "pipe.dat", "a.dat"}) {
+    std::string err;
+    EXPECT_EQ(RenderWith((folder.dir / input).string(), out, &err), 1) << input;
+    EXPECT_FALSE(err.empty());
+  }
+  EXPECT_EQ(RenderWith(folder.dir.string(), out), 1);
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(RunRenderCommand, PictureSizeFaultsAreNamedAndNothingIsWritten) {
+  struct Case {
+    std::string drawSize, resolution, output;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"2.00,2.00", "640,400", "map.2020.png", 0, ""},  // the extension is the last one
+      {"2.00,2.00", "-5,0", "out.png", 1, "no area"},
+      {"2.00,2.00", "640,0", "out.svg", 1, "no area"},
+      {"0.00,0.00", "640,400", "out.png", 1, "no area"},
+      {"60.00,1.00", "640,400", "out.pdf", 1, "at most 32767"},
+      {"40.00,40.00", "640,400", "out.png", 1, "a PNG may hold at most"},
+  };
+  for (const Case& c : cases) {
+    ProgramFolder folder(c.drawSize);
+    std::string map = *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt");
+    map.replace(map.find("640,400"), 7, c.resolution);
+    platform::SaveAtomically((folder.dir / "m.idt").string(), map);
+    std::string err;
+    const std::string out = (folder.dir / c.output).string();
+    EXPECT_EQ(RenderWith((folder.dir / "m.idt").string(), out, &err), c.status) << c.drawSize << " " << c.resolution;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_EQ(fs::exists(out), c.status == 0) << c.output;
+  }
 }
