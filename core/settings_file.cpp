@@ -146,6 +146,11 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
 
 void ReadSettings(Workspace& ws) {
   auto bytes = platform::ReadFileBytes(platform::NativePath(ws.SettingsPath));
+  // An installed program keeps the user's settings apart from its own folder; until the user
+  // has a file, the one shipped beside the program gives the settings.
+  if (!bytes && !ws.ProgramDir.empty()) {
+    bytes = platform::ReadFileBytes(platform::NativePath(ws.ProgramDir + ws.ProgramName + ".INI"));
+  }
   if (bytes) ParseSettings(ws, *bytes);
 }
 

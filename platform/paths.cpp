@@ -74,8 +74,17 @@ std::string ProgramDirectory(const std::string& argv0) {
   char buffer[4096];
   ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   std::string exe = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : AbsolutePath(argv0);
-  std::size_t slash = exe.rfind('/');
-  return slash == std::string::npos ? std::string("./") : exe.substr(0, slash + 1);
+  return ProgramDirectoryOf(exe);
+}
+
+std::string ProgramDirectoryOf(const std::string& executable) {
+  std::size_t slash = executable.rfind('/');
+  std::string own = slash == std::string::npos ? std::string("./") : executable.substr(0, slash + 1);
+  // A build or unpacked folder holds the help page beside the programs; an installed program
+  // in PREFIX/bin finds its files in PREFIX/share/tiruma2.
+  if (FileExists(own + "tiruma2.HLP")) return own;
+  std::string shared = AbsolutePath(own + "../share/tiruma2") + "/";
+  return IsDirectory(shared) ? shared : own;
 }
 
 std::string SettingsDirectory(const std::string& programDirUtf8) {

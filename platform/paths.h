@@ -7,6 +7,9 @@ namespace platform {
 
 // Folder of the running executable, or $TIRUMA2_HOME when set; always ends in "/".
 std::string ProgramDirectory(const std::string& argv0);
+// The program folder of the executable at this path (no $TIRUMA2_HOME): its own folder when
+// that holds the help page, else ../share/tiruma2/ beside it when present, else its own folder.
+std::string ProgramDirectoryOf(const std::string& executable);
 
 // Where the settings file lives: the program folder when it is writable, else
 // $XDG_CONFIG_HOME/tiruma2/ (default ~/.config/tiruma2/). Ends in "/"; UTF-8.

@@ -79,3 +79,28 @@ TEST(StartUp, StartFileSkipsAreaList) {
   StartUp(base, {{dir + "tiruma2"}, dir, dir});
   EXPECT_EQ(base.AreaCount, 2);
 }
+
+TEST(StartUp, InstalledProgramReadsShippedSettingsUntilTheUserHasOwn) {
+  // The program folder is not the settings folder: the shipped file is read, the user's file
+  // gets the writes and is read from then on; the shipped file is never written.
+  std::string program = FreshDir("startup_installed_program");
+  std::string user = FreshDir("startup_installed_user");
+  const std::string shipped = "Position      = MAXIMUM\r\nDivision      = 3\r\n";
+  platform::SaveAtomically(program + "tiruma2.INI", shipped);
+  Workspace first;
+  StartUp(first, {{program + "tiruma2"}, program, user});
+  EXPECT_EQ(first.SettingsPath, user + "tiruma2.INI");
+  EXPECT_EQ(first.ClassCount, 3);
+  first.ClassCount = 4;
+  first.ChangedSettings |= SetDivision;
+  ShutDown(first);
+  EXPECT_EQ(*platform::ReadFileBytes(program + "tiruma2.INI"), shipped);
+  std::string written = *platform::ReadFileBytes(user + "tiruma2.INI");
+  EXPECT_NE(written.find("Position      = MAXIMUM"), std::string::npos);
+  EXPECT_NE(written.find("Division      = 4"), std::string::npos);
+
+  platform::SaveAtomically(program + "tiruma2.INI", "Division      = 7\r\n");
+  Workspace next;
+  StartUp(next, {{program + "tiruma2"}, program, user});
+  EXPECT_EQ(next.ClassCount, 4);
+}

@@ -35,6 +35,29 @@ TEST(Paths, ProgramDirectoryHonoursHomeVariable) {
   EXPECT_TRUE(platform::IsAbsolute(dir));
 }
 
+TEST(Paths, ProgramDirectoryOfFindsTheFilesBesideOrInShare) {
+  // Three layouts: a build folder (help page beside the program), an installed prefix, and a
+  // lone program with neither.
+  std::string root = testing::TempDir() + "paths_layouts/";
+  system(("rm -rf '" + root + "' && mkdir -p '" + root + "build/bin' '" + root + "prefix/bin' '" + root +
+          "prefix/share/tiruma2' '" + root + "lone/bin' '" + root + "both/bin' '" + root + "both/share/tiruma2'")
+             .c_str());
+  std::ofstream(root + "build/bin/tiruma2.HLP") << "x";
+  std::ofstream(root + "both/bin/tiruma2.HLP") << "x";
+  struct Case {
+    const char* layout;
+    const char* expected;
+  } cases[] = {
+      {"build", "build/bin/"},
+      {"prefix", "prefix/share/tiruma2/"},
+      {"lone", "lone/bin/"},
+      {"both", "both/bin/"},  // files beside the program win over an installed copy
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::ProgramDirectoryOf(root + c.layout + "/bin/tiruma2"), root + c.expected) << c.layout;
+  }
+}
+
 TEST(Paths, SettingsDirectoryFallsBackToConfigHomeWhenNotWritable) {
   std::string config = testing::TempDir() + "xdg_config";
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
