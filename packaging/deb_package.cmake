@@ -8,8 +8,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CONTACT "TIRUMA2 developers" CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "thematic maps of Japanese administrative areas")
-set(CPACK_PACKAGE_DESCRIPTION
-  "TIRUMA2 draws choropleth, proportional-circle and blank maps of Japanese prefectures, cities, towns and villages from one value per area, with title, legend, area names and decorations. ZUCONV converts IDT map files to text and back and imports GIS boundary files as IDT maps.")
+set(CPACK_PACKAGE_DESCRIPTION [[TIRUMA2 draws choropleth, proportional-circle and blank maps of Japanese
+prefectures, cities, towns and villages from one value per area, with title,
+legend, area names and decorations, and saves them as PNG, PDF, SVG or
+metafile pictures or prints them.
+ZUCONV converts IDT map files to text and back and imports GIS boundary
+files (Shapefile, GeoJSON, GeoPackage) as IDT maps.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
