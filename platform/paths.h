@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// Folder of the running executable, or $TIRUMA2_HOME when set; always ends in "/".
+// $TIRUMA2_HOME when set, else ProgramDirectoryOf the running executable; always ends in "/".
 std::string ProgramDirectory(const std::string& argv0);
 // The program folder of the executable at this path (no $TIRUMA2_HOME): its own folder when
 // that holds the help page, else ../share/tiruma2/ beside it when present, else its own folder.
