@@ -5,6 +5,7 @@
 #include "core/idt_file.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
+#include "data/table_text.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -45,7 +46,7 @@ class LineCollector {
  private:
   void EndLine() {
     if (!current_.empty() && current_.back() == '\r' && current_.size() == length_) current_.pop_back();
-    if (current_.size() > core::LineBytes) current_.resize(core::LineBytes);
+    current_ = core::CutBytes(current_, core::LineBytes);
     lines_.push_back(std::move(current_));
     current_.clear();
     length_ = 0;
@@ -66,10 +67,10 @@ DataReadResult ApplyDataLines(Workspace& ws, const std::vector<std::string>& lin
     return {DataReadStatus::MapUnreadable, mapName};
   }
   ws.DataMapFile = mapName;
-  ws.DataTitle = lines.size() > 1 ? lines[1] : std::string();
+  ws.DataTitle = lines.size() > 1 ? TableTitle(lines[1]) : std::string();
   std::size_t row = 1;
   for (std::size_t k = 2; k < lines.size() && row <= static_cast<std::size_t>(core::MaxAreas); ++k, ++row) {
-    ws.ValueText[row] = core::CutBytes(lines[k], core::ValueTextBytes);
+    ws.ValueText[row] = TableValue(lines[k]);
   }
   for (; row <= static_cast<std::size_t>(core::MaxAreas); ++row) ws.ValueText[row].clear();
   return {};

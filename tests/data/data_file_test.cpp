@@ -67,6 +67,8 @@ TEST(DataFile, MapLineKeepsNamesWhoseSecondByteLooksLikeABackslash) {
 
 TEST(DataFile, LineRulesOfReading) {
   std::string twoByteAt11 = "1234567890" + S("あ");  // 12 bytes, byte 11 a lead byte
+  std::string longTitle;
+  for (int i = 0; i < 150; ++i) longTitle += S("あ");  // 300 bytes, byte 255 a lead byte
   struct Case {
     const char* what;
     std::string body;  // after line 1
@@ -80,8 +82,11 @@ TEST(DataFile, LineRulesOfReading) {
       {"LF only, no final line end", "T\n1\n\n3", "T", {"1", "", "3", ""}},
       {"surplus fills rows beyond", "T\r\n1\r\n2\r\n3\r\n4\r\n", "T", {"1", "2", "3", "4"}},
       {"values cut to 11 bytes", "T\r\n123456789012345\r\n" + twoByteAt11 + "\r\n", "T", {"12345678901", "1234567890", "", ""}},
-      {"binary bytes are kept as bytes", std::string("T\r\n\x01\x00\xff\r\n", 8), "T", {std::string("\x01\x00\xff", 3), "", "", ""}},
+      {"control bytes are dropped, other bytes kept", std::string("T\r\n\x01\x00\xff\r\n", 8), "T", {"\xff", "", "", ""}},
+      {"a lone CR inside a line", "T\rx\r\n1\r2\r\n", "T x", {"1 2", "", "", ""}},
       {"line of 300 bytes", std::string(300, 'x') + "\r\n9\r\n", std::string(255, 'x'), {"9", "", "", ""}},
+      {"long title cut between characters", longTitle + "\r\n9\r\n", longTitle.substr(0, 254), {"9", "", "", ""}},
+      {"lead byte left alone by an earlier cut", longTitle.substr(0, 255) + "\r\n", longTitle.substr(0, 254), {"", "", "", ""}},
   };
   for (const Case& c : cases) {
     DataFixture f;
