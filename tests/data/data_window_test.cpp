@@ -139,6 +139,25 @@ TEST(DataWindow, StoredValueLongerThanTheFieldSurvivesMovingOn) {
   EXPECT_FALSE(f.fixture.ws.DataModified);
 }
 
+TEST(DataWindow, LineEndsPastedIntoTheFieldsNeverReachTheFile) {
+  WindowFixture f;
+  core::Workspace& ws = f.fixture.ws;
+  QApplication::clipboard()->setText(QStringLiteral("Title,2020\r\n"));
+  f.window->Edit0->paste();
+  QApplication::clipboard()->setText(QStringLiteral("7\n8"));
+  f.window->Edit1->paste();
+  f.window->Grid().StoreEditFields();
+  EXPECT_EQ(ws.DataTitle, "Title,2020");
+  EXPECT_EQ(ws.ValueText[1], "7 8");
+
+  std::string path = f.fixture.dir.Path() + "pasted.dat";
+  ASSERT_TRUE(WriteDataFile(ws, path));
+  datatest::DataFixture g(40);
+  ASSERT_TRUE(ParseDataFileAt(g.ws, path).ok());
+  EXPECT_EQ(g.ws.DataTitle, ws.DataTitle);
+  for (int i = 1; i <= 40; ++i) EXPECT_EQ(g.ws.ValueText[i], ws.ValueText[i]) << i;
+}
+
 TEST(DataWindow, CaptionFollowsTheDataFile) {
   WindowFixture f;
   data::DataContext ctx{f.fixture.ws, f.fixture.host, f.window->Grid(), f.fixture.map, {}};
