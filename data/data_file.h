@@ -25,13 +25,13 @@ struct DataReadResult {
   bool ok() const { return status == DataReadStatus::Ok; }
 };
 
-// The lines a data file is read as: at most 255 bytes each, and no more than the title and
-// 3440 value lines (later lines could never be shown or written back).
+// The lines a data file is read as: at most 255 bytes each, cut between characters, and no
+// more than the title and 3440 value lines (later lines could never be shown or written back).
 std::vector<std::string> SplitDataLines(std::string_view bytes);
 
 // Reads a data file's bytes into the table: the area list of the IDT file of line 1, the
-// title and the value texts (cut to 11 bytes, rows past the last value line emptied). When
-// the map cannot be read nothing in the table changes.
+// title and the value texts (stored by the rule of table_text.h, rows past the last value
+// line emptied). When the map cannot be read nothing in the table changes.
 DataReadResult ParseDataFile(core::Workspace& ws, std::string_view bytes);
 // The same from a file; a file that cannot be opened or read changes nothing.
 DataReadResult ParseDataFileAt(core::Workspace& ws, const std::string& sjisPath);
