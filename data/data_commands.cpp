@@ -12,7 +12,7 @@ void NextChild(DataContext& ctx) {
   if (ctx.activateNextChild) ctx.activateNextChild();
 }
 
-bool Exists(const std::string& sjisPath) { return platform::FileExists(platform::NativePath(sjisPath)); }
+bool Exists(const std::string& path) { return platform::FileExists(platform::ExistingPath(path)); }
 
 }  // namespace
 

@@ -64,9 +64,9 @@ TMapMain::TMapMain(core::Workspace& ws, platform::Host& host, QWidget* parent)
   RunDialog = [](QDialog& dialog) { return dialog.exec(); };
   StartTool = [](const ToolEntry& tool) {
     QStringList arguments;
-    for (const std::string& a : tool.arguments) arguments << platform::ToUnicode(a);
+    for (const std::string& a : tool.arguments) arguments << QString::fromStdString(a);
     // The tools file is the user's own; its programs start without a shell.
-    QProcess::startDetached(QString::fromStdString(platform::NativePath(tool.program)), arguments);
+    QProcess::startDetached(QString::fromStdString(platform::ExistingPath(tool.program)), arguments);
   };
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(10);
@@ -289,19 +289,7 @@ void TMapMain::OpenStartFile() {
   StartFileReaders readers;
   readers.ReadDataFile = [this](const std::string& path) { return data::ParseDataFile(dataCommands_->Context(), path); };
   readers.LoadEditFields = [this] { dataWindow_->Grid().LoadEditFields(); };
-  // Map images and metafiles cannot be read by this build: say so rather than open nothing.
-  auto unreadable = [this](const std::string& path) {
-    core::PathParts parts = core::SplitPath(path);
-    core::ShowMessage(host_, 4, parts.name + parts.extension);
-  };
-  readers.ReadMapImage = [unreadable](const std::string& path) {
-    unreadable(path);
-    return MapImageRead{};
-  };
-  readers.LoadMetafile = [unreadable](const std::string& path) {
-    unreadable(path);
-    return false;
-  };
+  // No map-image or metafile reader yet: OpenStartFile says that the kind cannot be opened.
   frame::OpenStartFile(ws_, host_, readers);
   dataWindow_->Grid().ResetView();
 }
