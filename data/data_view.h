@@ -55,8 +55,8 @@ class NullMapLink : public MapWindowLink {
   void ClearMap() override {}
 };
 
-// Everything a data command works with. activateNextChild is the frame's "next MDI child"
-// step after new or read data; it may be empty.
+// Everything a data command works with. activateNextChild is the frame's step after new or
+// read data that brings the data window forward; it may be empty.
 struct DataContext {
   core::Workspace& ws;
   platform::Host& host;
