@@ -32,7 +32,7 @@ void StartUp(Workspace& ws, const StartUpInput& input) {
   ws.WindowColour = input.windowColour;
   ws.WindowTextColour = input.windowTextColour;
   ws.ProgramDir = input.programDir;
-  const std::string program = platform::FileNameOf(input.arguments.empty() ? std::string("tiruma2") : input.arguments[0]);
+  const std::string program = platform::FileNameOf(input.arguments.empty() ? "tiruma2" : input.arguments[0]);
   ws.ProgramName = program.substr(0, program.find('.'));
   ws.SettingsPath = input.settingsDir + ws.ProgramName + ".INI";
   ws.DataDir = ws.ProgramDir;

@@ -145,7 +145,8 @@ std::string DataFileMapName(const Workspace& ws) {
 std::optional<std::string> DataFileMapLine(const Workspace& ws) { return platform::StoredNameFor(DataFileMapName(ws)); }
 
 std::string DataFileBytes(const Workspace& ws) {
-  std::string out = DataFileMapLine(ws).value_or(platform::Utf8ToSjis(DataFileMapName(ws))) + "\r\n" + ws.DataTitle + "\r\n";
+  const std::string mapLine = DataFileMapLine(ws).value_or(platform::Utf8ToSjis(DataFileMapName(ws)));
+  std::string out = mapLine + "\r\n" + ws.DataTitle + "\r\n";
   for (int i = 1; i <= ws.AreaCount; ++i) out += ws.ValueText[i] + "\r\n";
   return out;
 }
