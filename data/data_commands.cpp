@@ -66,7 +66,8 @@ bool CanQuit(DataContext& ctx, DataDialogs& dialogs) {
   ctx.view.StoreEditFields();
   if (!ctx.ws.DataModified) return true;
   platform::Answer answer =
-      core::ShowBox(ctx.host, platform::Utf8ToSjis("更新されたデータがあります。保存しますか？"), ctx.ws.ProgramName,
+      core::ShowBox(ctx.host, platform::Utf8ToSjis("更新されたデータがあります。保存しますか？"),
+                    platform::Utf8ToSjis(ctx.ws.ProgramName),
                     {platform::Buttons::YesNoCancel, platform::Icon::Question});
   switch (answer) {
     case platform::Answer::Yes:
