@@ -103,17 +103,24 @@ std::string SettingsDirectory(const std::string& programDirUtf8) {
   return dir;
 }
 
-std::string NativePath(const std::string& sjisPath) {
-  std::string p = SjisToUtf8(sjisPath);
+std::string PathFromStoredName(const std::string& sjisName) {
+  // Converted first: in Shift-JIS a second byte may be 0x5C, in UTF-8 never.
+  std::string p = SjisToUtf8(sjisName);
   for (char& c : p) {
     if (c == '\\') c = '/';
   }
-  if (p.empty() || FileExists(p) || IsDirectory(p)) return p;
-  std::size_t slash = p.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string(".") : p.substr(0, slash == 0 ? 1 : slash);
-  std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+  return p;
+}
+
+std::optional<std::string> StoredNameFor(const std::string& path) { return Utf8ToSjisExactly(path); }
+
+std::string ExistingPath(const std::string& path) {
+  if (path.empty() || FileExists(path) || IsDirectory(path)) return path;
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return p;
+  if (!dir) return path;
   std::string wanted = AsciiUpper(name);
   std::string found;
   while (dirent* entry = ::readdir(dir)) {
@@ -123,10 +130,13 @@ std::string NativePath(const std::string& sjisPath) {
     }
   }
   ::closedir(dir);
-  if (found.empty()) return p;
-  return slash == std::string::npos ? found : p.substr(0, slash + 1) + found;
+  if (found.empty()) return path;
+  return slash == std::string::npos ? found : path.substr(0, slash + 1) + found;
 }
 
-std::string SjisPath(const std::string& utf8Path) { return Utf8ToSjis(utf8Path); }
+std::string FileNameOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 }  // namespace platform
