@@ -8,8 +8,8 @@
 
 namespace map {
 
-bool OpenDataFile(core::Workspace& ws, platform::Host& host, const std::string& utf8Path) {
-  data::DataReadResult read = data::ParseDataFileAt(ws, platform::SjisPath(platform::AbsolutePath(utf8Path)));
+bool OpenDataFile(core::Workspace& ws, platform::Host& host, const std::string& path) {
+  data::DataReadResult read = data::ParseDataFileAt(ws, platform::AbsolutePath(path));
   data::ReportDataRead(host, read);
   return read.ok();
 }

@@ -11,9 +11,9 @@ namespace map {
 
 enum class DataMapKind { Choropleth, Circle, Blank };
 
-// Reads the data file at the UTF-8 path into the table (its map's area list included), as the
+// Reads the data file at the path into the table (its map's area list included), as the
 // open command reads it; a failure shows its message (6, 3 or 4) and gives false.
-bool OpenDataFile(core::Workspace& ws, platform::Host& host, const std::string& utf8Path);
+bool OpenDataFile(core::Workspace& ws, platform::Host& host, const std::string& path);
 
 // The data table in ws is already read. Runs the command of `kind` with `classes` classes (0:
 // the setting) and accepts its dialog unchanged; false with the command's message when it

@@ -143,11 +143,11 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   HeadlessView view;
   const bool shown =
       mapFileGiven
-          ? ShowBlankMap(*ws, host, view, BlankMapSource::ChosenFile, platform::SjisPath(platform::AbsolutePath(req.input)))
+          ? ShowBlankMap(*ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
           : OpenDataFile(*ws, host, req.input) &&
                 ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
   if (!shown) return 1;
-  if (platform::SameFile(platform::NativePath(core::MapFilePath(*ws, ws->LoadedMapFile)), req.output)) {
+  if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "the output is the map file of the data: " << req.output << '\n';
     return 1;
   }

@@ -12,7 +12,7 @@ namespace map {
 
 struct RenderRequest {
   std::string program = "tiruma2";  // argv[0]: the program folder and settings file follow it
-  std::string input;                // UTF-8 paths as given
+  std::string input;                // paths as given
   std::string output;
   std::optional<DataMapKind> kind;  // for a data file; a choropleth when not given
   int classes = 0;                  // 2..8, or 0 for the setting

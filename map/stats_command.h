@@ -8,7 +8,7 @@ namespace map {
 
 struct StatsRequest {
   std::string program = "tiruma2";  // argv[0]: the program folder and settings file follow it
-  std::string data;                 // UTF-8 path as given
+  std::string data;                 // the path as given
   int classes = 0;                  // 2..8, or 0 for the setting
   bool circle = false;
 };
