@@ -23,22 +23,6 @@ Outcome OpenFailure(std::string message) {
   return r;
 }
 
-// Files made on DOS carry upper-case names: a name that does not exist is matched without
-// regard to the case of its letters in the same folder.
-std::string ExistingPath(const std::string& path) {
-  std::error_code ec;
-  if (path.empty() || fs::exists(path, ec)) return path;
-  const fs::path p(path);
-  const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
-  const std::string wanted = core::AsciiUpper(p.filename().string());
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (core::AsciiUpper(it->path().filename().string()) == wanted) {
-      return p.has_parent_path() ? (p.parent_path() / it->path().filename()).string() : it->path().filename().string();
-    }
-  }
-  return path;
-}
-
 }  // namespace
 
 FileNames CompleteNames(const std::string& idtIn, const std::string& txtIn) {
@@ -57,7 +41,8 @@ std::string OtherName(const std::string& path, const std::string& extension) {
 Outcome ConvertFiles(Direction direction, const std::string& idtPath, const std::string& txtPath) {
   if (direction == Direction::None) return Outcome::Fail("変換の向きが選ばれていません");
   const bool toText = direction == Direction::IdtToTxt;
-  const std::string from = ExistingPath(toText ? idtPath : txtPath);
+  // Files made on DOS carry upper-case names: a missing name is matched regardless of case.
+  const std::string from = platform::ExistingPath(toText ? idtPath : txtPath);
   const std::string& to = toText ? txtPath : idtPath;
   if (platform::SameFile(from, to)) return Outcome::Fail("入力と出力が同じファイルです: " + to);
 
