@@ -48,8 +48,8 @@ OptionTable<CommandLine> MakeTable() {
             }},
   };
   for (gis::ImportOption& o : gis::ImportOptionEntries()) {
-    o.spec.modes = Bit(ImportMode);
-    t.entries.push_back(Entry{o.spec, [apply = o.apply](CommandLine& c, const std::string& v) {
+    o.syntax.modes = Bit(ImportMode);
+    t.entries.push_back(Entry{o.syntax, [apply = o.apply](CommandLine& c, const std::string& v) {
                                 return apply(c.import, v);
                               }});
   }
@@ -95,11 +95,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     else error = gis::CheckImportOptions(request.import);
   }
   if (!error.empty()) {
-    err << platform::RefusalText(table.Spec(), error);
+    err << platform::RefusalText(table.Syntax(), error);
     return 2;
   }
   if (request.help) {
-    out << platform::HelpText(table.Spec());
+    out << platform::HelpText(table.Syntax());
     return 0;
   }
   if (request.version) {

@@ -76,11 +76,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   platform::ParsedArguments parsed;
   const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
   if (std::string error = platform::ApplyArguments(table, rest, &request, &parsed); !error.empty()) {
-    err << platform::RefusalText(table.Spec(), error);
+    err << platform::RefusalText(table.Syntax(), error);
     return 2;
   }
   if (request.help) {
-    out << platform::HelpText(table.Spec());
+    out << platform::HelpText(table.Syntax());
     return 0;
   }
   if (request.version) {
@@ -91,7 +91,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   switch (parsed.mode) {
     case RenderMode:
       if (request.render.output.empty()) {
-        err << platform::RefusalText(table.Spec(), "--render needs -o OUTPUT");
+        err << platform::RefusalText(table.Syntax(), "--render needs -o OUTPUT");
         return 2;
       }
       request.render.program = program;

@@ -24,9 +24,9 @@ std::string Fill(std::string text, const std::string& what) {
 std::string DashedName(const std::string& name) { return (name.size() == 1 ? "-" : "--") + name; }
 
 // The value options that end the line are the parser's "missing value" refusals.
-const OptionSpec* TrailingValueOption(const CommandSpec& spec, const std::vector<std::string>& args) {
+const OptionSyntax* TrailingValueOption(const CommandSyntax& syntax, const std::vector<std::string>& args) {
   if (args.empty()) return nullptr;
-  for (const OptionSpec& option : spec.options) {
+  for (const OptionSyntax& option : syntax.options) {
     if (option.valueName.empty()) continue;
     for (const std::string& name : option.names)
       if (args.back() == DashedName(name)) return &option;
@@ -34,8 +34,8 @@ const OptionSpec* TrailingValueOption(const CommandSpec& spec, const std::vector
   return nullptr;
 }
 
-std::string ModeSwitchName(const CommandSpec& spec, int mode) {
-  for (const OptionSpec& option : spec.options)
+std::string ModeSwitchName(const CommandSyntax& syntax, int mode) {
+  for (const OptionSyntax& option : syntax.options)
     if (option.selects == mode) return OptionName(option);
   return std::string();
 }
@@ -59,18 +59,18 @@ bool ParsedArguments::Has(std::size_t option) const {
   return false;
 }
 
-std::string OptionName(const OptionSpec& option) {
+std::string OptionName(const OptionSyntax& option) {
   for (const std::string& name : option.names)
     if (name.size() > 1) return DashedName(name);
   return option.names.empty() ? std::string() : DashedName(option.names.front());
 }
 
-ParsedArguments ParseArguments(const CommandSpec& spec, const std::vector<std::string>& args) {
+ParsedArguments ParseArguments(const CommandSyntax& syntax, const std::vector<std::string>& args) {
   ParsedArguments result;
   QCommandLineParser parser;
   std::map<QString, std::size_t> indexOf;
-  for (std::size_t i = 0; i < spec.options.size(); ++i) {
-    const OptionSpec& o = spec.options[i];
+  for (std::size_t i = 0; i < syntax.options.size(); ++i) {
+    const OptionSyntax& o = syntax.options[i];
     QStringList names;
     for (const std::string& name : o.names) {
       names << Wide(name);
@@ -80,14 +80,14 @@ ParsedArguments ParseArguments(const CommandSpec& spec, const std::vector<std::s
     if (!o.valueName.empty()) option.setValueName(Wide(o.valueName));
     parser.addOption(option);
   }
-  QStringList list{Wide(spec.program)};
+  QStringList list{Wide(syntax.program)};
   for (const std::string& a : args) list << Wide(a);
   if (!parser.parse(list)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-      result.error = Fill(spec.wording.unknownOption, DashedName(Bytes(unknown.front())));
-    } else if (const OptionSpec* o = TrailingValueOption(spec, args)) {
-      result.error = Fill(spec.wording.missingValue, OptionName(*o));
+      result.error = Fill(syntax.wording.unknownOption, DashedName(Bytes(unknown.front())));
+    } else if (const OptionSyntax* o = TrailingValueOption(syntax, args)) {
+      result.error = Fill(syntax.wording.missingValue, OptionName(*o));
     } else {
       result.error = Bytes(parser.errorText());
     }
@@ -98,7 +98,7 @@ ParsedArguments ParseArguments(const CommandSpec& spec, const std::vector<std::s
   bool alone = false;
   for (const QString& name : parser.optionNames()) {
     const std::size_t index = indexOf.at(name);
-    const OptionSpec& o = spec.options[index];
+    const OptionSyntax& o = syntax.options[index];
     std::string value;
     if (!o.valueName.empty()) {
       const QStringList values = parser.values(name);
@@ -111,41 +111,41 @@ ParsedArguments ParseArguments(const CommandSpec& spec, const std::vector<std::s
   if (alone) return result;
 
   for (const auto& [index, value] : result.given) {
-    const OptionSpec& o = spec.options[index];
+    const OptionSyntax& o = syntax.options[index];
     if (o.selects < 0) continue;
     if (result.mode != 0 && result.mode != o.selects) {
-      result.error = Fill(spec.wording.twoModes, OptionName(o));
+      result.error = Fill(syntax.wording.twoModes, OptionName(o));
       return result;
     }
     result.mode = o.selects;
   }
   for (const auto& [index, value] : result.given) {
-    const OptionSpec& o = spec.options[index];
+    const OptionSyntax& o = syntax.options[index];
     if (o.modes != 0 && (o.modes & (1u << result.mode)) == 0) {
-      result.error = Fill(spec.wording.notInMode, OptionName(o));
+      result.error = Fill(syntax.wording.notInMode, OptionName(o));
       return result;
     }
   }
-  const CommandMode& mode = spec.modes.at(static_cast<std::size_t>(result.mode));
-  const std::string modeName = result.mode == 0 ? spec.program : ModeSwitchName(spec, result.mode);
-  if (result.files.size() < mode.minFiles) result.error = Fill(spec.wording.tooFewFiles, modeName);
-  if (result.files.size() > mode.maxFiles) result.error = Fill(spec.wording.tooManyFiles, modeName);
+  const CommandMode& mode = syntax.modes.at(static_cast<std::size_t>(result.mode));
+  const std::string modeName = result.mode == 0 ? syntax.program : ModeSwitchName(syntax, result.mode);
+  if (result.files.size() < mode.minFiles) result.error = Fill(syntax.wording.tooFewFiles, modeName);
+  if (result.files.size() > mode.maxFiles) result.error = Fill(syntax.wording.tooManyFiles, modeName);
   return result;
 }
 
-std::string RefusalText(const CommandSpec& spec, const std::string& error) {
-  return spec.program + ": " + error + "\n" + Fill(spec.wording.seeHelp, spec.program) + "\n";
+std::string RefusalText(const CommandSyntax& syntax, const std::string& error) {
+  return syntax.program + ": " + error + "\n" + Fill(syntax.wording.seeHelp, syntax.program) + "\n";
 }
 
-std::string HelpText(const CommandSpec& spec) {
-  std::string text = spec.wording.usage + "\n";
-  for (const CommandMode& mode : spec.modes) {
-    text += "  " + spec.program + (mode.usage.empty() ? "" : " " + mode.usage) + "\n";
+std::string HelpText(const CommandSyntax& syntax) {
+  std::string text = syntax.wording.usage + "\n";
+  for (const CommandMode& mode : syntax.modes) {
+    text += "  " + syntax.program + (mode.usage.empty() ? "" : " " + mode.usage) + "\n";
     if (!mode.help.empty()) text += "      " + mode.help + "\n";
   }
-  text += spec.wording.options + "\n";
+  text += syntax.wording.options + "\n";
   constexpr std::size_t kColumn = 26;
-  for (const OptionSpec& o : spec.options) {
+  for (const OptionSyntax& o : syntax.options) {
     std::string left = "  ";
     for (const std::string& name : o.names) left += DashedName(name) + (&name == &o.names.back() ? "" : ", ");
     if (!o.valueName.empty()) left += " " + o.valueName;
@@ -153,7 +153,7 @@ std::string HelpText(const CommandSpec& spec) {
     if (o.modes != 0 && o.selects < 0) {
       std::string modes;
       for (int m = 0; m < 32; ++m)
-        if (o.modes & (1u << m)) modes += (modes.empty() ? "" : ", ") + ModeSwitchName(spec, m);
+        if (o.modes & (1u << m)) modes += (modes.empty() ? "" : ", ") + ModeSwitchName(syntax, m);
       help += " (" + modes + ")";
     }
     const std::size_t width = Columns(left);

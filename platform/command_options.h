@@ -32,7 +32,7 @@ struct CommandMode {
   std::size_t maxFiles = 0;
 };
 
-struct OptionSpec {
+struct OptionSyntax {
   std::vector<std::string> names;  // without dashes: "o", "output"; one letter is a short option
   std::string valueName;           // empty: a switch
   std::string help;                // one line
@@ -41,10 +41,10 @@ struct OptionSpec {
   bool answersAlone = false;       // --help, --version: the rest of the line is not checked
 };
 
-struct CommandSpec {
+struct CommandSyntax {
   std::string program;
   std::vector<CommandMode> modes;  // mode 0 is the run without a mode switch
-  std::vector<OptionSpec> options;
+  std::vector<OptionSyntax> options;
   CommandWording wording;
 };
 
@@ -59,23 +59,23 @@ struct ParsedArguments {
 };
 
 // `args` without the program name.
-ParsedArguments ParseArguments(const CommandSpec& spec, const std::vector<std::string>& args);
+ParsedArguments ParseArguments(const CommandSyntax& syntax, const std::vector<std::string>& args);
 
 // The usage lines of the modes and one line per option.
-std::string HelpText(const CommandSpec& spec);
+std::string HelpText(const CommandSyntax& syntax);
 
 // The lines of a refused command line: the program, the fault, where to find the options.
-std::string RefusalText(const CommandSpec& spec, const std::string& error);
+std::string RefusalText(const CommandSyntax& syntax, const std::string& error);
 
 // "--output" or "-o": how the option is written on the command line.
-std::string OptionName(const OptionSpec& option);
+std::string OptionName(const OptionSyntax& option);
 
 // A table whose options store their values into a request of the program. `apply` checks a
 // value and stores it, returning an error text or "".
 template <class Request>
 struct OptionTable {
   struct Entry {
-    OptionSpec spec;
+    OptionSyntax syntax;
     std::function<std::string(Request&, const std::string&)> apply;
   };
   std::string program;
@@ -83,10 +83,10 @@ struct OptionTable {
   std::vector<Entry> entries;
   CommandWording wording;
 
-  CommandSpec Spec() const {
-    CommandSpec spec{program, modes, {}, wording};
-    for (const Entry& e : entries) spec.options.push_back(e.spec);
-    return spec;
+  CommandSyntax Syntax() const {
+    CommandSyntax syntax{program, modes, {}, wording};
+    for (const Entry& e : entries) syntax.options.push_back(e.syntax);
+    return syntax;
   }
 };
 
@@ -94,13 +94,13 @@ struct OptionTable {
 template <class Request>
 std::string ApplyArguments(const OptionTable<Request>& table, const std::vector<std::string>& args,
                            Request* request, ParsedArguments* parsed) {
-  *parsed = ParseArguments(table.Spec(), args);
+  *parsed = ParseArguments(table.Syntax(), args);
   if (!parsed->error.empty()) return parsed->error;
   for (const auto& [index, value] : parsed->given) {
     const auto& entry = table.entries[index];
     if (!entry.apply) continue;
     std::string error = entry.apply(*request, value);
-    if (!error.empty()) return parsed->error = OptionName(entry.spec) + ": " + error;
+    if (!error.empty()) return parsed->error = OptionName(entry.syntax) + ": " + error;
   }
   return std::string();
 }

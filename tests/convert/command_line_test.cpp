@@ -31,7 +31,7 @@ TEST(ZuconvCommandLine, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     Result r = Zuconv({help});
     EXPECT_EQ(r.status, 0);
     for (const auto& entry : ProgramOptions().entries)
-      EXPECT_NE(r.out.find(platform::OptionName(entry.spec)), std::string::npos) << entry.spec.names.back();
+      EXPECT_NE(r.out.find(platform::OptionName(entry.syntax)), std::string::npos) << entry.syntax.names.back();
   }
   EXPECT_EQ(Zuconv({"--import", "--help"}).status, 0);
   Result v = Zuconv({"--version"});

@@ -31,7 +31,7 @@ TEST(Tiruma2CommandLine, HelpListsEveryOptionAndVersionPrintsTheVersion) {
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     for (const auto& entry : frame::ProgramOptions().entries)
-      EXPECT_NE(r.out.find(platform::OptionName(entry.spec)), std::string::npos) << entry.spec.names.back();
+      EXPECT_NE(r.out.find(platform::OptionName(entry.syntax)), std::string::npos) << entry.syntax.names.back();
   }
   // --help answers whatever else the line holds.
   EXPECT_EQ(Tiruma2({"--render", "--help"}).status, 0);
