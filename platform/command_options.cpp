@@ -53,12 +53,6 @@ std::size_t Columns(const std::string& text) {
 
 }  // namespace
 
-bool ParsedArguments::Has(std::size_t option) const {
-  for (const auto& g : given)
-    if (g.first == option) return true;
-  return false;
-}
-
 std::string OptionName(const OptionSyntax& option) {
   for (const std::string& name : option.names)
     if (name.size() > 1) return DashedName(name);

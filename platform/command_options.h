@@ -54,8 +54,6 @@ struct ParsedArguments {
   std::vector<std::pair<std::size_t, std::string>> given;
   std::vector<std::string> files;
   std::string error;  // non-empty: the command line is refused
-
-  bool Has(std::size_t option) const;
 };
 
 // `args` without the program name.
