@@ -18,6 +18,7 @@ OptionTable<CommandLine> MakeTable() {
   t.program = "zuconv";
   t.wording = {"使い方:",
                "オプション:",
+               "%1 のオプション:",
                "知らないオプションです: %1",
                "%1 に値がありません",
                "%1 はここでは使えません",

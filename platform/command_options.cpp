@@ -51,6 +51,17 @@ std::size_t Columns(const std::string& text) {
   return columns;
 }
 
+// "  -o, --output OUTPUT     the picture to write", the help in a column of its own.
+std::string OptionLine(const OptionSyntax& o) {
+  constexpr std::size_t kColumn = 26;
+  std::string left = "  ";
+  for (const std::string& name : o.names) left += DashedName(name) + (&name == &o.names.back() ? "" : ", ");
+  if (!o.valueName.empty()) left += " " + o.valueName;
+  const std::size_t width = Columns(left);
+  return left + (width + 2 <= kColumn ? std::string(kColumn - width, ' ') : "\n" + std::string(kColumn, ' ')) +
+         o.help + "\n";
+}
+
 }  // namespace
 
 std::string OptionName(const OptionSyntax& option) {
@@ -137,22 +148,19 @@ std::string HelpText(const CommandSyntax& syntax) {
     text += "  " + syntax.program + (mode.usage.empty() ? "" : " " + mode.usage) + "\n";
     if (!mode.help.empty()) text += "      " + mode.help + "\n";
   }
-  text += syntax.wording.options + "\n";
-  constexpr std::size_t kColumn = 26;
-  for (const OptionSyntax& o : syntax.options) {
-    std::string left = "  ";
-    for (const std::string& name : o.names) left += DashedName(name) + (&name == &o.names.back() ? "" : ", ");
-    if (!o.valueName.empty()) left += " " + o.valueName;
-    std::string help = o.help;
-    if (o.modes != 0 && o.selects < 0) {
-      std::string modes;
-      for (int m = 0; m < 32; ++m)
-        if (o.modes & (1u << m)) modes += (modes.empty() ? "" : ", ") + ModeSwitchName(syntax, m);
-      help += " (" + modes + ")";
+  // The options of every run and the mode switches first, then each mode's own options.
+  const auto list = [&](const std::string& heading, const std::function<bool(const OptionSyntax&)>& belongs) {
+    std::string lines;
+    for (const OptionSyntax& o : syntax.options) {
+      if (belongs(o)) lines += OptionLine(o);
     }
-    const std::size_t width = Columns(left);
-    text += left + (width + 2 <= kColumn ? std::string(kColumn - width, ' ') : "\n" + std::string(kColumn, ' ')) +
-            help + "\n";
+    if (!lines.empty()) text += heading + "\n" + lines;
+  };
+  list(syntax.wording.options, [](const OptionSyntax& o) { return o.modes == 0 || o.selects >= 0; });
+  for (std::size_t m = 1; m < syntax.modes.size(); ++m) {
+    list(Fill(syntax.wording.modeOptions, ModeSwitchName(syntax, static_cast<int>(m))), [m](const OptionSyntax& o) {
+      return o.selects < 0 && (o.modes & (1u << m)) != 0;
+    });
   }
   return text;
 }

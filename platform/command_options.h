@@ -16,6 +16,7 @@ namespace platform {
 struct CommandWording {
   std::string usage = "usage:";
   std::string options = "options:";
+  std::string modeOptions = "options of %1:";
   std::string unknownOption = "unknown option %1";
   std::string missingValue = "%1 needs a value";
   std::string notInMode = "%1 does not apply here";
