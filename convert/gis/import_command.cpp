@@ -27,8 +27,9 @@ constexpr const char* kHelp =
     "                        既定: 経緯度なら範囲に合わせたランベルト正角円錐図法\n"
     "  --window W,S,E,N      本図に入れる範囲 (入力の座標で); 外の部分は省く\n"
     "  --inset AREAS         はめ込み図: 名前かコードをコンマで区切って (続けて --inset-box)\n"
-    "  --inset-box X,Y,W,H   直前のはめ込み図の枠 (地図単位)\n"
-    "  --inset-window W,S,E,N 直前のはめ込み図に入れる範囲\n"
+    "  --inset-box X,Y,W,H   直前のはめ込み図の枠 (地図単位); 縮尺は枠に合わせて決まる\n"
+    "  --inset-window W,S,E,N 直前のはめ込み図に移すのは、その地域の部分のうち中心がこの範囲に\n"
+    "                        あるものだけ; ほかの部分は本図に残る\n"
     "  --index-position X,Y  @INDEXPOSITION (既定: 陸の少ない隅)\n";
 
 bool Numbers(const std::string& text, std::size_t count, std::vector<double>* out) {

@@ -209,6 +209,46 @@ TEST(ImportMap, FitsTheMapAndMovesInsetAreasIntoTheirFrame) {
   EXPECT_EQ(std::count(s.warnings.begin(), s.warnings.end(), missing), 1);
 }
 
+TEST(ImportMap, MovesOnlyThePartsInTheInsetWindowAndKeepsTheFirstLabelOnTheMainPart) {
+  // Area 1 has a main part and a far islet; the inset takes the islet only, magnified far
+  // beyond the main part's drawn size.
+  SourceMap source;
+  source.areas = {{"本土", "1", {Square(0, 0, 200, 200), Square(500, 500, 505, 505)}},
+                  {"遠方", "2", {Square(990, 990, 1000, 1000)}}};
+  ImportOptions o;
+  o.projection = "none";
+  o.tolerance = 0;
+  o.width = 400, o.height = 300;
+  o.hasWindow = true, o.window = {-10, -10, 1010, 1010};
+  o.insets.push_back({{"1"}, true, {400, 400, 600, 600}, {250, 20, 350, 120}});
+  auto inFrame = [](const MapPt& p) { return p.x >= 250 && p.x <= 350 && p.y >= 20 && p.y <= 120; };
+  ImportSummary s;
+  ReadMap m = Read(Build(source, o, &s));
+  EXPECT_EQ(s.outside, 0);
+  ASSERT_EQ(m.ws->MapAreaCount, 2);
+  const std::vector<MapRing> parts = m.polygons(1);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_FALSE(inFrame(m.labels(1)[0]));
+  EXPECT_TRUE(IsInside(m.labels(1)[0], parts[0]));
+  for (const MapPt& p : parts[0]) EXPECT_FALSE(inFrame(p));
+  int minX = 1 << 20, maxX = 0;
+  for (const MapPt& p : parts[1]) {
+    EXPECT_TRUE(inFrame(p));
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+  }
+  EXPECT_GE(maxX - minX, 90);  // the inset's own scale, set by its frame
+  EXPECT_TRUE(inFrame(m.labels(1)[1]));
+  for (const MapRing& ring : m.polygons(2))
+    for (const MapPt& p : ring) EXPECT_FALSE(inFrame(p));
+
+  // A window holding none of the area's parts leaves them in the main map and says so.
+  o.insets[0].window = {2000, 2000, 2100, 2100};
+  m = Read(Build(source, o, &s));
+  EXPECT_EQ(std::count(s.warnings.begin(), s.warnings.end(), "はめ込み図に入る部分がありません: 1"), 1);
+  for (const MapRing& ring : m.polygons(1))
+    for (const MapPt& p : ring) EXPECT_FALSE(inFrame(p));
+}
+
 TEST(ImportMap, MakesNamesFitTheHeader) {
   struct Case {
     const char* in;
