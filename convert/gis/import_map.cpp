@@ -115,7 +115,9 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
   if (source.areas.size() > kMaxAreas) {
     return Outcome::Fail("地域が多すぎます: " + std::to_string(source.areas.size()) + " (地図に入るのは 3440 まで)");
   }
-  for (const Inset& inset : o.insets) {
+  std::vector<bool> listsAnArea(o.insets.size(), false);
+  for (std::size_t i = 0; i < o.insets.size(); ++i) {
+    const Inset& inset = o.insets[i];
     const Box& f = inset.frame;
     if (f.Empty() || f.minX < 1 || f.minY < 0 || f.maxX > o.width || f.maxY > o.height || f.Width() < 8 || f.Height() < 8) {
       return Outcome::Fail("はめ込み枠が地図の範囲に収まりません");
@@ -126,6 +128,7 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
         return a.name == wanted || (!a.code.empty() && a.code == wanted);
       });
       if (!found) summary->warnings.push_back("はめ込み図の地域がありません: " + wanted);
+      listsAnArea[i] = listsAnArea[i] || found;
     }
   }
 
@@ -153,7 +156,7 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
   // A window that holds none of its areas' parts would leave an empty frame on the map.
   for (std::size_t i = 0; i < o.insets.size(); ++i) {
     const int frame = static_cast<int>(i) + 1;
-    if (std::none_of(parts.begin(), parts.end(), [&](const Part& p) { return p.frame == frame; })) {
+    if (listsAnArea[i] && std::none_of(parts.begin(), parts.end(), [&](const Part& p) { return p.frame == frame; })) {
       std::string names;
       for (const std::string& a : o.insets[i].areas) names += (names.empty() ? "" : ",") + a;
       summary->warnings.push_back("はめ込み図に入る部分がありません: " + names);
