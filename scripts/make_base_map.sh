@@ -14,8 +14,8 @@ map=$maps/全国２.IDT
 # The import options, one per line, are shared with the test that checks the committed map:
 # Hokkaido to Kyushu and the Tokara islands fill the frame; Okinawa sits at the upper left in
 # framed boxes of its own scale (its main islands with the Daito islands in a corner, and
-# Sakishima), the Amami islands in a box below Kyushu and Ogasawara in a box south of the Izu
-# islands, so every part of every prefecture is drawn.
+# Sakishima), the Amami islands (with Okinawa's Iotorishima among them) in a box below Kyushu
+# and Ogasawara in a box south of the Izu islands, so every part of every prefecture is drawn.
 mapfile -t options <"$here/scripts/base_map.args"
 "$zuconv" --import "$maps/japan-prefectures.geojson" -o "$map" "${options[@]}"
 

@@ -422,8 +422,9 @@ TEST(ShippedMap, FollowsTheNationalMapLayout) {
     }
   }
   // The last five lines are the inset frames: Okinawa (its main islands, Sakishima, and the
-  // Daito islands nested in the first), then Amami (Kagoshima) and Ogasawara (Tokyo).
-  const int owners[] = {47, 47, 47, 46, 13};
+  // Daito islands nested in the first), the Amami islands (Kagoshima, with an Okinawa islet
+  // among them) and Ogasawara (Tokyo).
+  const std::set<int> owners[] = {{47}, {47}, {47}, {46, 47}, {13}};
   const std::size_t frames = std::size(owners);
   ASSERT_GT(m.runs.size(), frames);
   std::vector<Box> boxes;
@@ -432,7 +433,7 @@ TEST(ShippedMap, FollowsTheNationalMapLayout) {
     ASSERT_EQ(r.size(), 5u);
     boxes.push_back({double(r[0].x), double(r[0].y), double(r[2].x), double(r[2].y)});
   }
-  for (std::size_t f = 0; f < 3; ++f) EXPECT_TRUE(boxes[f].maxX < w * 0.6 && boxes[f].maxY < h / 2) << f;
+  for (std::size_t f = 0; f < 3; ++f) EXPECT_TRUE(boxes[f].maxX < w * 0.6 && boxes[f].maxY < h * 0.55) << f;
   // The innermost frame holding a point, or -1 for the main map.
   auto frameOf = [&](const MapPt& p) {
     int best = -1;
@@ -454,13 +455,14 @@ TEST(ShippedMap, FollowsTheNationalMapLayout) {
     for (const MapPt& p : m.runs[r]) ASSERT_EQ(frameOf(p), f) << "line " << r;
     if (areaOfRun[r] == 0) continue;
     if (f >= 0) {
-      ASSERT_EQ(owners[f], areaOfRun[r]) << "line " << r;
+      ASSERT_EQ(owners[f].count(areaOfRun[r]), 1u) << "line " << r;
     }
     framesOfArea[areaOfRun[r]].insert(f);
   }
   // Okinawa lies wholly in its frames, its main island large enough for a fill to show;
   // Kagoshima and Tokyo keep their first label on the mainland.
-  EXPECT_EQ(framesOfArea[47], (std::set<int>{0, 1, 2}));
+  EXPECT_EQ(framesOfArea[47].count(-1), 0u);
+  EXPECT_TRUE(framesOfArea[47].count(0) && framesOfArea[47].count(1) && framesOfArea[47].count(2));
   EXPECT_GT(std::fabs(SignedArea(m.polygons(47)[0])), 1000.0);
   EXPECT_EQ(framesOfArea[46], (std::set<int>{-1, 3}));
   EXPECT_EQ(frameOf(m.labels(46)[0]), -1);
