@@ -18,8 +18,7 @@
 namespace core {
 
 std::string MapFilePath(const Workspace& ws, const std::string& name) {
-  if (!HasFolder(name)) return ws.ProgramDir + name;
-  return name;
+  return platform::ExistingPath(platform::IsAbsolute(name) ? name : ws.ProgramDir + name);
 }
 
 namespace {
@@ -143,7 +142,7 @@ bool ReadAreaList(Workspace& ws, const std::string& name) { return ReadAreaList(
 
 bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes) {
   // The area list never needs the point data, so only the header is read.
-  HeaderFile file(platform::NativePath(MapFilePath(ws, name)), chunkBytes);
+  HeaderFile file(MapFilePath(ws, name), chunkBytes);
   if (!file.Open()) return false;
   while (!file.ReadChunk()) {
   }
@@ -261,7 +260,7 @@ bool ReadMapFile(Workspace& ws, const std::string& name) { return ReadMapFile(ws
 bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes) {
   // The header is read in chunks until it and the 0 byte that starts the point data are in;
   // the point records then go straight from the file into the store's blocks.
-  HeaderFile file(platform::NativePath(MapFilePath(ws, name)), chunkBytes);
+  HeaderFile file(MapFilePath(ws, name), chunkBytes);
   if (!file.Open()) return false;
   std::size_t zeroFrom = 0;
   for (;;) {
@@ -293,8 +292,8 @@ bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes)
   return true;
 }
 
-std::string ReadMapComment(const std::string& sjisPath) {
-  std::ifstream in(platform::NativePath(sjisPath), std::ios::binary);
+std::string ReadMapComment(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) return std::string();
   char buffer[512];
   in.read(buffer, sizeof buffer);

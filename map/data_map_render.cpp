@@ -5,12 +5,13 @@
 #include "core/statistics.h"
 #include "data/data_file.h"
 #include "platform/paths.h"
+#include "platform/text_codec.h"
 
 namespace map {
 
-DataMapRefusal ReadDataFile(core::Workspace& ws, const std::string& utf8Path) {
+DataMapRefusal ReadDataFile(core::Workspace& ws, const std::string& path) {
   DataMapRefusal refusal;
-  data::DataReadResult read = data::ParseDataFileAt(ws, platform::SjisPath(platform::AbsolutePath(utf8Path)));
+  data::DataReadResult read = data::ParseDataFileAt(ws, platform::AbsolutePath(path));
   switch (read.status) {
     case data::DataReadStatus::Ok: return refusal;
     case data::DataReadStatus::CannotOpen: refusal.message = 6; break;
@@ -47,7 +48,7 @@ DataMapRefusal PrepareDataMap(core::Workspace& ws, DataMapKind kind, int classes
   if (!core::ReadMapFile(ws, ws.DataMapFile)) {
     ws.LoadedMapFile.clear();
     refusal.message = 3;
-    refusal.arg = ws.DataMapFile;
+    refusal.arg = platform::Utf8ToSjis(ws.DataMapFile);
     return refusal;
   }
   ws.LoadedMapFile = ws.DataMapFile;

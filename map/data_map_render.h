@@ -17,7 +17,7 @@ struct DataMapRefusal {
 
 // Reads the data file at the UTF-8 path into the table (its map's area list included): message
 // 6 when it cannot be opened, 3 when its map cannot be read, 4 when reading fails.
-DataMapRefusal ReadDataFile(core::Workspace& ws, const std::string& utf8Path);
+DataMapRefusal ReadDataFile(core::Workspace& ws, const std::string& path);
 
 // The data table in ws is already read. Choropleth: statistics with `classes` classes (0: the
 // setting) and the proposed limits; circle: the proposed reference circle with the current

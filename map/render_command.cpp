@@ -164,7 +164,7 @@ int RunRenderCommand(const std::vector<std::string>& args) {
   const bool mapFileGiven = core::AsciiUpper(core::SplitPath(req.input).extension) == ".IDT";
   if (mapFileGiven) {
     if (!req.kind.empty() && req.kind != "blank") return Usage("--kind choropleth and circle need a data file");
-    std::string mapFile = platform::SjisPath(platform::AbsolutePath(req.input));
+    std::string mapFile = platform::AbsolutePath(req.input);
     if (!core::ReadMapFile(*ws, mapFile)) {
       core::PrintMessage(std::cerr, 3, platform::Utf8ToSjis(req.input));
       return 1;

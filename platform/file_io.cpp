@@ -5,9 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
+
+#include "platform/save_temp.h"
 
 namespace platform {
 
@@ -36,13 +35,9 @@ std::optional<std::string> ReadFileBytes(const std::string& nativePath) {
   return bytes;
 }
 
-AtomicFile::AtomicFile(const std::string& nativePath) : target_(nativePath) {
-  std::string pattern = nativePath + ".tmpXXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd_ = ::mkstemp(name.data());
+AtomicFile::AtomicFile(const std::string& nativePath) : target_(nativePath), folder_(FolderOf(nativePath)) {
+  fd_ = CreateSaveTemp(folder_, &temp_);
   if (fd_ >= 0) {
-    temp_ = name.data();
     // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
     struct stat st {};
     if (::stat(nativePath.c_str(), &st) == 0) {
@@ -86,6 +81,12 @@ bool AtomicFile::Commit() {
     return false;
   }
   committed_ = true;
+  // The rename itself must reach the disk too, or a crash could bring the old file back.
+  if (!SyncFolder(folder_)) {
+    failed_ = true;
+    return false;
+  }
+  RemoveStaleSaveTemps(folder_);
   return true;
 }
 

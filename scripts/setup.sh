@@ -8,6 +8,7 @@ packages=(
   libgdal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ghostscript libwmf-bin
+  librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -14,6 +14,7 @@
 #include "frame/zoom.h"
 #include "map/gui/draw_window.h"
 #include "platform/paths.h"
+#include "platform/text_codec.h"
 #include "ui_about_dialog.h"
 
 namespace frame {
@@ -47,8 +48,8 @@ void TMapMain::SpeedExSmall() {
 
 void TMapMain::OpenHelp(const char* extension) {
   const std::string name = ws_.ProgramName + extension;
-  const QString path = QString::fromStdString(platform::NativePath(ws_.ProgramDir + name));
-  if (!help_->Open(path)) core::ShowMessage(host_, 4, name);
+  const QString path = QString::fromStdString(platform::ExistingPath(ws_.ProgramDir + name));
+  if (!help_->Open(path)) core::ShowMessage(host_, 4, platform::Utf8ToSjis(name));
 }
 
 void TMapMain::MapHelpClick() { OpenHelp(".HLP"); }
