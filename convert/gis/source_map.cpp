@@ -128,12 +128,12 @@ bool StartsWithNoCase(const std::string& text, const char* prefix) {
 // The local file the library is given: an absolute path, so that no part of the name reads as
 // a virtual file system, a URL, a driver prefix ("GPKG:...") or inline data ("{...}").
 Outcome LocalSourcePath(const std::string& path, std::string* local) {
-  if (StartsWithNoCase(path, "/vsi")) return Outcome::Fail("仮想ファイルシステムの名前は読めません: " + path);
-  if (path.find("://") != std::string::npos) return Outcome::Fail("ネットワーク上のファイルは読めません: " + path);
   std::error_code ec;
   const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
   if (ec || path.empty()) return Outcome::Fail("境界ファイルの名前が読めません: " + path);
   *local = absolute.string();
+  if (StartsWithNoCase(*local, "/vsi")) return Outcome::Fail("仮想ファイルシステムの名前は読めません: " + path);
+  if (path.find("://") != std::string::npos) return Outcome::Fail("ネットワーク上のファイルは読めません: " + path);
   struct stat st {};
   if (::stat(local->c_str(), &st) != 0) return Outcome::Fail("境界ファイルがありません: " + path);
   // A folder would open every Shapefile in it, a FIFO or device would never end.
