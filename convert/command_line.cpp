@@ -2,6 +2,7 @@
 
 #include "convert/convert_files.h"
 #include "convert/gis/import_command.h"
+#include "core/printable_text.h"
 
 namespace convert {
 
@@ -49,10 +50,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   const std::string& from = toText ? names.idt : names.txt;
   const std::string& to = toText ? names.txt : names.idt;
   if (!r.ok) {
-    err << "zuconv: 変換に失敗しました: " << r.message << "\n";
+    err << "zuconv: 変換に失敗しました: " << core::PrintableText(r.message) << "\n";
     return 1;
   }
-  err << "zuconv: 変換しました: " << from << " -> " << to << "\n";
+  err << "zuconv: 変換しました: " << core::PrintableText(from) << " -> " << core::PrintableText(to) << "\n";
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "convert/convert_files.h"
+#include "core/printable_text.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
 
@@ -190,7 +191,7 @@ int RunImportCommand(const std::vector<std::string>& args, std::ostream& out, st
   ImportSummary summary;
   Outcome r = ImportMap(input, options, &idt, &summary);
   if (!r.ok) {
-    err << "zuconv: 取り込みに失敗しました: " << r.message << "\n";
+    err << "zuconv: 取り込みに失敗しました: " << core::PrintableText(r.message) << "\n";
     return 1;
   }
   if (!platform::SaveAtomically(output, idt)) {
@@ -204,7 +205,7 @@ int RunImportCommand(const std::vector<std::string>& args, std::ostream& out, st
       << "1 単位より小さくて省いた穴: " << summary.tinyHoles << "\n"
       << "点: " << summary.points << "\n"
       << "警告: " << summary.warnings.size() << "\n";
-  for (const std::string& w : summary.warnings) out << "  " << w << "\n";
+  for (const std::string& w : summary.warnings) out << "  " << core::PrintableText(w) << "\n";
   return 0;
 }
 
