@@ -2,6 +2,7 @@
 
 #include "convert/convert_files.h"
 #include "convert/gis/import_command.h"
+#include "core/printable_text.h"
 #include "version.h"
 
 namespace convert {
@@ -70,11 +71,11 @@ int Convert(bool toText, const std::vector<std::string>& files, std::ostream& er
                                  : CompleteNames(second.empty() ? OtherName(first, ".IDT") : second, first);
   Outcome r = ConvertFiles(toText ? Direction::IdtToTxt : Direction::TxtToIdt, names.idt, names.txt);
   if (!r.ok) {
-    err << "zuconv: 変換に失敗しました: " << r.message << "\n";
+    err << "zuconv: 変換に失敗しました: " << core::PrintableText(r.message) << "\n";
     return 1;
   }
-  err << "zuconv: 変換しました: " << (toText ? names.idt : names.txt) << " -> " << (toText ? names.txt : names.idt)
-      << "\n";
+  err << "zuconv: 変換しました: " << core::PrintableText(toText ? names.idt : names.txt) << " -> "
+      << core::PrintableText(toText ? names.txt : names.idt) << "\n";
   return 0;
 }
 
@@ -96,7 +97,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     else error = gis::CheckImportOptions(request.import);
   }
   if (!error.empty()) {
-    err << platform::RefusalText(table.Syntax(), error);
+    err << platform::RefusalText(table.Syntax(), core::PrintableText(error));
     return 2;
   }
   if (request.help) {

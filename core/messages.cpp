@@ -1,5 +1,6 @@
 #include "core/messages.h"
 
+#include "core/printable_text.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -57,12 +58,12 @@ platform::Answer ShowBox(platform::Host& host, const std::string& text, const st
 void ShowMessage(platform::Host& host, int id, const std::string& arg) {
   Message m;
   if (!MessageFor(id, arg, &m)) return;
-  ShowBox(host, m.text, m.caption, {platform::Buttons::Ok, m.icon});
+  ShowBox(host, PrintableSjis(m.text), m.caption, {platform::Buttons::Ok, m.icon});
 }
 
 void PrintMessage(std::ostream& out, int id, const std::string& arg) {
   Message m;
-  if (MessageFor(id, arg, &m)) out << platform::SjisToUtf8(m.text) << '\n';
+  if (MessageFor(id, arg, &m)) out << PrintableText(platform::SjisToUtf8(m.text)) << '\n';
 }
 
 bool ConfirmOverwrite(platform::Host& host, const std::string& path) {

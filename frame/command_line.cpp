@@ -1,5 +1,6 @@
 #include "frame/command_line.h"
 
+#include "core/printable_text.h"
 #include "version.h"
 
 namespace frame {
@@ -76,7 +77,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   platform::ParsedArguments parsed;
   const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
   if (std::string error = platform::ApplyArguments(table, rest, &request, &parsed); !error.empty()) {
-    err << platform::RefusalText(table.Syntax(), error);
+    err << platform::RefusalText(table.Syntax(), core::PrintableText(error));
     return 2;
   }
   if (request.help) {

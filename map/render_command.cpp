@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/idt_file.h"
+#include "core/printable_text.h"
 #include "core/start_up.h"
 #include "core/text_utils.h"
 #include "map/blank_map_command.h"
@@ -119,7 +120,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --render: ";
   const Format format = OutputFormat(req.output);
   if (format == Format::None) {
-    err << prefix << "the output must end in .png, .pdf or .svg: " << req.output << '\n';
+    err << prefix << "the output must end in .png, .pdf or .svg: " << core::PrintableText(req.output) << '\n';
     return 2;
   }
   const bool mapFileGiven = IsMapFileName(req.input);
@@ -128,7 +129,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     return 2;
   }
   if (platform::SameFile(req.input, req.output)) {
-    err << prefix << "the output is the input file: " << req.output << '\n';
+    err << prefix << "the output is the input file: " << core::PrintableText(req.output) << '\n';
     return 1;
   }
 
@@ -148,7 +149,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
                 ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
   if (!shown) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
-    err << prefix << "the output is the map file of the data: " << req.output << '\n';
+    err << prefix << "the output is the map file of the data: " << core::PrintableText(req.output) << '\n';
     return 1;
   }
 
@@ -164,7 +165,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
                        : format == Format::Svg ? EncodeSvg(*ws, res, extent, &bytes)
                                                : EncodePng(*ws, res, extent, &bytes);
   if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
-    err << prefix << req.output << " could not be written\n";
+    err << prefix << core::PrintableText(req.output) << " could not be written\n";
     return 1;
   }
   return 0;

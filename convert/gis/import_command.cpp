@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/printable_text.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/regular_file.h"
@@ -97,13 +98,13 @@ std::vector<ImportOption> ImportOptionEntries() {
                o.insets.push_back({List(v), false, {}, {}});
                return std::string();
              }),
-      option({"inset-box"}, "X,Y,W,H", "直前のはめ込み図の枠 (地図単位)",
+      option({"inset-box"}, "X,Y,W,H", "直前のはめ込み図の枠 (地図単位); 縮尺は枠に合わせて決まる",
              Numbers(4, [](ImportOptions& o, const std::vector<double>& v) {
                if (o.insets.empty()) return std::string("前に --inset が要ります");
                o.insets.back().frame = {v[0], v[1], v[0] + v[2], v[1] + v[3]};
                return std::string();
              })),
-      option({"inset-window"}, "W,S,E,N", "直前のはめ込み図に入れる範囲",
+      option({"inset-window"}, "W,S,E,N", "直前のはめ込み図に移すのは、その地域の部分のうち中心がこの範囲にあるものだけ; ほかの部分は本図に残る",
              Numbers(4, [](ImportOptions& o, const std::vector<double>& v) {
                if (o.insets.empty()) return std::string("前に --inset が要ります");
                if (!Ordered(v)) return std::string(kOrder);
@@ -128,23 +129,23 @@ int RunImport(const std::string& input, std::string output, const ImportOptions&
               std::ostream& err) {
   if (core::SplitPath(output).extension.empty()) output += ".IDT";
   if (platform::SameFile(input, output)) {
-    err << "zuconv: 入力と出力が同じファイルです: " << output << "\n";
+    err << "zuconv: 入力と出力が同じファイルです: " << core::PrintableText(output) << "\n";
     return 1;
   }
   // The library would open a FIFO or device and wait on it.
   if (platform::CheckInputFile(input) == platform::InputCheck::NotRegular) {
-    err << "zuconv: 通常のファイルではありません: " << input << "\n";
+    err << "zuconv: 通常のファイルではありません: " << core::PrintableText(input) << "\n";
     return 1;
   }
   std::string idt;
   ImportSummary summary;
   Outcome r = ImportMap(input, options, &idt, &summary);
   if (!r.ok) {
-    err << "zuconv: 取り込みに失敗しました: " << r.message << "\n";
+    err << "zuconv: 取り込みに失敗しました: " << core::PrintableText(r.message) << "\n";
     return 1;
   }
   if (!platform::SaveAtomically(output, idt)) {
-    err << "zuconv: 書き込みに失敗しました: " << output << "\n";
+    err << "zuconv: 書き込みに失敗しました: " << core::PrintableText(output) << "\n";
     return 1;
   }
   out << "地域: " << summary.areas << "\n"
@@ -154,7 +155,7 @@ int RunImport(const std::string& input, std::string output, const ImportOptions&
       << "1 単位より小さくて省いた穴: " << summary.tinyHoles << "\n"
       << "点: " << summary.points << "\n"
       << "警告: " << summary.warnings.size() << "\n";
-  for (const std::string& w : summary.warnings) out << "  " << w << "\n";
+  for (const std::string& w : summary.warnings) out << "  " << core::PrintableText(w) << "\n";
   return 0;
 }
 
