@@ -101,3 +101,13 @@ TEST(RenderDataFile, RefusalsExitWithTheMessage) {
   }
   EXPECT_EQ(Render(FIXTURE_DIR "/kanto.idt", folder.Out(), map::DataMapKind::Circle), 2);
 }
+
+TEST(RenderDataFile, MessagesShowTheBytesOfTheFileEscaped) {
+  DataFolder folder;
+  const std::string path = (folder.dir / "a.dat").string();
+  platform::SaveAtomically(path, "\x1b[2Jmissing.idt\r\n\r\n1\r\n2\r\n");
+  std::string err;
+  EXPECT_EQ(Render(path, folder.Out(), {}, 0, &err), 1);
+  EXPECT_NE(err.find("\\x1b[2Jmissing.idt"), std::string::npos) << err;
+  EXPECT_EQ(err.find('\x1b'), std::string::npos);
+}
