@@ -17,16 +17,7 @@ constexpr std::uint32_t Bit(int mode) { return 1u << mode; }
 OptionTable<CommandLine> MakeTable() {
   OptionTable<CommandLine> t;
   t.program = "zuconv";
-  t.wording = {"使い方:",
-               "オプション:",
-               "%1 のオプション:",
-               "知らないオプションです: %1",
-               "%1 に値がありません",
-               "%1 はここでは使えません",
-               "%1 はほかの変換と一緒には使えません",
-               "%1 のファイル名が足りません",
-               "%1 のファイル名が多すぎます",
-               "%1 --help で使い方を表示します"};
+  t.wording.twoModes = "%1 はほかの変換と一緒には使えません";
   t.modes = {
       {"[FILE...]", "窓を開きます (最後の FILE を入力欄に入れて)", 0, static_cast<std::size_t>(-1)},
       {"--to-text IN.IDT [OUT.TXT]", "地図情報ファイルをテキストにします", 1, 2},

@@ -14,7 +14,7 @@ constexpr std::uint32_t Bit(int mode) { return 1u << mode; }
 
 std::string ReadClasses(const std::string& value, int* classes) {
   long k = 0;
-  if (!platform::ReadWholeNumber(value, 2, 8, &k)) return "takes a number from 2 to 8, not " + value;
+  if (!platform::ReadWholeNumber(value, 2, 8, &k)) return "2 から 8 までの数です (" + value + " は使えません)";
   *classes = static_cast<int>(k);
   return std::string();
 }
@@ -23,42 +23,42 @@ OptionTable<CommandLine> MakeTable() {
   OptionTable<CommandLine> t;
   t.program = "tiruma2";
   t.modes = {
-      {"[FILE...]", "opens the window; the last FILE (a data file or an IDT map file) is opened at start", 0,
+      {"[FILE...]", "窓を開きます (最後の FILE: データファイルか IDT 地図ファイルを開いて)", 0,
        static_cast<std::size_t>(-1)},
       {"--render INPUT -o OUTPUT [--kind KIND] [--classes K]",
-       "draws the map of an IDT map file or of a data file into a PNG, PDF or SVG file", 1, 1},
+       "IDT 地図ファイルかデータファイルの地図を PNG, PDF, SVG ファイルに描きます", 1, 1},
       {"--stats DATA [--classes K] [--circle]",
-       "prints the statistics and proposed class limits (or circle values) of a data file", 1, 1},
+       "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
   };
   t.entries = {
-      Entry{{{"h", "help"}, "", "prints this help and exits", -1, 0, true},
+      Entry{{{"h", "help"}, "", "この使い方を表示します", -1, 0, true},
             [](CommandLine& c, const std::string&) { return c.help = true, std::string(); }},
-      Entry{{{"version"}, "", "prints the version and exits", -1, 0, true},
+      Entry{{{"version"}, "", "版を表示します", -1, 0, true},
             [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
-      Entry{{{"render"}, "", "draws a map without a window", RenderMode, Bit(RenderMode)}, nullptr},
-      Entry{{{"stats"}, "", "prints a data file's statistics without a window", StatsMode, Bit(StatsMode)}, nullptr},
-      Entry{{{"o", "output"}, "OUTPUT", "the picture to write: .png, .pdf or .svg", -1, Bit(RenderMode)},
+      Entry{{{"render"}, "", "窓を開かずに地図を描きます", RenderMode, Bit(RenderMode)}, nullptr},
+      Entry{{{"stats"}, "", "窓を開かずにデータの統計を表示します", StatsMode, Bit(StatsMode)}, nullptr},
+      Entry{{{"o", "output"}, "OUTPUT", "書き出す画像: .png, .pdf, .svg", -1, Bit(RenderMode)},
             [](CommandLine& c, const std::string& v) {
-              if (v.empty()) return std::string("needs a file name");
+              if (v.empty()) return std::string("ファイル名がありません");
               c.render.output = v;
               return std::string();
             }},
-      Entry{{{"kind"}, "KIND", "choropleth (the default), circle or blank, for a data file", -1, Bit(RenderMode)},
+      Entry{{{"kind"}, "KIND", "データファイルの地図の種類: choropleth (塗り分け、既定), circle (円グラフ), blank (白地図)", -1, Bit(RenderMode)},
             [](CommandLine& c, const std::string& v) {
               if (v == "choropleth") c.render.kind = map::DataMapKind::Choropleth;
               else if (v == "circle") c.render.kind = map::DataMapKind::Circle;
               else if (v == "blank") c.render.kind = map::DataMapKind::Blank;
-              else return "takes choropleth, circle or blank, not " + v;
+              else return "choropleth, circle, blank のどれかです (" + v + " は使えません)";
               return std::string();
             }},
-      Entry{{{"classes"}, "K", "the number of classes, 2 to 8 (default: the setting)", -1,
+      Entry{{{"classes"}, "K", "塗り分け区分数 2..8 (既定: 設定のまま)", -1,
              Bit(RenderMode) | Bit(StatsMode)},
             [](CommandLine& c, const std::string& v) {
               std::string error = ReadClasses(v, &c.render.classes);
               c.stats.classes = c.render.classes;
               return error;
             }},
-      Entry{{{"circle"}, "", "the circle-graph dialog instead of the data information", -1, Bit(StatsMode)},
+      Entry{{{"circle"}, "", "データ情報の代わりに円グラフの値", -1, Bit(StatsMode)},
             [](CommandLine& c, const std::string&) { return c.stats.circle = true, std::string(); }},
   };
   return t;
@@ -92,7 +92,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   switch (parsed.mode) {
     case RenderMode:
       if (request.render.output.empty()) {
-        err << platform::RefusalText(table.Syntax(), "--render needs -o OUTPUT");
+        err << platform::RefusalText(table.Syntax(), "--render には -o OUTPUT が要ります");
         return 2;
       }
       request.render.program = program;

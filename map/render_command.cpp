@@ -104,13 +104,13 @@ std::string SizeProblem(const core::Workspace& ws, Extent extent, Format format)
   const std::int32_t mapHeight = t.Y(ws.MapResolution.y) - t.Y(0);
   const std::string size = std::to_string(extent.width) + "x" + std::to_string(extent.height);
   if (mapWidth < 1 || mapHeight < 1)
-    return "the map has no area to draw (@RESOLUTION " + std::to_string(ws.MapResolution.x) + "," +
-           std::to_string(ws.MapResolution.y) + " at DrawSize " + Decimal(ws.DrawScaleX) + "," +
+    return "地図に描く広さがありません (@RESOLUTION " + std::to_string(ws.MapResolution.x) + "," +
+           std::to_string(ws.MapResolution.y) + ", DrawSize " + Decimal(ws.DrawScaleX) + "," +
            Decimal(ws.DrawScaleY) + ")";
   if (extent.width > MaxSide || extent.height > MaxSide)
-    return "the picture would be " + size + " pixels; a side may be at most " + std::to_string(MaxSide);
+    return "画像が " + size + " 画素になります。一辺は " + std::to_string(MaxSide) + " 画素までです";
   if (format == Format::Png && static_cast<std::int64_t>(extent.width) * extent.height > MaxPixels)
-    return "the picture would be " + size + " pixels; a PNG may hold at most " + std::to_string(MaxPixels);
+    return "画像が " + size + " 画素になります。PNG は " + std::to_string(MaxPixels) + " 画素までです";
   return std::string();
 }
 
@@ -120,16 +120,16 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --render: ";
   const Format format = OutputFormat(req.output);
   if (format == Format::None) {
-    err << prefix << "the output must end in .png, .pdf or .svg: " << core::PrintableText(req.output) << '\n';
+    err << prefix << "出力の拡張子は .png, .pdf, .svg のどれかです: " << core::PrintableText(req.output) << '\n';
     return 2;
   }
   const bool mapFileGiven = IsMapFileName(req.input);
   if (mapFileGiven && req.kind && *req.kind != DataMapKind::Blank) {
-    err << prefix << "--kind choropleth and circle need a data file\n";
+    err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
     return 2;
   }
   if (platform::SameFile(req.input, req.output)) {
-    err << prefix << "the output is the input file: " << core::PrintableText(req.output) << '\n';
+    err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
     return 1;
   }
 
@@ -149,7 +149,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
                 ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
   if (!shown) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
-    err << prefix << "the output is the map file of the data: " << core::PrintableText(req.output) << '\n';
+    err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;
   }
 
@@ -165,7 +165,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
                        : format == Format::Svg ? EncodeSvg(*ws, res, extent, &bytes)
                                                : EncodePng(*ws, res, extent, &bytes);
   if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
-    err << prefix << core::PrintableText(req.output) << " could not be written\n";
+    err << prefix << core::PrintableText(req.output) << " に書き込めませんでした\n";
     return 1;
   }
   return 0;

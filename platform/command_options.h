@@ -11,19 +11,19 @@
 
 namespace platform {
 
-// The texts of the refusals, in the program's own language; "%1" stands for the option or the
-// mode.
+// The headings of the help and the texts of the refusals; "%1" stands for the option or the
+// mode (for seeHelp, the program).
 struct CommandWording {
-  std::string usage = "usage:";
-  std::string options = "options:";
-  std::string modeOptions = "options of %1:";
-  std::string unknownOption = "unknown option %1";
-  std::string missingValue = "%1 needs a value";
-  std::string notInMode = "%1 does not apply here";
-  std::string twoModes = "%1 cannot be combined with another mode";
-  std::string tooFewFiles = "%1 needs a file name";
-  std::string tooManyFiles = "too many file names for %1";
-  std::string seeHelp = "%1 --help lists the options";
+  std::string usage = "使い方:";
+  std::string options = "オプション:";
+  std::string modeOptions = "%1 のオプション:";
+  std::string unknownOption = "知らないオプションです: %1";
+  std::string missingValue = "%1 に値がありません";
+  std::string notInMode = "%1 はここでは使えません";
+  std::string twoModes = "%1 はほかの動作と一緒には使えません";
+  std::string tooFewFiles = "%1 のファイル名が足りません";
+  std::string tooManyFiles = "%1 のファイル名が多すぎます";
+  std::string seeHelp = "%1 --help で使い方を表示します";
 };
 
 struct CommandMode {

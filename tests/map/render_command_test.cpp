@@ -111,7 +111,7 @@ TEST(RunRenderCommand, NeverWritesOverTheFilesItReads) {
   for (const char* output : {"data.png", "sub/../data.png", "./data.png", "link.png", "hard.png", "kanto.svg"}) {
     std::string err;
     EXPECT_EQ(RenderWith(input, (folder.dir / output).string(), &err), 1) << output;
-    EXPECT_NE(err.find("the output is"), std::string::npos) << err;
+    EXPECT_NE(err.find("出力が"), std::string::npos) << err;
   }
   EXPECT_EQ(*platform::ReadFileBytes(input), data);
   EXPECT_EQ(*platform::ReadFileBytes((folder.dir / "kanto.svg").string()), map);
@@ -140,11 +140,11 @@ TEST(RunRenderCommand, PictureSizeFaultsAreNamedAndNothingIsWritten) {
     const char* message;
   } cases[] = {
       {"2.00,2.00", "640,400", "map.2020.png", 0, ""},  // the extension is the last one
-      {"2.00,2.00", "-5,0", "out.png", 1, "no area"},
-      {"2.00,2.00", "640,0", "out.svg", 1, "no area"},
-      {"0.00,0.00", "640,400", "out.png", 1, "no area"},
-      {"60.00,1.00", "640,400", "out.pdf", 1, "at most 32767"},
-      {"40.00,40.00", "640,400", "out.png", 1, "a PNG may hold at most"},
+      {"2.00,2.00", "-5,0", "out.png", 1, "描く広さがありません"},
+      {"2.00,2.00", "640,0", "out.svg", 1, "描く広さがありません"},
+      {"0.00,0.00", "640,400", "out.png", 1, "描く広さがありません"},
+      {"60.00,1.00", "640,400", "out.pdf", 1, "32767 画素まで"},
+      {"40.00,40.00", "640,400", "out.png", 1, "PNG は 268435456 画素まで"},
   };
   for (const Case& c : cases) {
     ProgramFolder folder(c.drawSize);
