@@ -207,8 +207,9 @@ void PainterDevice::FillTiles(const QPainterPath& shape) {
   Rgb clear = hatch ? back_ : brush_.clearColour;
   if (gaps) painter_.fillPath(shape, ToColor(clear));
   if (gaps && clear == brush_.colour) return;
-  // Lines go where the page shows (a picture grows with what it records, so there the
-  // 16-bit device plane bounds them).
+  // Lines go where the page shows. A picture grows with what it records: there the 16-bit
+  // device plane from its origin bounds them (played back, image targets restart the dashes
+  // of a line that begins beyond their edge).
   QRectF area = shape.boundingRect();
   bool invertible = false;
   QTransform toLogical = painter_.combinedTransform().inverted(&invertible);
@@ -216,7 +217,7 @@ void PainterDevice::FillTiles(const QPainterPath& shape) {
   QPaintDevice* target = painter_.device();
   area &= toLogical.mapRect(target && target->devType() != QInternal::Picture
                                 ? QRectF(0, 0, target->width(), target->height())
-                                : QRectF(-32768, -32768, 65536, 65536));
+                                : QRectF(0, 0, 32768, 32768));
   if (painter_.hasClipping()) area &= painter_.clipBoundingRect();
   DrawTileLines(painter_, shape, area, TileLines(hatch ? HatchRows(brush_.hatch) : brush_.rows), ToColor(brush_.colour),
                 painter_.brushOrigin(), patternScale_);

@@ -397,3 +397,30 @@ TEST(PainterDevice, HatchesAndTilesOnAStoredDrawingMatchTheImageCellForCell) {
         }
       }
 }
+
+// A strongly zoomed map on a stored drawing: lines are drawn only over the device plane, so
+// an area with corners far beyond it costs no more than one that fills the page.
+TEST(PainterDevice, AHatchedAreaFarBeyondAStoredDrawingStillFillsWhatShows) {
+  QPicture picture;
+  {
+    QPainter painter(&picture);
+    PainterDevice dev(painter);
+    dev.SelectPen(NoPen);
+    dev.SelectBrush(HatchBrush(HatchStyle::DiagCross, 0xFF0000));
+    const DevicePoint square[4] = {{-1000000000, -1000000000}, {20, -1000000000}, {20, 1000000000}, {-1000000000, 1000000000}};
+    dev.Polygon(square, 4);
+  }
+  EXPECT_LT(picture.size(), 4 << 20);
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(White);
+  {
+    QPainter painter(&image);
+    picture.play(&painter);
+  }
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      bool set = x % 8 == y % 8 || x % 8 == 7 - y % 8;
+      ASSERT_EQ(image.pixel(x, y), set ? Red : White) << x << "," << y;
+    }
+  EXPECT_EQ(image.pixel(30, 30), White);
+}
