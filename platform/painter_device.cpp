@@ -23,6 +23,13 @@ QImage Tile(const std::array<std::uint8_t, 8>& rows, QRgb set, QRgb clear) {
   return tile;
 }
 
+QPainterPath BoxPath(const QRectF& box, bool ellipse) {
+  QPainterPath path;
+  if (ellipse) path.addEllipse(box);
+  else path.addRect(box);
+  return path;
+}
+
 }  // namespace
 
 PainterDevice::PainterDevice(QPainter& painter) : painter_(painter) {
@@ -207,20 +214,8 @@ void PainterDevice::FillTiles(const QPainterPath& shape) {
   Rgb clear = hatch ? back_ : brush_.clearColour;
   if (gaps) painter_.fillPath(shape, ToColor(clear));
   if (gaps && clear == brush_.colour) return;
-  // Lines go where the page shows. A picture grows with what it records: there the 16-bit
-  // device plane from its origin bounds them (played back, image targets restart the dashes
-  // of a line that begins beyond their edge).
-  QRectF area = shape.boundingRect();
-  bool invertible = false;
-  QTransform toLogical = painter_.combinedTransform().inverted(&invertible);
-  if (!invertible) return;
-  QPaintDevice* target = painter_.device();
-  area &= toLogical.mapRect(target && target->devType() != QInternal::Picture
-                                ? QRectF(0, 0, target->width(), target->height())
-                                : QRectF(0, 0, 32768, 32768));
-  if (painter_.hasClipping()) area &= painter_.clipBoundingRect();
-  DrawTileLines(painter_, shape, area, TileLines(hatch ? HatchRows(brush_.hatch) : brush_.rows), ToColor(brush_.colour),
-                painter_.brushOrigin(), patternScale_);
+  DrawTileLines(painter_, shape, TileLines(hatch ? HatchRows(brush_.hatch) : brush_.rows), ToColor(brush_.colour),
+                patternScale_);
 }
 
 const QPoint* PainterDevice::Convert(const DevicePoint* points, int count) {
@@ -338,11 +333,7 @@ void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
   }
   // Through the pixel centres of the box, so the outline lies on pixels left..right-1.
   QRectF box(left + 0.5, top + 0.5, right - left - 1.0, bottom - top - 1.0);
-  if (FillsWithTileLines()) {
-    QPainterPath shape;
-    shape.addEllipse(box);
-    FillTiles(shape);
-  }
+  if (FillsWithTileLines()) FillTiles(BoxPath(box, true));
   painter_.drawEllipse(box);
 }
 
@@ -358,11 +349,7 @@ void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t 
   ApplyBrush();
   // The outline covers left..right-1; the toolkit's rectangle covers left..left+width.
   QRect box(left, top, right - left - 1, bottom - top - 1);
-  if (FillsWithTileLines()) {
-    QPainterPath shape;
-    shape.addRect(box);
-    FillTiles(shape);
-  }
+  if (FillsWithTileLines()) FillTiles(BoxPath(box, false));
   painter_.drawRect(box);
 }
 

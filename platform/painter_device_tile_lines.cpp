@@ -1,6 +1,9 @@
 #include "platform/painter_device_tile_lines.h"
 
+#include <QPaintDevice>
 #include <QPen>
+#include <QRectF>
+#include <QTransform>
 #include <cmath>
 
 namespace platform {
@@ -37,6 +40,21 @@ TileLine LineOf(bool vertical, int index, const Cells& cells) {
   return line;
 }
 
+// Lines go where the page shows. A picture grows with what it records: there the 16-bit
+// device plane from its origin bounds them (played back, image targets restart the dashes
+// of a line that begins beyond their edge).
+QRectF VisiblePart(const QPainter& painter, const QPainterPath& shape) {
+  bool invertible = false;
+  QTransform toLogical = painter.combinedTransform().inverted(&invertible);
+  if (!invertible) return {};
+  QPaintDevice* target = painter.device();
+  QRectF area = shape.boundingRect() & toLogical.mapRect(target && target->devType() != QInternal::Picture
+                                                              ? QRectF(0, 0, target->width(), target->height())
+                                                              : QRectF(0, 0, 32768, 32768));
+  if (painter.hasClipping()) area &= painter.clipBoundingRect();
+  return area;
+}
+
 }  // namespace
 
 std::vector<TileLine> TileLines(const std::array<std::uint8_t, 8>& rows) {
@@ -71,9 +89,11 @@ std::vector<TileLine> TileLines(const std::array<std::uint8_t, 8>& rows) {
   return lines;
 }
 
-void DrawTileLines(QPainter& painter, const QPainterPath& shape, const QRectF& area, const std::vector<TileLine>& lines,
-                   const QColor& colour, QPointF origin, double cell) {
+void DrawTileLines(QPainter& painter, const QPainterPath& shape, const std::vector<TileLine>& lines, const QColor& colour,
+                   double cell) {
+  const QRectF area = VisiblePart(painter, shape);
   if (lines.empty() || area.isEmpty() || !(cell > 0)) return;
+  const QPointF origin = painter.brushOrigin();
   const double period = 8 * cell;
   painter.save();
   painter.setClipPath(shape, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);

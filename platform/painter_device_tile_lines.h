@@ -8,7 +8,6 @@
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRectF>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -28,10 +27,10 @@ struct TileLine {
 // of them: full rows and columns first, then the rest in the direction that needs fewer.
 std::vector<TileLine> TileLines(const std::array<std::uint8_t, 8>& rows);
 
-// Draws the lines over `area` (the part of the shape that can show), clipped to `shape`.
-// Tile cells are `cell` device units wide and the tile's top-left corner sits at `origin`.
-// The painter's pen, brush and clip are left as they were.
-void DrawTileLines(QPainter& painter, const QPainterPath& shape, const QRectF& area, const std::vector<TileLine>& lines,
-                   const QColor& colour, QPointF origin, double cell);
+// Draws the lines over the part of `shape` that the page can show, clipped to the shape. Tile
+// cells are `cell` units wide, and a tile's top-left corner sits at the painter's brush
+// origin. The painter's pen, brush and clip are left as they were.
+void DrawTileLines(QPainter& painter, const QPainterPath& shape, const std::vector<TileLine>& lines, const QColor& colour,
+                   double cell);
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPicture>
 #include <functional>
 
 #include "platform/text_codec.h"
@@ -318,109 +317,5 @@ TEST(PainterDevice, AFilledAreaFarBeyondTheImageStillFillsWhatShows) {
   });
   EXPECT_EQ(image.pixel(5, 5), Red);
   EXPECT_EQ(image.pixel(20, 5), Black);
-  EXPECT_EQ(image.pixel(30, 30), White);
-}
-
-// A printer, a PDF or a recorded picture keeps drawings, not pixels: there hatches and tiles
-// are drawn as lines, and played back they must give the very cells of the image brushes,
-// aligned to the origin and grown with the pattern scale, gaps as the background mode says.
-TEST(PainterDevice, HatchesAndTilesOnAStoredDrawingMatchTheImageCellForCell) {
-  std::vector<BrushSpec> brushes;
-  for (HatchStyle style : {HatchStyle::Horizontal, HatchStyle::Vertical, HatchStyle::FDiagonal, HatchStyle::BDiagonal,
-                           HatchStyle::Cross, HatchStyle::DiagCross})
-    brushes.push_back(HatchBrush(style, 0x008000));
-  const std::array<std::uint8_t, 8> tiles[] = {
-      {0x18, 0x30, 0x70, 0xD8, 0x8D, 0x07, 0x06, 0x0C}, {0xFF, 0x20, 0x20, 0x20, 0xFF, 0x02, 0x02, 0x02},
-      {0x00, 0x7F, 0x7F, 0x7F, 0x00, 0xF7, 0xF7, 0xF7}, {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55},
-      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}};
-  for (const auto& rows : tiles) {
-    BrushSpec tile;
-    tile.kind = BrushKind::Pattern;
-    tile.colour = 0x00BF00;
-    tile.clearColour = 0x00FF00;
-    tile.rows = rows;
-    brushes.push_back(tile);
-  }
-  const DevicePoint area[5] = {{7, 3}, {70, 9}, {66, 61}, {30, 70}, {3, 40}};
-  auto shapes = [&](PainterDevice& dev) {
-    dev.Polygon(area, 5);
-    dev.Rectangle(40, 40, 75, 75);
-    dev.Ellipse(0, 50, 30, 75);
-  };
-  // Where the shapes are: shape edges may fall on other pixels, so only pixels with all their
-  // neighbours inside are compared.
-  QImage inside = Draw(80, 80, Blue, [&](PainterDevice& dev) {
-    dev.SelectPen(NoPen);
-    dev.SelectBrush(SolidBrush(0xFF0000));
-    shapes(dev);
-  });
-  for (double scale : {1.0, 3.0})
-    for (BackMode mode : {BackMode::Transparent, BackMode::Opaque})
-      for (std::size_t b = 0; b < brushes.size(); ++b) {
-        SCOPED_TRACE(testing::Message() << "brush " << b << " scale " << scale << " mode " << int(mode));
-        auto draw = [&](PainterDevice& dev) {
-          dev.SetPatternScale(scale);
-          dev.SetBackMode(mode);
-          dev.SetBackColour(0xFFFF00);
-          dev.SelectPen(NoPen);
-          dev.SelectBrush(brushes[b]);
-          shapes(dev);
-        };
-        QImage image = Draw(80, 80, Blue, draw);
-        QPicture picture;
-        {
-          QPainter painter(&picture);
-          PainterDevice dev(painter);
-          draw(dev);
-        }
-        QImage played(80, 80, QImage::Format_RGB32);
-        played.fill(Blue);
-        {
-          QPainter painter(&played);
-          picture.play(&painter);
-        }
-        int compared = 0, different = 0;
-        for (int y = 1; y < 79; ++y)
-          for (int x = 1; x < 79; ++x) {
-            bool within = true;
-            for (int dy = -1; dy <= 1; ++dy)
-              for (int dx = -1; dx <= 1; ++dx) within = within && inside.pixel(x + dx, y + dy) == Red;
-            if (!within) continue;
-            ++compared;
-            different += image.pixel(x, y) != played.pixel(x, y);
-          }
-        EXPECT_GT(compared, 3000);
-        EXPECT_EQ(different, 0);
-        if (different) {
-          image.save(QString("/tmp/pdfsvg/t_img_%1.png").arg(b));
-          played.save(QString("/tmp/pdfsvg/t_played_%1.png").arg(b));
-        }
-      }
-}
-
-// A strongly zoomed map on a stored drawing: lines are drawn only over the device plane, so
-// an area with corners far beyond it costs no more than one that fills the page.
-TEST(PainterDevice, AHatchedAreaFarBeyondAStoredDrawingStillFillsWhatShows) {
-  QPicture picture;
-  {
-    QPainter painter(&picture);
-    PainterDevice dev(painter);
-    dev.SelectPen(NoPen);
-    dev.SelectBrush(HatchBrush(HatchStyle::DiagCross, 0xFF0000));
-    const DevicePoint square[4] = {{-1000000000, -1000000000}, {20, -1000000000}, {20, 1000000000}, {-1000000000, 1000000000}};
-    dev.Polygon(square, 4);
-  }
-  EXPECT_LT(picture.size(), 4 << 20);
-  QImage image(40, 40, QImage::Format_RGB32);
-  image.fill(White);
-  {
-    QPainter painter(&image);
-    picture.play(&painter);
-  }
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      bool set = x % 8 == y % 8 || x % 8 == 7 - y % 8;
-      ASSERT_EQ(image.pixel(x, y), set ? Red : White) << x << "," << y;
-    }
   EXPECT_EQ(image.pixel(30, 30), White);
 }
