@@ -1,6 +1,7 @@
 #include "platform/painter_device_tile_lines.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
 #include <QRectF>
 #include <QTransform>
@@ -95,6 +96,13 @@ void DrawTileLines(QPainter& painter, const QPainterPath& shape, const std::vect
   if (lines.empty() || area.isEmpty() || !(cell > 0)) return;
   const QPointF origin = painter.brushOrigin();
   const double period = 8 * cell;
+  // In a PDF lines and dashes are a hair (1/1024 cell) narrower and shorter, half of it on each
+  // side: readers that paint every pixel a shape touches would otherwise paint the next row or
+  // cell too, and the missing hair changes no 8-bit colour. (Image targets, which play recorded pictures back,
+  // fade lines thinner than a pixel: they get whole cells.)
+  const QPaintEngine* engine = painter.paintEngine();
+  const double hair = engine && engine->type() == QPaintEngine::Pdf ? 1.0 / 1024 : 0.0;
+  const double width = cell * (1 - hair);
   painter.save();
   painter.setClipPath(shape, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
   painter.setBackgroundMode(Qt::TransparentMode);  // the off dashes are gaps, never background
@@ -106,11 +114,15 @@ void DrawTileLines(QPainter& painter, const QPainterPath& shape, const std::vect
     const double acrossFrom = v ? area.left() : area.top(), acrossTo = v ? area.right() : area.bottom();
     const double alongOrigin = (v ? origin.y() : origin.x()) + line.start * cell;
     const double acrossOrigin = (v ? origin.x() : origin.y()) + line.index * cell;
-    QPen pen(colour, cell, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     if (!line.dashes.isEmpty()) {
-      pen.setDashPattern(line.dashes);  // in pen widths: cells
-      double phase = std::fmod(alongFrom - alongOrigin, period);
-      pen.setDashOffset((phase < 0 ? phase + period : phase) / cell);
+      // Dashes count in pen widths; each "on" loses a hair that the "off" after it gains.
+      QList<qreal> dashes;
+      for (qsizetype i = 0; i < line.dashes.size(); ++i)
+        dashes << (line.dashes[i] + (i % 2 ? hair : -hair)) * cell / width;
+      pen.setDashPattern(dashes);
+      double phase = std::fmod(alongFrom - alongOrigin + period - hair * cell / 2, period);
+      pen.setDashOffset((phase < 0 ? phase + period : phase) / width);
     }
     QPainterPath path;
     for (double k = std::floor((acrossFrom - acrossOrigin) / period);; ++k) {
