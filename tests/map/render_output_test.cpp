@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 
 #include "map/render_command.h"
 #include "platform/file_io.h"
@@ -34,7 +35,11 @@ struct SampleFolder {
   // Renders the sample data into map.<extension>; returns the file's bytes.
   std::string Render(const std::string& extension) const {
     std::string out = (dir / ("map." + extension)).string();
-    EXPECT_EQ(map::RunRenderCommand({"tiruma2", "--render", (dir / "人口2020.DAT").string(), "-o", out}), 0);
+    map::RenderRequest request;
+    request.input = (dir / "人口2020.DAT").string();
+    request.output = out;
+    std::ostringstream errors;
+    EXPECT_EQ(map::RunRenderCommand(request, errors), 0) << errors.str();
     return platform::ReadFileBytes(out).value_or("");
   }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
