@@ -5,8 +5,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QDir>
+#include <QPdfWriter>
 #include <QPicture>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/painter_device.h"
@@ -55,6 +60,29 @@ QImage Played(const std::function<void(PainterDevice&)>& draw) {
   return image;
 }
 
+// Each drawing on a page of one PDF at 96 dpi, read back by pdftoppm (poppler-utils).
+std::vector<QImage> PdfPages(const std::vector<std::function<void(PainterDevice&)>>& draws) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("pages.pdf");
+  {
+    QPdfWriter pdf(file);
+    pdf.setResolution(96);
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(60, 60), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&pdf);
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      if (i) pdf.newPage();
+      painter.fillRect(QRect(0, 0, 80, 80), QColor(Blue));
+      PainterDevice dev(painter);
+      draws[i](dev);
+    }
+  }
+  EXPECT_EQ(QProcess::execute("pdftoppm", {"-r", "96", "-png", file, dir.filePath("page")}), 0);
+  std::vector<QImage> pages;
+  for (const QString& name : QDir(dir.path()).entryList({"page-*.png"}, QDir::Files, QDir::Name))
+    pages.push_back(QImage(dir.filePath(name)).convertToFormat(QImage::Format_RGB32));
+  return pages;
+}
+
 }  // namespace
 
 // Every set cell of a tile is covered, by few lines: full rows and columns as solid lines.
@@ -86,8 +114,9 @@ TEST(TileLines, CoverEachSetCellWithFewLines) {
 }
 
 // A printer, a PDF or a recorded picture keeps drawings, not pixels: there hatches and tiles
-// are drawn as lines, and played back they must give the very cells of the image brushes,
-// aligned to the origin and grown with the pattern scale, gaps as the background mode says.
+// are drawn as lines, and played back (or read by an independent PDF reader) they must give
+// the very cells of the image brushes, aligned to the origin and grown with the pattern
+// scale, gaps as the background mode says.
 TEST(TileLines, OnAStoredDrawingMatchTheImageBrushesCellForCell) {
   std::vector<BrushSpec> brushes;
   for (HatchStyle style : {HatchStyle::Horizontal, HatchStyle::Vertical, HatchStyle::FDiagonal, HatchStyle::BDiagonal,
@@ -103,45 +132,62 @@ TEST(TileLines, OnAStoredDrawingMatchTheImageBrushesCellForCell) {
     tile.rows = rows;
     brushes.push_back(tile);
   }
-  const DevicePoint area[5] = {{7, 3}, {70, 9}, {66, 61}, {30, 70}, {3, 40}};
+  // Apart from each other: where a smoothed edge lies over another shape, it blends.
+  const DevicePoint area[5] = {{7, 3}, {50, 6}, {46, 36}, {20, 40}, {3, 25}};
   auto shapes = [&](PainterDevice& dev) {
     dev.Polygon(area, 5);
-    dev.Rectangle(40, 40, 75, 75);
-    dev.Ellipse(0, 50, 30, 75);
+    dev.Rectangle(50, 42, 78, 78);
+    dev.Ellipse(2, 45, 40, 78);
   };
-  // Where the shapes are: shape edges may fall on other pixels, so only pixels with all their
-  // neighbours inside are compared.
+  // Where the shapes are: shape edges may fall on other pixels (and a PDF reader smooths them),
+  // so only pixels with all their neighbours within two pixels inside are compared.
   QImage inside = Draw([&](PainterDevice& dev) {
     dev.SelectPen(NoPen);
     dev.SelectBrush(Brush(BrushKind::Solid, 0xFF0000));
     shapes(dev);
   });
+  struct Case {
+    std::string name;
+    std::function<void(PainterDevice&)> draw;
+  };
+  std::vector<Case> cases;
   for (double scale : {1.0, 3.0})
     for (BackMode mode : {BackMode::Transparent, BackMode::Opaque})
-      for (std::size_t b = 0; b < brushes.size(); ++b) {
-        SCOPED_TRACE(testing::Message() << "brush " << b << " scale " << scale << " mode " << int(mode));
-        auto draw = [&](PainterDevice& dev) {
-          dev.SetPatternScale(scale);
-          dev.SetBackMode(mode);
-          dev.SetBackColour(0xFFFF00);
-          dev.SelectPen(NoPen);
-          dev.SelectBrush(brushes[b]);
-          shapes(dev);
-        };
-        QImage image = Draw(draw), played = Played(draw);
-        int compared = 0, different = 0;
-        for (int y = 1; y < 79; ++y)
-          for (int x = 1; x < 79; ++x) {
-            bool within = true;
-            for (int dy = -1; dy <= 1; ++dy)
-              for (int dx = -1; dx <= 1; ++dx) within = within && inside.pixel(x + dx, y + dy) == Red;
-            if (!within) continue;
-            ++compared;
-            different += image.pixel(x, y) != played.pixel(x, y);
-          }
-        EXPECT_GT(compared, 3000);
-        EXPECT_EQ(different, 0);
-      }
+      for (std::size_t b = 0; b < brushes.size(); ++b)
+        cases.push_back({"brush " + std::to_string(b) + " scale " + std::to_string(scale) + " mode " +
+                             std::to_string(int(mode)),
+                         [&, scale, mode, b](PainterDevice& dev) {
+                           dev.SetPatternScale(scale);
+                           dev.SetBackMode(mode);
+                           dev.SetBackColour(0xFFFF00);
+                           dev.SelectPen(NoPen);
+                           dev.SelectBrush(brushes[b]);
+                           shapes(dev);
+                         }});
+  std::vector<std::function<void(PainterDevice&)>> draws;
+  for (const Case& c : cases) draws.push_back(c.draw);
+  std::vector<QImage> pdf = PdfPages(draws);
+  ASSERT_EQ(pdf.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const QImage image = Draw(cases[i].draw), played = Played(cases[i].draw);
+    for (const QImage* read : std::initializer_list<const QImage*>{&played, &pdf[i]}) {
+      const QImage& stored = *read;
+      ASSERT_EQ(stored.size(), image.size());
+      int compared = 0, different = 0;
+      for (int y = 2; y < 78; ++y)
+        for (int x = 2; x < 78; ++x) {
+          bool within = true;
+          for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) within = within && inside.pixel(x + dx, y + dy) == Red;
+          if (!within) continue;
+          ++compared;
+          different += image.pixel(x, y) != stored.pixel(x, y);
+        }
+      EXPECT_GT(compared, 1500);
+      EXPECT_EQ(different, 0) << (read == &played ? "picture" : "PDF");
+    }
+  }
 }
 
 // A strongly zoomed map on a stored drawing: lines are drawn only over the device plane, so
