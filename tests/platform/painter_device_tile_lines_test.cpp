@@ -1,11 +1,12 @@
-// Hatches and tiles on targets that keep drawings: recorded as lines, played back on an image.
+// Hatches and tiles on targets that keep drawings: recorded as lines, then played back on an
+// image or read from a PDF.
 #include "platform/painter_device_tile_lines.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QDir>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QProcess>
@@ -40,9 +41,11 @@ BrushSpec HatchBrush(HatchStyle style, Rgb colour) {
 QImage Draw(const std::function<void(PainterDevice&)>& draw) {
   QImage image(80, 80, QImage::Format_RGB32);
   image.fill(Blue);
-  QPainter painter(&image);
-  PainterDevice dev(painter);
-  draw(dev);
+  {
+    QPainter painter(&image);
+    PainterDevice dev(painter);
+    draw(dev);
+  }
   return image;
 }
 
@@ -55,8 +58,10 @@ QImage Played(const std::function<void(PainterDevice&)>& draw) {
   }
   QImage image(80, 80, QImage::Format_RGB32);
   image.fill(Blue);
-  QPainter painter(&image);
-  picture.play(&painter);
+  {
+    QPainter painter(&image);
+    picture.play(&painter);
+  }
   return image;
 }
 
