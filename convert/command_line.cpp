@@ -2,58 +2,113 @@
 
 #include "convert/convert_files.h"
 #include "convert/gis/import_command.h"
+#include "core/printable_text.h"
+#include "version.h"
 
 namespace convert {
 
+using platform::OptionTable;
+using Entry = OptionTable<CommandLine>::Entry;
+
 namespace {
 
-constexpr const char* kUsage =
-    "使い方:\n"
-    "  zuconv                              窓を開きます\n"
-    "  zuconv --to-text IN.IDT [OUT.TXT]   地図情報ファイルをテキストにします\n"
-    "  zuconv --to-idt IN.TXT [OUT.IDT]    テキストから地図情報ファイルを作ります\n"
-    "  zuconv --import IN -o OUT.IDT [オプション]   境界ファイルを取り込みます (--import --help)\n";
+constexpr std::uint32_t Bit(int mode) { return 1u << mode; }
+
+OptionTable<CommandLine> MakeTable() {
+  OptionTable<CommandLine> t;
+  t.program = "zuconv";
+  t.wording.twoModes = "%1 はほかの変換と一緒には使えません";
+  t.modes = {
+      {"[FILE...]", "窓を開きます (最後の FILE を入力欄に入れて)", 0, static_cast<std::size_t>(-1)},
+      {"--to-text IN.IDT [OUT.TXT]", "地図情報ファイルをテキストにします", 1, 2},
+      {"--to-idt IN.TXT [OUT.IDT]", "テキストから地図情報ファイルを作ります", 1, 2},
+      {"--import IN -o OUT.IDT [オプション]",
+       "境界ファイル (Shapefile, GeoJSON, GeoPackage) を取り込みます", 1, 1},
+  };
+  t.entries = {
+      Entry{{{"h", "help"}, "", "この使い方を表示します", -1, 0, true},
+            [](CommandLine& c, const std::string&) { return c.help = true, std::string(); }},
+      Entry{{{"version"}, "", "版を表示します", -1, 0, true},
+            [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
+      Entry{{{"to-text"}, "", "IDT → テキスト", ToTextMode, Bit(ToTextMode)}, nullptr},
+      Entry{{{"to-idt"}, "", "テキスト → IDT", ToIdtMode, Bit(ToIdtMode)}, nullptr},
+      Entry{{{"import"}, "", "境界ファイル → IDT", ImportMode, Bit(ImportMode)}, nullptr},
+      Entry{{{"o", "output"}, "OUT.IDT", "書き出す地図情報ファイル", -1, Bit(ImportMode)},
+            [](CommandLine& c, const std::string& v) {
+              if (v.empty()) return std::string("ファイル名がありません");
+              c.output = v;
+              return std::string();
+            }},
+  };
+  for (gis::ImportOption& o : gis::ImportOptionEntries()) {
+    o.syntax.modes = Bit(ImportMode);
+    t.entries.push_back(Entry{o.syntax, [apply = o.apply](CommandLine& c, const std::string& v) {
+                                return apply(c.import, v);
+                              }});
+  }
+  return t;
+}
+
+int Convert(bool toText, const std::vector<std::string>& files, std::ostream& err) {
+  const std::string& first = files[0];
+  const std::string second = files.size() == 2 ? files[1] : "";
+  if (first.empty() || (files.size() == 2 && second.empty())) {
+    err << "zuconv: ファイル名が空です\n";
+    return 2;
+  }
+  // The names are completed as the window completes them. Without an output name the IDT
+  // file takes the text file's name, as the text file takes the IDT file's.
+  const FileNames names = toText ? CompleteNames(first, second)
+                                 : CompleteNames(second.empty() ? OtherName(first, ".IDT") : second, first);
+  Outcome r = ConvertFiles(toText ? Direction::IdtToTxt : Direction::TxtToIdt, names.idt, names.txt);
+  if (!r.ok) {
+    err << "zuconv: 変換に失敗しました: " << core::PrintableText(r.message) << "\n";
+    return 1;
+  }
+  err << "zuconv: 変換しました: " << core::PrintableText(toText ? names.idt : names.txt) << " -> "
+      << core::PrintableText(toText ? names.txt : names.idt) << "\n";
+  return 0;
+}
 
 }  // namespace
 
-bool IsCommandLineRun(const std::vector<std::string>& args) {
-  for (const std::string& a : args) {
-    if (!a.empty() && a[0] == '-') return true;
-  }
-  return false;
+const OptionTable<CommandLine>& ProgramOptions() {
+  static const OptionTable<CommandLine> table = MakeTable();
+  return table;
 }
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-    (args.empty() ? err : out) << kUsage;
-    return args.empty() ? 2 : 0;
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   std::string* windowFile) {
+  const OptionTable<CommandLine>& table = ProgramOptions();
+  CommandLine request;
+  platform::ParsedArguments parsed;
+  std::string error = platform::ApplyArguments(table, args, &request, &parsed);
+  if (error.empty() && parsed.mode == ImportMode && !request.help && !request.version) {
+    if (request.output.empty()) error = "--import には -o OUT.IDT が要ります";
+    else error = gis::CheckImportOptions(request.import);
   }
-  const std::string& command = args[0];
-  if (command == "--import") return gis::RunImportCommand({args.begin() + 1, args.end()}, out, err);
-  if (command != "--to-text" && command != "--to-idt") {
-    err << "zuconv: 知らないオプションです: " << command << "\n" << kUsage;
+  if (!error.empty()) {
+    err << platform::RefusalText(table.Syntax(), core::PrintableText(error));
     return 2;
   }
-  if (args.size() < 2 || args.size() > 3 || args[1].empty() || (args.size() == 3 && args[2].empty())) {
-    err << kUsage;
-    return 2;
+  if (request.help) {
+    out << platform::HelpText(table.Syntax());
+    return 0;
   }
-  const bool toText = command == "--to-text";
-  // The names are completed as the window completes them.
-  const std::string second = args.size() == 3 ? args[2] : "";
-  // Without an output name the IDT file takes the text file's name, as the text file takes
-  // the IDT file's.
-  const FileNames names = toText ? CompleteNames(args[1], second)
-                                 : CompleteNames(second.empty() ? OtherName(args[1], ".IDT") : second, args[1]);
-  Outcome r = ConvertFiles(toText ? Direction::IdtToTxt : Direction::TxtToIdt, names.idt, names.txt);
-  const std::string& from = toText ? names.idt : names.txt;
-  const std::string& to = toText ? names.txt : names.idt;
-  if (!r.ok) {
-    err << "zuconv: 変換に失敗しました: " << r.message << "\n";
-    return 1;
+  if (request.version) {
+    out << "zuconv " TIRUMA2_VERSION "\n";
+    return 0;
   }
-  err << "zuconv: 変換しました: " << from << " -> " << to << "\n";
-  return 0;
+  switch (parsed.mode) {
+    case ToTextMode:
+    case ToIdtMode:
+      return Convert(parsed.mode == ToTextMode, parsed.files, err);
+    case ImportMode:
+      return gis::RunImport(parsed.files[0], request.output, request.import, out, err);
+    default:
+      if (windowFile) *windowFile = parsed.files.empty() ? std::string() : parsed.files.back();
+      return -1;
+  }
 }
 
 }  // namespace convert

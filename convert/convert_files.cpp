@@ -1,11 +1,15 @@
 #include "convert/convert_files.h"
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "convert/atomic_stream.h"
 #include "core/text_utils.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
+#include "platform/same_file.h"
 
 namespace convert {
 
@@ -17,22 +21,6 @@ Outcome OpenFailure(std::string message) {
   Outcome r = Outcome::Fail(std::move(message));
   r.openFailed = true;
   return r;
-}
-
-// Files made on DOS carry upper-case names: a name that does not exist is matched without
-// regard to the case of its letters in the same folder.
-std::string ExistingPath(const std::string& path) {
-  std::error_code ec;
-  if (path.empty() || fs::exists(path, ec)) return path;
-  const fs::path p(path);
-  const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
-  const std::string wanted = core::AsciiUpper(p.filename().string());
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (core::AsciiUpper(it->path().filename().string()) == wanted) {
-      return p.has_parent_path() ? (p.parent_path() / it->path().filename()).string() : it->path().filename().string();
-    }
-  }
-  return path;
 }
 
 }  // namespace
@@ -50,30 +38,26 @@ std::string OtherName(const std::string& path, const std::string& extension) {
   return core::SplitPath(path).name + extension;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  if (fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec)) return true;
-  const fs::path ca = fs::weakly_canonical(a, ec);
-  const fs::path cb = fs::weakly_canonical(b, ec);
-  return !ec && ca == cb;
-}
-
 Outcome ConvertFiles(Direction direction, const std::string& idtPath, const std::string& txtPath) {
   if (direction == Direction::None) return Outcome::Fail("変換の向きが選ばれていません");
   const bool toText = direction == Direction::IdtToTxt;
-  const std::string from = ExistingPath(toText ? idtPath : txtPath);
+  // Files made on DOS carry upper-case names: a missing name is matched regardless of case.
+  const std::string from = platform::ExistingPath(toText ? idtPath : txtPath);
   const std::string& to = toText ? txtPath : idtPath;
-  if (SameFile(from, to)) return Outcome::Fail("入力と出力が同じファイルです: " + to);
+  if (platform::SameFile(from, to)) return Outcome::Fail("入力と出力が同じファイルです: " + to);
 
   std::error_code ec;
   if (fs::is_directory(from, ec)) return OpenFailure("フォルダです: " + from);
-  std::ifstream in(from, std::ios::binary);
-  if (!in) return OpenFailure("開けません: " + from);
+  if (platform::CheckInputFile(from) == platform::InputCheck::NotRegular)
+    return OpenFailure("通常のファイルではありません: " + from);
+  // Read whole through the open that refuses a FIFO or device without waiting on it.
+  std::optional<std::string> bytes = platform::ReadFileBytes(from);
+  if (!bytes) return OpenFailure("開けません: " + from);
+  std::istringstream in(std::move(*bytes));
   AtomicOutput out(to);
   if (!out.ok()) return OpenFailure("作れません: " + to);
   Outcome result = toText ? IdtToText(in, out.stream()) : TextToIdt(in, out.stream());
   if (!result.ok) return result;
-  if (in.bad()) return Outcome::Fail("読み込みに失敗しました: " + from);
   if (!out.Commit()) return Outcome::Fail("書き込みに失敗しました: " + to);
   return result;
 }

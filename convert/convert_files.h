@@ -25,7 +25,4 @@ std::string OtherName(const std::string& path, const std::string& extension);
 // replaces the input.
 Outcome ConvertFiles(Direction direction, const std::string& idtPath, const std::string& txtPath);
 
-// True when both paths name the same file (also through links or "..").
-bool SameFile(const std::string& a, const std::string& b);
-
 }  // namespace convert

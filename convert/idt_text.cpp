@@ -1,7 +1,5 @@
 #include "convert/idt_text.h"
 
-#include <cstring>
-
 #include "convert/stream_lines.h"
 #include "core/idt_format.h"
 #include "core/text_utils.h"
@@ -10,7 +8,7 @@ namespace convert {
 
 namespace {
 
-constexpr const char* kStart = "@STARTOFPOINTS";
+constexpr std::size_t kMaxLine = 255;  // bytes of a line that readers of IDT files keep
 
 void WriteRecord(std::ostream& out, std::int16_t x, std::int16_t y) {
   const auto ux = static_cast<std::uint16_t>(x);
@@ -70,25 +68,30 @@ std::string LineMessage(long long lineNo, const char* what) {
 
 }  // namespace
 
-bool IsStartOfPoints(const std::string& line) {
-  if (core::AsciiUpper(line.substr(0, std::strlen(kStart))) == kStart) return true;
-  // Readers of the map end the header at a key "@STARTOFPOINTS" wherever it stands on its
-  // line; the converter must not read past that point as if it were header text.
-  return core::SplitHeaderLine(line).kind == core::HeaderKind::StartOfPoints;
+std::string CleanCommentLine(const std::string& line) {
+  // An "@REM " line keeps its ";": it is all comment.
+  if (core::AsciiUpper(line.substr(0, 5)) == "@REM ") return StripBlanks(line);
+  return core::TrimmedField(line);
 }
 
 std::optional<std::string> CleanHeaderLine(const std::string& line) {
-  std::string cleaned;
-  if (core::AsciiUpper(line.substr(0, 5)) == "@REM ") {
-    cleaned = StripBlanks(line);
-  } else {
-    cleaned = line;
-    core::TrimField(cleaned);
-    // TrimField leaves a single blank alone; a line of one blank is still empty.
-    cleaned = StripBlanks(cleaned);
+  const std::size_t semicolon = line.find(';'), equals = line.find('=');
+  const bool remark = core::AsciiUpper(line.substr(0, 5)) == "@REM ";
+  if (remark || semicolon == std::string::npos || equals == std::string::npos || equals < semicolon) {
+    std::string cleaned = CleanCommentLine(line);
+    if (cleaned.empty()) return std::nullopt;
+    return cleaned;
   }
-  if (cleaned.empty()) return std::nullopt;
-  return cleaned;
+  // A ";" before the first "=" cuts only the key for the map reader, which still takes the
+  // value after the "=": "A ; x = 5,5" is area A at 5,5, and must stay so.
+  const core::HeaderLine h = core::SplitHeaderLine(line);
+  if (h.value.empty()) {
+    if (h.key.empty()) return std::nullopt;
+    return h.key;
+  }
+  std::string rebuilt = h.key.empty() ? "= " + h.value : h.key + " = " + h.value;
+  if (rebuilt.size() > kMaxLine) rebuilt = h.key + "=" + h.value;
+  return rebuilt;
 }
 
 PointLine ReadPointLine(const std::string& line, std::int16_t* x, std::int16_t* y) {
@@ -111,25 +114,20 @@ PointLine ReadPointLine(const std::string& line, std::int16_t* x, std::int16_t* 
 }
 
 Outcome IdtToText(std::istream& idt, std::ostream& txt) {
-  StreamLines lines(idt);
+  StreamLines lines(idt, kMaxLine);
   std::string line;
-  std::streamoff offset = 0;
   bool ended = false;
-  while (lines.Next(&line)) {
+  for (long long lineNo = 1; lines.Next(&line); ++lineNo) {
     txt << line << "\r\n";
-    offset += static_cast<std::streamoff>(line.size()) + 1;
-    if (IsStartOfPoints(line)) {
+    if (lineNo > 1 && core::IsStartOfPoints(line)) {
       ended = true;
       break;
     }
   }
   if (!ended) return Outcome::Fail("\"@STARTOFPOINTS\" の行がないまま入力が終わりました");
 
-  // The counted offset lies at or before the true start of the binary part; the point data
-  // begins at the first 0 byte from there, as every reader of the format finds it.
-  idt.clear();
-  idt.seekg(offset);
-  if (!idt) return Outcome::Fail("IDT ファイルを読み直せません");
+  // The point data begins at the first 0 byte after the header's last line, as the map reader
+  // finds it.
   std::streambuf* in = idt.rdbuf();
   int c;
   while ((c = in->sgetc()) != std::char_traits<char>::eof() && c != 0) in->sbumpc();
@@ -154,7 +152,7 @@ Outcome IdtToText(std::istream& idt, std::ostream& txt) {
 }
 
 Outcome TextToIdt(std::istream& txt, std::ostream& idt) {
-  StreamLines lines(txt);
+  StreamLines lines(txt, kMaxLine);
   std::string line;
   long long lineNo = 0;
   bool ended = false;
@@ -164,18 +162,13 @@ Outcome TextToIdt(std::istream& txt, std::ostream& idt) {
       // Readers find the point data by its first 0 byte; one in the header would cut it short.
       return Outcome::Fail(LineMessage(lineNo, "ヘッダ行に 0 のバイトがあります"));
     }
-    if (IsStartOfPoints(line)) {
-      // Readers end the header only at a key that is exactly "@STARTOFPOINTS", and never on
-      // the first line, which they take as the comment: a text without one gets an empty one.
-      if (lineNo == 1) idt << "\r\n";
-      idt << kStart << "\r\n";
+    if (lineNo == 1) {
+      // The comment line is never dropped: the first area would take its place.
+      idt << CleanCommentLine(line) << "\r\n";
+    } else if (core::IsStartOfPoints(line)) {
+      idt << CleanCommentLine(line) << "\r\n";
       ended = true;
       break;
-    }
-    if (lineNo == 1) {
-      // The first line is the map's comment, which readers never interpret: cleaned like the
-      // other lines, an empty one would vanish and the first area would take its place.
-      idt << line << "\r\n";
     } else if (auto cleaned = CleanHeaderLine(line)) {
       idt << *cleaned << "\r\n";
     }
@@ -194,9 +187,9 @@ Outcome TextToIdt(std::istream& txt, std::ostream& idt) {
       case PointLine::Record:
         break;
     }
-    // The point data must begin with a 0 byte to be found again; a text whose first point is
-    // not a separator gets one in front.
-    if (first && x != 0) WriteRecord(idt, 0, 0);
+    // The point data must begin with a 0 byte to be found again; a text whose first record
+    // does not begin with one gets a separator in front.
+    if (first && (static_cast<std::uint16_t>(x) & 0xFF) != 0) WriteRecord(idt, 0, 0);
     first = false;
     WriteRecord(idt, x, y);
   }

@@ -17,20 +17,22 @@ struct Outcome {
   static Outcome Fail(std::string text) { return {false, std::move(text)}; }
 };
 
+// Both directions end the header where TIRUMA2's map reader ends it: never on line 1 (the
+// comment), else at the first line whose key is "@STARTOFPOINTS" (core::IsStartOfPoints).
+
 // IDT bytes to text: the header lines as they are, then one "x,y" line per point record.
-// The input must be seekable (the point data is found again by its offset, as readers do).
 Outcome IdtToText(std::istream& idt, std::ostream& txt);
 
-// Text to IDT bytes: the comment line as it is, the other header lines cleaned (comments,
-// blanks and empty lines dropped), point lines turned into 4-byte records.
+// Text to IDT bytes: every header line cleaned (comments and blanks cut off, empty lines
+// dropped, the comment line kept even when empty), point lines turned into 4-byte records.
 Outcome TextToIdt(std::istream& txt, std::ostream& idt);
 
-// A header line of a hand-made text as it goes into the IDT file; nothing when it is dropped.
-std::optional<std::string> CleanHeaderLine(const std::string& line);
+// Line 1 of a hand-made text as it goes into the IDT file: cleaned, never dropped.
+std::string CleanCommentLine(const std::string& line);
 
-// True when the line ends the header: upper-cased it begins with "@STARTOFPOINTS", or its key
-// is "@STARTOFPOINTS" after blanks and comment are cut off.
-bool IsStartOfPoints(const std::string& line);
+// Any other header line of a hand-made text as it goes into the IDT file, read as the map
+// reader reads it; nothing when it is dropped.
+std::optional<std::string> CleanHeaderLine(const std::string& line);
 
 enum class PointLine { Record, Skipped, OutOfRange };
 // Reads "x,y" (comment after ";" and blanks around cut off; blanks may precede y only).

@@ -1,5 +1,5 @@
-// ZUCONV: the map-file converter. With options it runs headless; without, it opens its window
-// (with the file named on the command line in its field).
+// ZUCONV: the map-file converter. With a mode option it runs headless; without, it opens its
+// window (with the file named on the command line in its field).
 #include <clocale>
 #include <QApplication>
 #include <iostream>
@@ -13,8 +13,10 @@
 #include "platform/translations.h"
 
 int main(int argc, char** argv) {
+  // The command line is checked, and the headless modes run, before any window exists.
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (convert::IsCommandLineRun(args)) return convert::RunCommandLine(args, std::cout, std::cerr);
+  std::string file;
+  if (int status = convert::RunCommandLine(args, std::cout, std::cerr, &file); status >= 0) return status;
   QApplication app(argc, argv);
   // The toolkit takes the locale from the environment; files write numbers with a point.
   std::setlocale(LC_NUMERIC, "C");
@@ -22,7 +24,7 @@ int main(int argc, char** argv) {
   platform::InstallFontSubstitutions();
   platform::QtHost host;
   TConvForm form(host);
-  if (!args.empty()) form.OpenWith(QString::fromStdString(args.back()));
+  if (!file.empty()) form.OpenWith(QString::fromStdString(file));
   form.show();
   return app.exec();
 }

@@ -44,8 +44,8 @@ CircleStatistics ComputeCircleStatistics(Workspace& ws) {
 
 namespace {
 
-// Powers of ten are taken as exp(k ln 10), as the proposals have always been computed; the
-// results differ from exact powers in the last bits, which the roundings below absorb.
+// Powers of ten are taken as exp(k ln 10); the results differ from exact powers in the last
+// bits, and the roundings below are chosen for these values, so the proposal stays the same.
 long double PowerOfTen(long double k) { return std::exp(k * std::log(10.0L)); }
 
 std::string TrimLeadingBlanks(const std::string& text) {

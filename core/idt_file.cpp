@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,12 +13,12 @@
 #include "core/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/regular_file.h"
 
 namespace core {
 
 std::string MapFilePath(const Workspace& ws, const std::string& name) {
-  if (!HasFolder(name)) return ws.ProgramDir + name;
-  return name;
+  return platform::ExistingPath(platform::IsAbsolute(name) ? name : ws.ProgramDir + name);
 }
 
 namespace {
@@ -37,9 +36,9 @@ class HeaderFile {
   HeaderFile& operator=(const HeaderFile&) = delete;
 
   bool Open() {
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = platform::OpenRegularFile(path_);
     struct stat st {};
-    if (fd_ < 0 || ::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return false;
     size = static_cast<std::size_t>(st.st_size);
     return true;
   }
@@ -143,7 +142,7 @@ bool ReadAreaList(Workspace& ws, const std::string& name) { return ReadAreaList(
 
 bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes) {
   // The area list never needs the point data, so only the header is read.
-  HeaderFile file(platform::NativePath(MapFilePath(ws, name)), chunkBytes);
+  HeaderFile file(MapFilePath(ws, name), chunkBytes);
   if (!file.Open()) return false;
   while (!file.ReadChunk()) {
   }
@@ -261,7 +260,7 @@ bool ReadMapFile(Workspace& ws, const std::string& name) { return ReadMapFile(ws
 bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes) {
   // The header is read in chunks until it and the 0 byte that starts the point data are in;
   // the point records then go straight from the file into the store's blocks.
-  HeaderFile file(platform::NativePath(MapFilePath(ws, name)), chunkBytes);
+  HeaderFile file(MapFilePath(ws, name), chunkBytes);
   if (!file.Open()) return false;
   std::size_t zeroFrom = 0;
   for (;;) {
@@ -293,12 +292,11 @@ bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes)
   return true;
 }
 
-std::string ReadMapComment(const std::string& sjisPath) {
-  std::ifstream in(platform::NativePath(sjisPath), std::ios::binary);
-  if (!in) return std::string();
+std::string ReadMapComment(const std::string& path) {
+  HeaderFile file(path, 512);
+  if (!file.Open()) return std::string();
   char buffer[512];
-  in.read(buffer, sizeof buffer);
-  LineReader lines(std::string_view(buffer, static_cast<std::size_t>(in.gcount())));
+  LineReader lines(std::string_view(buffer, file.Read(buffer, sizeof buffer)));
   std::string line;
   return lines.Next(&line) ? line : std::string();
 }

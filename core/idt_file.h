@@ -9,8 +9,8 @@
 
 namespace core {
 
-// The Shift-JIS path a map name stands for: a name without a folder is a file of the program
-// folder; a name with a folder is used as it is.
+// The file a map name stands for: a relative name is taken from the program folder, an
+// absolute path as it is; a case-insensitive match stands in for a missing name.
 std::string MapFilePath(const Workspace& ws, const std::string& name);
 
 // Fills AreaName[1..n], AreaCount, LongestName, DataMapResolution and MapComment. On failure
@@ -32,6 +32,6 @@ bool ParseMapFile(Workspace& ws, std::string_view bytes);
 bool GrowPointStore(Workspace& ws);
 
 // Line 1 of an IDT file (its comment), or empty when it cannot be read.
-std::string ReadMapComment(const std::string& sjisPath);
+std::string ReadMapComment(const std::string& path);
 
 }  // namespace core

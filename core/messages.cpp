@@ -1,6 +1,6 @@
 #include "core/messages.h"
 
-#include "core/text_utils.h"
+#include "core/printable_text.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -58,20 +58,24 @@ platform::Answer ShowBox(platform::Host& host, const std::string& text, const st
 void ShowMessage(platform::Host& host, int id, const std::string& arg) {
   Message m;
   if (!MessageFor(id, arg, &m)) return;
-  ShowBox(host, m.text, m.caption, {platform::Buttons::Ok, m.icon});
+  ShowBox(host, PrintableSjis(m.text), m.caption, {platform::Buttons::Ok, m.icon});
 }
 
 void PrintMessage(std::ostream& out, int id, const std::string& arg) {
   Message m;
-  if (MessageFor(id, arg, &m)) out << platform::SjisToUtf8(m.text) << '\n';
+  if (MessageFor(id, arg, &m)) out << PrintableText(platform::SjisToUtf8(m.text)) << '\n';
 }
 
-bool ConfirmOverwrite(platform::Host& host, const std::string& sjisPath) {
-  if (!platform::FileExists(platform::NativePath(sjisPath))) return true;
-  PathParts parts = SplitPath(sjisPath);
-  std::string text = parts.name + parts.extension + platform::Utf8ToSjis("...同名ファイルがあります。上書きしますか？");
+bool ConfirmOverwrite(platform::Host& host, const std::string& path) {
+  if (!platform::FileExists(platform::ExistingPath(path))) return true;
+  std::string text = platform::Utf8ToSjis(platform::FileNameOf(path) + "...同名ファイルがあります。上書きしますか？");
   return ShowBox(host, text, platform::Utf8ToSjis("確認"), {platform::Buttons::OkCancel, platform::Icon::Question}) ==
          platform::Answer::Ok;
+}
+
+void ShowUnstorableName(platform::Host& host, const std::string& path) {
+  ShowBox(host, platform::Utf8ToSjis("名前：" + path + " にはシフトJISで表せない文字があるので、ファイルに書き込めません。"),
+          platform::Utf8ToSjis("警告"), {platform::Buttons::Ok, platform::Icon::Exclamation});
 }
 
 void ShowSavedNotice(platform::Host& host) {

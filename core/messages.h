@@ -27,7 +27,11 @@ platform::Answer ShowBox(platform::Host& host, const std::string& text, const st
                          platform::BoxStyle style);
 
 // True when the file does not exist or the user chose OK on the overwrite question.
-bool ConfirmOverwrite(platform::Host& host, const std::string& sjisPath);
+bool ConfirmOverwrite(platform::Host& host, const std::string& path);
+
+// A path or file name that would have to be stored in a file has a character that Shift-JIS
+// cannot hold; the box shows "?" where it stands.
+void ShowUnstorableName(platform::Host& host, const std::string& path);
 
 // The "保存しました。" notice that closes itself after a second.
 void ShowSavedNotice(platform::Host& host);

@@ -1,6 +1,7 @@
 #include "core/settings_file.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "core/text_utils.h"
 #include "platform/file_io.h"
@@ -78,11 +79,12 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
       }
     } else if (key == "BASEMAP") {
       raw[RawBaseMap] = value;
-      ws.BaseMap = TrimmedField(SplitPath(value).name) + ".IDT";
+      // Converted before the extension is added: a lone lead byte at the end must not take the dot.
+      ws.BaseMap = platform::PathFromStoredName(TrimmedField(SplitPath(value).name)) + ".IDT";
     } else if (key == "DATADIR") {
       // Folder names keep their case: upper-casing would point at another folder here.
       raw[RawDataDir] = value;
-      ws.DataDir = value;
+      ws.DataDir = platform::PathFromStoredName(value);
     } else if (key == "DATAEXT") {
       raw[RawDataExt] = SjisUpper(value);
       ws.DataExt = CutField(raw[RawDataExt], 4);
@@ -145,7 +147,12 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
 }
 
 void ReadSettings(Workspace& ws) {
-  auto bytes = platform::ReadFileBytes(platform::NativePath(ws.SettingsPath));
+  auto bytes = platform::ReadFileBytes(platform::ExistingPath(ws.SettingsPath));
+  // An installed program keeps the user's settings apart from its own folder; until the user
+  // has a file, the one shipped beside the program gives the settings.
+  if (!bytes && !ws.ProgramDir.empty()) {
+    bytes = platform::ReadFileBytes(platform::ExistingPath(ws.ProgramDir + ws.ProgramName + ".INI"));
+  }
   if (bytes) ParseSettings(ws, *bytes);
 }
 
@@ -173,12 +180,13 @@ std::string FormatSettings(const Workspace& ws) {
   struct Item {
     const char* key;
     std::uint32_t bit;
-    std::string current;
+    // Empty when the value has no Shift-JIS form: the value read from the file is kept then.
+    std::optional<std::string> current;
   };
   const Item items[RawSlotCount] = {
       {"Position", SetPosition, position},
-      {"BaseMap", SetBaseMap, ws.BaseMap},
-      {"DataDir", SetDataDir, ws.DataDir},
+      {"BaseMap", SetBaseMap, platform::StoredNameFor(ws.BaseMap)},
+      {"DataDir", SetDataDir, platform::StoredNameFor(ws.DataDir)},
       {"DataExt", SetDataExt, ws.DataExt},
       {"PrintSize", SetPrintSize, TwoDecimals(ws.PrintScale)},
       {"DrawSize", SetDrawSize, TwoDecimals(ws.DrawScaleX) + "," + TwoDecimals(ws.DrawScaleY)},
@@ -197,8 +205,8 @@ std::string FormatSettings(const Workspace& ws) {
   };
   for (int slot = 0; slot < RawSlotCount; ++slot) {
     const Item& item = items[slot];
-    if ((ws.ChangedSettings & item.bit) && (ws.SaveMask & item.bit)) {
-      line(item.key, item.current);
+    if ((ws.ChangedSettings & item.bit) && (ws.SaveMask & item.bit) && item.current) {
+      line(item.key, *item.current);
     } else if (!ws.RawSettings[slot].empty()) {
       line(item.key, ws.RawSettings[slot]);
     }
@@ -209,7 +217,9 @@ std::string FormatSettings(const Workspace& ws) {
 void WriteSettings(const Workspace& ws) {
   std::string text = FormatSettings(ws);
   if (text.empty()) return;
-  platform::SaveAtomically(platform::NativePath(ws.SettingsPath), text);
+  const std::string path = platform::ExistingPath(ws.SettingsPath);
+  platform::CreateFoldersFor(path);
+  platform::SaveAtomically(path, text);
 }
 
 void CaptureWindowPosition(Workspace& ws, bool maximized, const WindowRectangle& normal) {

@@ -16,7 +16,9 @@ enum RawSlot {
   RawColorChange, RawSlotCount
 };
 
-void ReadSettings(Workspace& ws);  // ws.SettingsPath; no file leaves every default
+// ws.SettingsPath, or while that does not exist ws.ProgramDir + ws.ProgramName + ".INI" (the
+// file shipped with an installed program); no file leaves every default.
+void ReadSettings(Workspace& ws);
 void ParseSettings(Workspace& ws, std::string_view bytes);
 
 // The file's new contents, or empty when nothing changed that the save mask selects.

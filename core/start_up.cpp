@@ -4,7 +4,6 @@
 #include "core/settings_file.h"
 #include "core/text_utils.h"
 #include "platform/paths.h"
-#include "platform/text_codec.h"
 
 namespace core {
 
@@ -13,12 +12,12 @@ std::string StartFileFrom(const std::vector<std::string>& arguments) {
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& arg = arguments[i];
     if (arg.empty() || arg[0] == '-') continue;
-    // Expanded while still UTF-8: the current folder is a UTF-8 path, and in Shift-JIS a
-    // second byte may look like "\".
-    PathParts parts = SplitPath(arg);
-    file = ExpandPath(parts.folder + parts.name + AsciiUpper(parts.extension));
+    file = ExpandPath(arg);
+    const std::size_t nameStart = file.size() - platform::FileNameOf(file).size();
+    const std::size_t dot = file.find('.', nameStart);
+    if (dot != std::string::npos) file = file.substr(0, dot) + AsciiUpper(file.substr(dot));
   }
-  return platform::Utf8ToSjis(file);
+  return file;
 }
 
 StartUpInput StartUpInputFor(std::vector<std::string> arguments) {
@@ -32,10 +31,10 @@ StartUpInput StartUpInputFor(std::vector<std::string> arguments) {
 void StartUp(Workspace& ws, const StartUpInput& input) {
   ws.WindowColour = input.windowColour;
   ws.WindowTextColour = input.windowTextColour;
-  ws.ProgramDir = platform::Utf8ToSjis(input.programDir);
-  std::string argv0 = input.arguments.empty() ? std::string("tiruma2") : input.arguments[0];
-  ws.ProgramName = SplitPath(platform::Utf8ToSjis(argv0)).name;
-  ws.SettingsPath = platform::Utf8ToSjis(input.settingsDir) + ws.ProgramName + ".INI";
+  ws.ProgramDir = input.programDir;
+  const std::string program = platform::FileNameOf(input.arguments.empty() ? "tiruma2" : input.arguments[0]);
+  ws.ProgramName = program.substr(0, program.find('.'));
+  ws.SettingsPath = input.settingsDir + ws.ProgramName + ".INI";
   ws.DataDir = ws.ProgramDir;
   ReadSettings(ws);
   ws.StartFile = StartFileFrom(input.arguments);

@@ -9,9 +9,9 @@
 namespace core {
 
 struct StartUpInput {
-  std::vector<std::string> arguments;  // the command line, argv[0] first (UTF-8 as given)
-  std::string programDir;              // UTF-8, ends in "/"
-  std::string settingsDir;             // UTF-8, ends in "/"
+  std::vector<std::string> arguments;  // the command line, argv[0] first
+  std::string programDir;              // ends in "/"
+  std::string settingsDir;             // ends in "/"
   std::uint32_t windowColour = 0xFFFFFF;
   std::uint32_t windowTextColour = 0x000000;
 };
@@ -24,7 +24,7 @@ StartUpInput StartUpInputFor(std::vector<std::string> arguments);
 void StartUp(Workspace& ws, const StartUpInput& input);
 
 // Arguments that begin with "-" are options; of the others (file names) the last one wins.
-// Its extension is upper-cased and the path made absolute. Shift-JIS; empty when none.
+// Its extension is upper-cased and the path made absolute; empty when none.
 std::string StartFileFrom(const std::vector<std::string>& arguments);
 
 // Writes the settings file when the masks say so.

@@ -84,7 +84,8 @@ void ShellSort(std::vector<Real48>& value, int count) {
 
 // The quotient is taken in exactly this order in extended precision: the divisor first, then
 // n divided by it, truncated. For some n the divisor 6/5 rounds up and q comes out one lower
-// than n*(t+1)/K; the proposals have always been computed this way.
+// than n*(t+1)/K. The proposed limits depend on q, so this order is part of their definition:
+// the same data always gives the same proposal.
 int Quantile(int n, int classes, int t) {
   volatile long double divisor = static_cast<long double>(classes) / static_cast<long double>(t + 1);
   long double quotient = static_cast<long double>(n) / divisor;

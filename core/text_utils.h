@@ -36,8 +36,7 @@ struct PathParts {
   std::string name;       // up to the first "." after the folder
   std::string extension;  // that "." and the rest, or empty
 };
-// Splits a Shift-JIS path. Unlike the 16-bit original nothing is cut: on this platform a cut
-// name would point at another file. A "\" that is the second byte of a double-byte character
+// Splits a Shift-JIS path. Nothing is cut: a shortened name would point at another file. A "\" that is the second byte of a double-byte character
 // (十, 表, ソ, ...) is part of the name, not a separator.
 PathParts SplitPath(const std::string& path);
 // True when the path names a folder ("/" or a "\" separator).

@@ -22,7 +22,7 @@ Workspace::Workspace()
   for (int i = 2; i <= 8; ++i) {
     for (int j = 0; j < 8; ++j) PatternOrder[i][j] = static_cast<std::uint8_t>(j < i ? j : 0);
   }
-  BaseMap = platform::Utf8ToSjis("全国２.IDT");
+  BaseMap = "全国２.IDT";
   DataMapFile = BaseMap;
   GridFont = DefaultFont(0);
   TitleFont = DefaultFont(-16);

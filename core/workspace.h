@@ -1,7 +1,8 @@
 #pragma once
 // The one process-wide state of TIRUMA2: the data table, the loaded map, statistics results,
 // every setting of the settings file and the decoration lists. Texts are Shift-JIS bytes held
-// within the byte limits of limits.h. Rows and areas count from 1 (slot 0 unused).
+// within the byte limits of limits.h; paths of the file system are UTF-8 as the file system
+// gives them. Rows and areas count from 1 (slot 0 unused).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -67,9 +68,9 @@ struct Workspace {
   Workspace& operator=(const Workspace&) = delete;
 
   // --- program identity ---
-  std::string ProgramDir;   // Shift-JIS, ends in "/"
-  std::string ProgramName;  // without extension
-  std::string SettingsPath; // Shift-JIS full path of the settings file
+  std::string ProgramDir;   // path, ends in "/"
+  std::string ProgramName;  // file name of the program without extension
+  std::string SettingsPath; // full path of the settings file
   std::string StartFile;    // file named on the command line, full path, or empty
   std::uint32_t WindowColour = 0xFFFFFF;      // 0xRRGGBB
   std::uint32_t WindowTextColour = 0x000000;  // 0xRRGGBB
@@ -80,17 +81,17 @@ struct Workspace {
   std::vector<Real48> Value;           // [0..3440]
   std::int16_t AreaCount = 0;
   std::int16_t LongestName = 0;
-  std::string DataMapFile;
+  std::string DataMapFile;  // path: a name relative to ProgramDir, or absolute
   Resolution DataMapResolution;
   std::string DataTitle;
-  std::string DataFilePath;
+  std::string DataFilePath;  // path
   bool DataModified = false;
   std::string MapComment;  // line 1 of the IDT file last read by ReadAreaList
 
   // --- loaded map ---
   std::vector<MapAreaRecord> MapArea;  // [0..3440]
   std::int16_t MapAreaCount = 0;
-  std::string LoadedMapFile;
+  std::string LoadedMapFile;  // path, as DataMapFile
   Resolution MapResolution;
   LabelPoint IndexPosition;
   PointStore Points;
@@ -133,9 +134,9 @@ struct Workspace {
   std::string WindowState;  // "MAX" or empty
   std::int16_t ItemLength = 8;
   std::int16_t NextItemLength = 8;
-  std::string DataDir;
-  std::string DataExt = ".DAT";
-  std::string BaseMap;
+  std::string DataDir;          // path; Shift-JIS only in the settings file
+  std::string DataExt = ".DAT";  // Shift-JIS text
+  std::string BaseMap;          // file name in ProgramDir (a path); Shift-JIS only in the settings file
   std::uint32_t SaveMask = 65503;
   std::uint16_t ChangedSettings = 0;
   std::array<std::string, RawSettingSlots> RawSettings;  // raw value per key Position..ColorChange

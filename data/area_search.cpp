@@ -8,9 +8,15 @@ namespace {
 
 constexpr std::size_t kSearchTextBytes = 21;
 
+// The key is tried only where a character of the name begins: at a second byte it would
+// match the halves of two characters ("*結" in 東京都, whose 京都 holds the bytes of 結).
 bool Matches(const std::string& name, const SearchKey& key) {
-  if (key.anywhere) return name.find(key.text) != std::string::npos;
-  return name.compare(0, key.text.size(), key.text) == 0;
+  if (!key.anywhere) return name.compare(0, key.text.size(), key.text) == 0;
+  for (std::size_t i = 0; i + key.text.size() <= name.size();) {
+    if (name.compare(i, key.text.size(), key.text) == 0) return true;
+    i += core::IsLeadByte(static_cast<unsigned char>(name[i])) ? 2 : 1;
+  }
+  return false;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct SearchKey {
 SearchKey SearchKeyOf(const std::string& typed);
 
 // The first row from start..AreaCount, then 1..AreaCount, whose name matches (bytes compared
-// exactly); 0 when none does.
+// exactly, on whole characters); 0 when none does.
 int FindAreaRow(const core::Workspace& ws, const SearchKey& key, int start);
 
 // The search command: asks for the text (offering the last one), then moves the value field

@@ -1,6 +1,7 @@
 #include "data/data_clipboard.h"
 
 #include "core/text_utils.h"
+#include "data/table_text.h"
 
 namespace data {
 namespace {
@@ -65,11 +66,16 @@ std::vector<std::string> SplitPasteItems(const std::string& text) {
     int ender = -1;  // the byte that ended the item; -1 at the end of the text
     if (commas && text[pos] == '"') {
       ++start;
-      end = text.find('"', start);
+      // A quote left open ends at the line end: the item never holds a CR or LF.
+      end = text.find_first_of("\"\r\n", start);
       if (end == std::string::npos) end = n;
-      pos = end + 1;  // the closing quote
-      // The delimiter after the closing quote ends the item as an unquoted one would.
-      if (pos < n && (text[pos] == ',' || IsControl(text[pos]))) ender = static_cast<unsigned char>(text[pos++]);
+      pos = end + 1;
+      if (end < n && text[end] != '"') {
+        ender = static_cast<unsigned char>(text[end]);
+      } else if (pos < n && (text[pos] == ',' || IsControl(text[pos]))) {
+        // The delimiter after the closing quote ends the item as an unquoted one would.
+        ender = static_cast<unsigned char>(text[pos++]);
+      }
     } else {
       end = pos;
       while (end < n && !IsControl(text[end]) && !(commas && text[end] == ',')) ++end;
@@ -97,10 +103,8 @@ bool PasteDataText(DataContext& ctx, DataDialogs& dialogs, const std::string& te
     }
     // A value being typed is kept unless the paste overwrites its row.
     ctx.view.StoreEditFields();
-    if (!NumericValue(items[0])) ws.DataTitle = core::CutBytes(WithoutQuotes(items[k++]), core::DataTitleBytes);
-    for (; k < items.size() && row >= 1 && row <= ws.AreaCount; ++k, ++row) {
-      ws.ValueText[row] = core::CutBytes(core::TrimmedField(items[k]), core::ValueTextBytes);
-    }
+    if (!NumericValue(items[0])) ws.DataTitle = TableTitle(WithoutQuotes(items[k++]));
+    for (; k < items.size() && row >= 1 && row <= ws.AreaCount; ++k, ++row) ws.ValueText[row] = TypedValue(items[k]);
   }
   ctx.view.LoadEditFields();
   ws.DataModified = true;

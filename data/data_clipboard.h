@@ -23,7 +23,8 @@ enum class PasteMode { CommaMode, LineMode };
 // two bytes; line mode otherwise.
 PasteMode PasteModeOf(const std::string& text);
 
-// The items of pasted text, each at most 255 bytes (the rest of a longer item is dropped).
+// The items of pasted text, each at most 255 bytes (the rest of a longer item is dropped). A
+// quoted item ends at its closing quote or, when that is missing, at the line end.
 std::vector<std::string> SplitPasteItems(const std::string& text);
 
 // Values (and perhaps the title) from pasted text. A first item that is not a number is the

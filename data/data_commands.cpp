@@ -12,7 +12,7 @@ void NextChild(DataContext& ctx) {
   if (ctx.activateNextChild) ctx.activateNextChild();
 }
 
-bool Exists(const std::string& sjisPath) { return platform::FileExists(platform::NativePath(sjisPath)); }
+bool Exists(const std::string& path) { return platform::FileExists(platform::ExistingPath(path)); }
 
 }  // namespace
 
@@ -66,7 +66,8 @@ bool CanQuit(DataContext& ctx, DataDialogs& dialogs) {
   ctx.view.StoreEditFields();
   if (!ctx.ws.DataModified) return true;
   platform::Answer answer =
-      core::ShowBox(ctx.host, platform::Utf8ToSjis("更新されたデータがあります。保存しますか？"), ctx.ws.ProgramName,
+      core::ShowBox(ctx.host, platform::Utf8ToSjis("更新されたデータがあります。保存しますか？"),
+                    platform::Utf8ToSjis(ctx.ws.ProgramName),
                     {platform::Buttons::YesNoCancel, platform::Icon::Question});
   switch (answer) {
     case platform::Answer::Yes:

@@ -19,10 +19,10 @@ struct CopyLayout {
 class DataDialogs {
  public:
   virtual ~DataDialogs() = default;
-  // The data-file dialog: folder + typed name (Shift-JIS), or nothing on Cancel.
+  // The data-file dialog: the path of folder + typed name, or nothing on Cancel.
   virtual std::optional<std::string> ChooseDataFile(DataFileUse use) = 0;
-  // The map-selection dialog with the given caption: the chosen IDT name (no folder), or
-  // nothing on Cancel.
+  // The map-selection dialog with the given caption (Shift-JIS): the chosen IDT file name (no
+  // folder), or nothing on Cancel.
   virtual std::optional<std::string> ChooseMap(const std::string& sjisCaption) = 0;
   // The copy dialog: the layout, or nothing on Cancel.
   virtual std::optional<CopyLayout> AskCopyLayout() = 0;

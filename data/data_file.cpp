@@ -1,10 +1,12 @@
 #include "data/data_file.h"
 
 #include <fstream>
+#include <optional>
 
 #include "core/idt_file.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
+#include "data/table_text.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -45,7 +47,7 @@ class LineCollector {
  private:
   void EndLine() {
     if (!current_.empty() && current_.back() == '\r' && current_.size() == length_) current_.pop_back();
-    if (current_.size() > core::LineBytes) current_.resize(core::LineBytes);
+    current_ = core::CutBytes(current_, core::LineBytes);
     lines_.push_back(std::move(current_));
     current_.clear();
     length_ = 0;
@@ -59,28 +61,23 @@ class LineCollector {
 };
 
 DataReadResult ApplyDataLines(Workspace& ws, const std::vector<std::string>& lines) {
-  std::string mapName = lines.empty() ? std::string() : lines[0];
+  const std::string storedName = lines.empty() ? std::string() : lines[0];
+  const std::string mapName = platform::PathFromStoredName(storedName);
   // Only a regular file can be a map: a device or pipe named here would block the reader.
-  if (mapName.empty() || !platform::FileExists(platform::NativePath(core::MapFilePath(ws, mapName))) ||
-      !core::ReadAreaList(ws, mapName)) {
-    return {DataReadStatus::MapUnreadable, mapName};
+  if (mapName.empty() || !platform::FileExists(core::MapFilePath(ws, mapName)) || !core::ReadAreaList(ws, mapName)) {
+    return {DataReadStatus::MapUnreadable, storedName};
   }
   ws.DataMapFile = mapName;
-  ws.DataTitle = lines.size() > 1 ? lines[1] : std::string();
+  ws.DataTitle = lines.size() > 1 ? TableTitle(lines[1]) : std::string();
   std::size_t row = 1;
   for (std::size_t k = 2; k < lines.size() && row <= static_cast<std::size_t>(core::MaxAreas); ++k, ++row) {
-    ws.ValueText[row] = core::CutBytes(lines[k], core::ValueTextBytes);
+    ws.ValueText[row] = TableValue(lines[k]);
   }
   for (; row <= static_cast<std::size_t>(core::MaxAreas); ++row) ws.ValueText[row].clear();
   return {};
 }
 
 std::string Sjis(const char* utf8) { return platform::Utf8ToSjis(utf8); }
-
-std::string FileNameOf(const std::string& path) {
-  core::PathParts parts = core::SplitPath(path);
-  return parts.name + parts.extension;
-}
 
 bool AllValuesEmpty(const Workspace& ws) {
   for (int i = 1; i <= ws.AreaCount; ++i) {
@@ -101,18 +98,19 @@ DataReadResult ParseDataFile(Workspace& ws, std::string_view bytes) {
   return ApplyDataLines(ws, SplitDataLines(bytes));
 }
 
-DataReadResult ParseDataFileAt(Workspace& ws, const std::string& sjisPath) {
-  std::string native = platform::NativePath(sjisPath);
-  if (!platform::FileExists(native)) return {DataReadStatus::CannotOpen, sjisPath};
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return {DataReadStatus::CannotOpen, sjisPath};
+DataReadResult ParseDataFileAt(Workspace& ws, const std::string& path) {
+  const std::string file = platform::ExistingPath(path);
+  const std::string shown = platform::Utf8ToSjis(path);
+  if (!platform::FileExists(file)) return {DataReadStatus::CannotOpen, shown};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {DataReadStatus::CannotOpen, shown};
   LineCollector collector;
   char buffer[16384];
   while (!collector.Full() && (in.read(buffer, sizeof buffer) || in.gcount() > 0)) {
     collector.Feed(std::string_view(buffer, static_cast<std::size_t>(in.gcount())));
   }
   // Reading stops early once enough lines are in; only a real I/O error counts as failure.
-  if (in.bad()) return {DataReadStatus::ReadFailed, sjisPath};
+  if (in.bad()) return {DataReadStatus::ReadFailed, shown};
   return ApplyDataLines(ws, collector.Finish());
 }
 
@@ -132,37 +130,46 @@ void ReportDataRead(platform::Host& host, const DataReadResult& result) {
   }
 }
 
-bool ParseDataFile(DataContext& ctx, const std::string& sjisPath) {
-  DataReadResult result = ParseDataFileAt(ctx.ws, sjisPath);
+bool ParseDataFile(DataContext& ctx, const std::string& path) {
+  DataReadResult result = ParseDataFileAt(ctx.ws, path);
   ReportDataRead(ctx.host, result);
   return result.ok();
 }
 
-std::string DataFileMapLine(const std::string& dataMapFile) { return FileNameOf(dataMapFile); }
+std::string DataFileMapName(const Workspace& ws) {
+  const std::string& map = ws.DataMapFile;
+  if (!platform::IsAbsolute(map)) return map;
+  if (map.compare(0, ws.ProgramDir.size(), ws.ProgramDir) == 0) return map.substr(ws.ProgramDir.size());
+  return map;
+}
+
+std::optional<std::string> DataFileMapLine(const Workspace& ws) { return platform::StoredNameFor(DataFileMapName(ws)); }
 
 std::string DataFileBytes(const Workspace& ws) {
-  std::string out = DataFileMapLine(ws.DataMapFile) + "\r\n" + ws.DataTitle + "\r\n";
+  const std::string mapLine = DataFileMapLine(ws).value_or(platform::Utf8ToSjis(DataFileMapName(ws)));
+  std::string out = mapLine + "\r\n" + ws.DataTitle + "\r\n";
   for (int i = 1; i <= ws.AreaCount; ++i) out += ws.ValueText[i] + "\r\n";
   return out;
 }
 
-bool WriteDataFile(const Workspace& ws, const std::string& sjisPath) {
-  return platform::SaveAtomically(platform::NativePath(sjisPath), DataFileBytes(ws));
+bool WriteDataFile(const Workspace& ws, const std::string& path) {
+  if (!DataFileMapLine(ws)) return false;
+  return platform::SaveAtomically(platform::ExistingPath(path), DataFileBytes(ws));
 }
 
-void SetDataFileName(DataContext& ctx, const std::string& sjisPath) {
+void SetDataFileName(DataContext& ctx, const std::string& path) {
   ctx.view.LoadEditFields();
   ctx.ws.DataModified = false;
-  ctx.ws.DataFilePath = sjisPath;
-  ctx.view.SetCaption(Sjis("データ ") + FileNameOf(sjisPath));
+  ctx.ws.DataFilePath = path;
+  ctx.view.SetCaption("データ " + platform::FileNameOf(path));
 }
 
-bool LoadDataFile(DataContext& ctx, const std::string& sjisPath) {
+bool LoadDataFile(DataContext& ctx, const std::string& path) {
   bool ok;
   {
     platform::WaitCursor wait(ctx.host);
-    ok = ParseDataFile(ctx, sjisPath);
-    if (ok) SetDataFileName(ctx, sjisPath);
+    ok = ParseDataFile(ctx, path);
+    if (ok) SetDataFileName(ctx, path);
   }
   ctx.view.ResetView();
   ctx.map.ClearMap();
@@ -171,15 +178,21 @@ bool LoadDataFile(DataContext& ctx, const std::string& sjisPath) {
   return ok;
 }
 
-bool SaveDataFile(DataContext& ctx, const std::string& sjisPath) {
+bool SaveDataFile(DataContext& ctx, const std::string& path) {
   ctx.view.StoreEditFields();
+  // Line 1 names the map in Shift-JIS; a name it cannot hold is refused before anything is
+  // written, and the previous file stays as it was.
+  if (!DataFileMapLine(ctx.ws)) {
+    core::ShowUnstorableName(ctx.host, DataFileMapName(ctx.ws));
+    return false;
+  }
   bool ok;
   {
     platform::WaitCursor wait(ctx.host);
-    ok = WriteDataFile(ctx.ws, sjisPath);
+    ok = WriteDataFile(ctx.ws, path);
   }
   if (ok) {
-    SetDataFileName(ctx, sjisPath);
+    SetDataFileName(ctx, path);
     core::ShowSavedNotice(ctx.host);
   } else {
     core::ShowMessage(ctx.host, 5);
@@ -203,7 +216,7 @@ void ClearData(DataContext& ctx) {
   ctx.ws.DataFilePath.clear();
   ctx.map.ClearMap();
   ctx.view.ResetView();
-  ctx.view.SetCaption(Sjis("データ"));
+  ctx.view.SetCaption("データ");
   ctx.view.FocusTitle();
 }
 
@@ -211,7 +224,7 @@ bool NewDataFromBase(DataContext& ctx) {
   if (ctx.ws.DataMapFile != ctx.ws.BaseMap) {
     platform::WaitCursor wait(ctx.host);
     if (!core::ReadAreaList(ctx.ws, ctx.ws.BaseMap)) {
-      core::ShowMessage(ctx.host, 3, ctx.ws.BaseMap);
+      core::ShowMessage(ctx.host, 3, platform::Utf8ToSjis(ctx.ws.BaseMap));
       return false;
     }
   }
@@ -220,17 +233,17 @@ bool NewDataFromBase(DataContext& ctx) {
   return true;
 }
 
-bool NewDataFromMap(DataContext& ctx, const std::string& sjisPath) {
+bool NewDataFromMap(DataContext& ctx, const std::string& path) {
   bool ok;
   {
     platform::WaitCursor wait(ctx.host);
-    ok = core::ReadAreaList(ctx.ws, sjisPath);
+    ok = core::ReadAreaList(ctx.ws, path);
   }
   if (!ok) {
-    core::ShowMessage(ctx.host, 3, sjisPath);
+    core::ShowMessage(ctx.host, 3, platform::Utf8ToSjis(path));
     return false;
   }
-  ctx.ws.DataMapFile = sjisPath;
+  ctx.ws.DataMapFile = path;
   ClearData(ctx);
   return true;
 }

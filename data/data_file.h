@@ -1,8 +1,10 @@
 #pragma once
 // The data file and the operations that start, read and write the data table.
 //
-// File layout (Shift-JIS, CR LF): line 1 the IDT file's name without folder, line 2 the
-// title, then one value text per area in the order of the IDT file's area list.
+// File layout (Shift-JIS, CR LF): line 1 the IDT file's name (relative to the program folder,
+// "\" or "/" as separators), line 2 the title, then one value text per area in the order of the
+// IDT file's area list. Paths given to these operations are paths of the file system.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,39 +23,44 @@ enum class DataReadStatus {
 
 struct DataReadResult {
   DataReadStatus status = DataReadStatus::Ok;
-  std::string arg;  // the map name or the path the message names
+  std::string arg;  // the map name or the path the message names, in Shift-JIS as shown
   bool ok() const { return status == DataReadStatus::Ok; }
 };
 
-// The lines a data file is read as: at most 255 bytes each, and no more than the title and
-// 3440 value lines (later lines could never be shown or written back).
+// The lines a data file is read as: at most 255 bytes each, cut between characters, and no
+// more than the title and 3440 value lines (later lines could never be shown or written back).
 std::vector<std::string> SplitDataLines(std::string_view bytes);
 
 // Reads a data file's bytes into the table: the area list of the IDT file of line 1, the
-// title and the value texts (cut to 11 bytes, rows past the last value line emptied). When
-// the map cannot be read nothing in the table changes.
+// title and the value texts (stored by the rule of table_text.h, rows past the last value
+// line emptied). When the map cannot be read nothing in the table changes.
 DataReadResult ParseDataFile(core::Workspace& ws, std::string_view bytes);
 // The same from a file; a file that cannot be opened or read changes nothing.
-DataReadResult ParseDataFileAt(core::Workspace& ws, const std::string& sjisPath);
+DataReadResult ParseDataFileAt(core::Workspace& ws, const std::string& path);
 // Shows the message of a failed read.
 void ReportDataRead(platform::Host& host, const DataReadResult& result);
 // ParseDataFileAt with its message on failure.
-bool ParseDataFile(DataContext& ctx, const std::string& sjisPath);
+bool ParseDataFile(DataContext& ctx, const std::string& path);
 
-// Line 1 of a data file for the table's map: the map's file name without its folder.
-std::string DataFileMapLine(const std::string& dataMapFile);
-// The bytes a data file of the table holds.
+// The name line 1 gives the table's map: relative to the program folder when the map lies
+// there (a bare name for a map of that folder), else its full path.
+std::string DataFileMapName(const core::Workspace& ws);
+// That name in Shift-JIS; nullopt when a character of it has no Shift-JIS form.
+std::optional<std::string> DataFileMapLine(const core::Workspace& ws);
+// The bytes a data file of the table holds (for a map name DataFileMapLine refuses, with "?").
 std::string DataFileBytes(const core::Workspace& ws);
-// Writes the table atomically: on failure the previous file is intact.
-bool WriteDataFile(const core::Workspace& ws, const std::string& sjisPath);
+// Writes the table atomically: on failure the previous file is intact. False without writing
+// when the map name cannot be stored.
+bool WriteDataFile(const core::Workspace& ws, const std::string& path);
 
 // The table belongs to the file now: fields reloaded, unmodified, caption "データ NAME.EXT".
-void SetDataFileName(DataContext& ctx, const std::string& sjisPath);
+void SetDataFileName(DataContext& ctx, const std::string& path);
 // ParseDataFile with the wait cursor, then the view reset, the map cleared, the data window
 // activated with the title field focused.
-bool LoadDataFile(DataContext& ctx, const std::string& sjisPath);
+bool LoadDataFile(DataContext& ctx, const std::string& path);
 // Stores the fields and writes; the self-closing notice on success, message 5 on failure.
-bool SaveDataFile(DataContext& ctx, const std::string& sjisPath);
+// A map name that Shift-JIS cannot hold is refused with its own message before writing.
+bool SaveDataFile(DataContext& ctx, const std::string& path);
 
 // True when the current data may be dropped: asks only when something changed and at least
 // one value is not empty.
@@ -63,6 +70,6 @@ void ClearData(DataContext& ctx);
 // New empty data on BaseMap; false (message 3) when its area list cannot be read.
 bool NewDataFromBase(DataContext& ctx);
 // New empty data on the map at path; false (message 3) when it cannot be read.
-bool NewDataFromMap(DataContext& ctx, const std::string& sjisPath);
+bool NewDataFromMap(DataContext& ctx, const std::string& path);
 
 }  // namespace data

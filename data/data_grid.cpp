@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/text_utils.h"
 #include "data/row_indicator.h"
+#include "data/table_text.h"
 
 namespace data {
 
@@ -23,7 +23,7 @@ void DataGrid::ScrollTo(int position) {
 
 void DataGrid::StoreTitle() {
   if (!surface_) return;
-  std::string title = core::CutBytes(surface_->TitleFieldText(), core::DataTitleBytes);
+  std::string title = TableTitle(surface_->TitleFieldText());
   if (title != ws_.DataTitle) {
     ws_.DataTitle = title;
     ws_.DataModified = true;
@@ -33,7 +33,7 @@ void DataGrid::StoreTitle() {
 void DataGrid::StoreValue() {
   // With no area under the field (an empty table) there is nothing to store into.
   if (!surface_ || current_ < 1 || current_ > ws_.AreaCount) return;
-  std::string value = core::CutBytes(core::TrimmedField(surface_->ValueFieldText()), core::ValueTextBytes);
+  std::string value = TypedValue(surface_->ValueFieldText());
   if (value != ws_.ValueText[current_]) {
     ws_.ValueText[current_] = value;
     ws_.DataModified = true;

@@ -21,7 +21,7 @@ class DataView {
   virtual void ResetView() = 0;
   // Repaint in place (values changed).
   virtual void Repaint() = 0;
-  virtual void SetCaption(const std::string& sjisCaption) = 0;
+  virtual void SetCaption(const std::string& caption) = 0;  // UTF-8: it may hold a file name
   virtual void FocusTitle() = 0;
   // Makes the data window the active child of the frame.
   virtual void Activate() = 0;
@@ -55,8 +55,8 @@ class NullMapLink : public MapWindowLink {
   void ClearMap() override {}
 };
 
-// Everything a data command works with. activateNextChild is the frame's "next MDI child"
-// step after new or read data; it may be empty.
+// Everything a data command works with. activateNextChild is the frame's step after new or
+// read data that brings the data window forward; it may be empty.
 struct DataContext {
   core::Workspace& ws;
   platform::Host& host;

@@ -12,29 +12,31 @@ namespace frame {
 
 std::string FolderWithoutSeparator(const std::string& folder) {
   std::string f = folder;
-  // Only "/" is a separator here: a 0x5C byte at the end may be the second byte of a
-  // double-byte character.
+  // Only "/" is a separator of a path here.
   while (f.size() > 1 && f.back() == '/') f.pop_back();
   return f;
 }
 
 FolderOps FileSystemFolders() {
   FolderOps ops;
-  ops.Exists = [](const std::string& sjis) {
+  ops.Exists = [](const std::string& path) {
     struct stat st;
-    return ::stat(platform::NativePath(sjis).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   };
-  ops.CreateLastLevel = [](const std::string& sjis) {
-    return ::mkdir(platform::SjisToUtf8(sjis).c_str(), 0777) == 0;
-  };
+  ops.CreateLastLevel = [](const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; };
   return ops;
 }
 
 bool ApplyDataDir(core::Workspace& ws, platform::Host& host, const std::string& typed, const FolderOps& ops) {
   std::string folder = FolderWithoutSeparator(typed);
   if (folder.empty()) return false;
+  // The folder is kept in the settings file, in Shift-JIS.
+  if (!platform::StoredNameFor(folder)) {
+    core::ShowUnstorableName(host, folder);
+    return false;
+  }
   if (!ops.Exists(folder)) {
-    std::string question = platform::Utf8ToSjis("ﾃﾞｨﾚｸﾄﾘ ") + folder + platform::Utf8ToSjis(" がありません。作成しますか？");
+    std::string question = platform::Utf8ToSjis("ﾃﾞｨﾚｸﾄﾘ " + folder + " がありません。作成しますか？");
     platform::Answer a = core::ShowBox(host, question, platform::Utf8ToSjis("確認"),
                                        {platform::Buttons::YesNo, platform::Icon::Exclamation});
     if (a != platform::Answer::Yes) return false;
@@ -88,16 +90,20 @@ bool ApplyItemLength(core::Workspace& ws, platform::Host& host, const std::strin
 
 std::string UsableMapChoice(const core::Workspace& ws, const std::string& name) {
   if (name.empty() || name.find_first_of("*?") != std::string::npos) return {};
-  core::PathParts parts = core::SplitPath(name);
-  std::string bare = parts.name + parts.extension;
+  std::string bare = platform::FileNameOf(name);
   if (bare.empty()) return {};
-  if (!platform::FileExists(platform::NativePath(ws.ProgramDir + bare))) return {};
+  if (!platform::FileExists(platform::ExistingPath(ws.ProgramDir + bare))) return {};
   return bare;
 }
 
-bool ApplyBaseMap(core::Workspace& ws, const std::string& name) {
+bool ApplyBaseMap(core::Workspace& ws, platform::Host& host, const std::string& name) {
   std::string bare = UsableMapChoice(ws, name);
   if (bare.empty()) return false;
+  // The name is kept in the settings file, in Shift-JIS.
+  if (!platform::StoredNameFor(bare)) {
+    core::ShowUnstorableName(host, bare);
+    return false;
+  }
   ws.BaseMap = bare;
   ws.ChangedSettings |= core::SetBaseMap;
   return true;

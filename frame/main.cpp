@@ -2,21 +2,20 @@
 #include <clocale>
 #include <QApplication>
 #include <QPalette>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "frame/command_line.h"
 #include "frame/gui/map_main.h"
-#include "map/render_command.h"
-#include "map/stats_command.h"
 #include "platform/fonts.h"
 #include "platform/qt_host.h"
 #include "platform/translations.h"
 
 int main(int argc, char** argv) {
-  // Headless command lines run before any window exists.
+  // The command line is checked, and the headless modes run, before any window exists.
   std::vector<std::string> args(argv, argv + argc);
-  if (args.size() > 1 && args[1] == "--render") return map::RunRenderCommand(args);
-  if (args.size() > 1 && args[1] == "--stats") return map::RunStatsCommand(args);
+  if (int status = frame::RunCommandLine(args, std::cout, std::cerr); status >= 0) return status;
   QApplication app(argc, argv);
   // The toolkit takes the locale from the environment; files and dialogs write numbers with a point.
   std::setlocale(LC_NUMERIC, "C");

@@ -2,8 +2,22 @@
 
 #include "core/idt_file.h"
 #include "core/messages.h"
+#include "platform/paths.h"
+#include "platform/text_codec.h"
 
 namespace frame {
+namespace {
+
+// A kind of file this build has no reader for: said as such, so that the file is not taken
+// for a broken one.
+void ReportKindNotReadable(platform::Host& host, const std::string& path, const char* kind) {
+  core::ShowBox(host,
+                platform::Utf8ToSjis("ファイル：" + platform::FileNameOf(path) + " は" + kind +
+                                     "です。この種類のファイルはまだ開けません。基本地図で始めます。"),
+                platform::Utf8ToSjis("注意"), {platform::Buttons::Ok, platform::Icon::Information});
+}
+
+}  // namespace
 
 void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileReaders& readers) {
   const std::string file = ws.StartFile;
@@ -12,7 +26,7 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
   bool baseOk = true;
   bool loaded = false;
 
-  if (contains(ws.DataExt)) {
+  if (contains(platform::SjisToUtf8(ws.DataExt))) {
     if (readers.ReadDataFile && readers.ReadDataFile(file)) {
       ws.DataFilePath = file;
       if (readers.LoadEditFields) readers.LoadEditFields();
@@ -23,6 +37,7 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
     }
   }
   if (contains(".TRX")) {
+    if (!readers.ReadMapImage) ReportKindNotReadable(host, file, "地図イメージファイル（.TRX）");
     MapImageRead image = readers.ReadMapImage ? readers.ReadMapImage(file) : MapImageRead{};
     if (image.kind == MapImageRead::Choropleth || image.kind == MapImageRead::Circle) {
       if (readers.LoadEditFields) readers.LoadEditFields();
@@ -34,7 +49,11 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
     if (!loaded) baseOk = core::ReadAreaList(ws, ws.BaseMap);
   }
   if (contains(".WMF")) {
-    if (readers.LoadMetafile) readers.LoadMetafile(file);
+    if (readers.LoadMetafile) {
+      readers.LoadMetafile(file);
+    } else {
+      ReportKindNotReadable(host, file, "メタファイル（.WMF）");
+    }
     loaded = false;
     baseOk = core::ReadAreaList(ws, ws.BaseMap);
   }
@@ -46,7 +65,7 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
   }
   // A file of none of these kinds opens nothing; the data window still needs the base map's
   // areas, which the start-up left for this step to read.
-  if (!contains(ws.DataExt) && !contains(".TRX") && !contains(".WMF") && !contains(".IDT")) {
+  if (!contains(platform::SjisToUtf8(ws.DataExt)) && !contains(".TRX") && !contains(".WMF") && !contains(".IDT")) {
     baseOk = core::ReadAreaList(ws, ws.BaseMap);
   }
   if (baseOk && !loaded) ws.DataMapFile = ws.BaseMap;

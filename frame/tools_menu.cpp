@@ -1,8 +1,11 @@
 #include "frame/tools_menu.h"
 
+#include <algorithm>
+
 #include "core/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/text_codec.h"
 
 namespace frame {
 
@@ -32,18 +35,8 @@ std::vector<std::string> SplitCommandLine(const std::string& command) {
 
 namespace {
 
-// Whether text holds ":", a backslash or "/" as a character of its own: the second byte of
-// a double-byte character (表, ソ) may be the backslash byte.
-bool NamesFolder(const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (core::IsLeadByte(static_cast<unsigned char>(text[i]))) {
-      ++i;
-    } else if (text[i] == ':' || text[i] == '\\' || text[i] == '/') {
-      return true;
-    }
-  }
-  return false;
-}
+// Whether a command (UTF-8, where no byte of a character is a backslash) names a folder.
+bool NamesFolder(const std::string& text) { return text.find_first_of(":\\/") != std::string::npos; }
 
 }  // namespace
 
@@ -57,6 +50,8 @@ std::vector<ToolEntry> ParseToolsMenu(std::string_view bytes, const std::string&
     core::TrimField(caption);
     core::TrimField(command);
     if (command.empty()) continue;
+    // The command names files: from here on it is a path of the file system.
+    command = platform::SjisToUtf8(command);
     ToolEntry entry;
     entry.caption = caption;
     std::vector<std::string> words = SplitCommandLine(command);
@@ -64,10 +59,12 @@ std::vector<ToolEntry> ParseToolsMenu(std::string_view bytes, const std::string&
     const bool namesFolder = NamesFolder(command);
     entry.command = namesFolder ? command : programDir + command;
     entry.program = namesFolder ? words[0] : programDir + words[0];
+    // A folder written the Windows way ("tools\\calc") is a folder here too.
+    std::replace(entry.program.begin(), entry.program.end(), '\\', '/');
     // A bare program whose arguments name a folder ("zuconv /data/a.IDT") is still looked
     // for beside this program first, as a bare program alone is; elsewhere on the search path.
     if (namesFolder && !NamesFolder(words[0]) &&
-        platform::FileExists(platform::NativePath(programDir + words[0]))) {
+        platform::FileExists(platform::ExistingPath(programDir + words[0]))) {
       entry.program = programDir + words[0];
     }
     entry.arguments.assign(words.begin() + 1, words.end());
@@ -77,7 +74,7 @@ std::vector<ToolEntry> ParseToolsMenu(std::string_view bytes, const std::string&
 }
 
 std::vector<ToolEntry> ReadToolsMenu(const core::Workspace& ws) {
-  std::optional<std::string> bytes = platform::ReadFileBytes(platform::NativePath(ws.ProgramDir + ws.ProgramName + ".MNU"));
+  std::optional<std::string> bytes = platform::ReadFileBytes(platform::ExistingPath(ws.ProgramDir + ws.ProgramName + ".MNU"));
   if (!bytes) return {};
   return ParseToolsMenu(*bytes, ws.ProgramDir);
 }

@@ -13,9 +13,9 @@ constexpr int kMaxTools = 11;
 
 struct ToolEntry {
   std::string caption;                 // Shift-JIS
-  std::string command;                 // Shift-JIS command line, ProgramDir put in front of a bare one
-  std::string program;                 // Shift-JIS: the program to start
-  std::vector<std::string> arguments;  // Shift-JIS, split as a shell would (quotes group words)
+  std::string command;                 // UTF-8 command line, ProgramDir put in front of a bare one
+  std::string program;                 // path of the program to start ("\\" read as "/")
+  std::vector<std::string> arguments;  // UTF-8, split as a shell would (quotes group words)
 };
 
 // Lines starting with ";" are comments; a line is split at its first "=", both halves cut at

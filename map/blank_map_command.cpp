@@ -2,6 +2,7 @@
 
 #include "core/idt_file.h"
 #include "core/messages.h"
+#include "platform/text_codec.h"
 
 namespace map {
 
@@ -16,7 +17,7 @@ bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, Blan
         view.ResetForNewMap();
         view.InvalidateMap();
       }
-      core::ShowMessage(host, 3, chosen);
+      core::ShowMessage(host, 3, platform::Utf8ToSjis(chosen));
       return false;
     }
     ws.LoadedMapFile = chosen;
@@ -31,7 +32,7 @@ bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, Blan
       }
       if (!ok) {
         ws.LoadedMapFile.clear();
-        core::ShowMessage(host, 3, file);
+        core::ShowMessage(host, 3, platform::Utf8ToSjis(file));
         return false;
       }
       ws.LoadedMapFile = file;

@@ -9,6 +9,7 @@
 #include "map/base_map.h"
 #include "map/legend.h"
 #include "map/map_texts.h"
+#include "platform/text_codec.h"
 
 namespace map {
 
@@ -22,7 +23,7 @@ bool LoadDataMapForDrawing(core::Workspace& ws, platform::Host& host, MapView& v
   }
   if (!ok) {
     ws.LoadedMapFile.clear();
-    core::ShowMessage(host, 3, ws.DataMapFile);
+    core::ShowMessage(host, 3, platform::Utf8ToSjis(ws.DataMapFile));
     return false;
   }
   ws.LoadedMapFile = ws.DataMapFile;

@@ -1,32 +1,31 @@
 #include "map/render_command.h"
 
-#include <clocale>
 #include <QBuffer>
-#include <QGuiApplication>
-#include <iostream>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "core/idt_file.h"
-#include "core/messages.h"
+#include "core/printable_text.h"
 #include "core/start_up.h"
 #include "core/text_utils.h"
-#include "map/data_map_render.h"
+#include "map/blank_map_command.h"
 #include "map/drawing_resources.h"
+#include "map/headless_view.h"
 #include "map/map_transform.h"
 #include "map/render_pipeline.h"
 #include "platform/file_io.h"
 #include "platform/fonts.h"
+#include "platform/headless_app.h"
 #include "platform/painter_device.h"
 #include "platform/paths.h"
+#include "platform/printing_host.h"
+#include "platform/same_file.h"
 #include "platform/svg_device.h"
-#include "platform/text_codec.h"
 
 namespace map {
 namespace {
@@ -35,62 +34,20 @@ namespace {
 constexpr std::int32_t MaxSide = 32767;
 constexpr std::int64_t MaxPixels = std::int64_t(1) << 28;  // a 1 GiB image
 
-struct RenderRequest {
-  std::string program = "tiruma2";
-  std::string input;
-  std::string output;
-  std::string kind;  // for a data file: choropleth (the default), circle or blank
-  int classes = 0;   // for a choropleth: 2..8, or 0 for the setting
-};
+enum class Format { None, Png, Pdf, Svg };
 
-int Usage(const char* problem) {
-  std::fprintf(stderr,
-               "tiruma2 --render: %s\nusage: tiruma2 --render MAP.IDT -o OUT.png|OUT.pdf|OUT.svg\n"
-               "       tiruma2 --render DATA -o OUT.png|OUT.pdf|OUT.svg [--kind choropleth|circle|blank] [--classes K]\n",
-               problem);
-  return 2;
+// The kind of picture by the output name's last extension ("map.2020.png" is a PNG).
+Format OutputFormat(const std::string& path) {
+  const std::string name = core::SplitPath(path).name + core::SplitPath(path).extension;
+  const std::size_t dot = name.rfind('.');
+  const std::string ext = dot == std::string::npos ? std::string() : core::AsciiUpper(name.substr(dot));
+  return ext == ".PNG" ? Format::Png : ext == ".PDF" ? Format::Pdf : ext == ".SVG" ? Format::Svg : Format::None;
 }
 
-bool ParseRequest(const std::vector<std::string>& args, RenderRequest* req, const char** problem) {
-  std::size_t i = 0;
-  if (!args.empty() && args[0] != "--render") req->program = args[i++];
-  if (i < args.size() && args[i] == "--render") ++i;
-  for (; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "-o" || a == "--output") {
-      if (i + 1 >= args.size()) {
-        *problem = "-o needs a file name";
-        return false;
-      }
-      req->output = args[++i];
-    } else if (a == "--kind") {
-      if (i + 1 >= args.size() || (args[i + 1] != "choropleth" && args[i + 1] != "circle" && args[i + 1] != "blank")) {
-        *problem = "--kind takes choropleth, circle or blank";
-        return false;
-      }
-      req->kind = args[++i];
-    } else if (a == "--classes") {
-      char* end = nullptr;
-      long k = i + 1 < args.size() ? std::strtol(args[i + 1].c_str(), &end, 10) : 0;
-      if (i + 1 >= args.size() || *end != '\0' || k < 2 || k > 8) {
-        *problem = "--classes takes a number from 2 to 8";
-        return false;
-      }
-      req->classes = static_cast<int>(k);
-      ++i;
-    } else if (!a.empty() && a[0] == '-') {
-      *problem = "unknown option";
-      return false;
-    } else if (req->input.empty()) {
-      req->input = a;
-    } else {
-      *problem = "more than one map file";
-      return false;
-    }
-  }
-  if (req->input.empty()) *problem = "no map file";
-  else if (req->output.empty()) *problem = "no output file (-o)";
-  return !req->input.empty() && !req->output.empty();
+bool IsMapFileName(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  return dot != std::string::npos && path.find('/', dot) == std::string::npos &&
+         core::AsciiUpper(path.substr(dot)) == ".IDT";
 }
 
 void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res) {
@@ -99,7 +56,6 @@ void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& re
 }
 
 bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
-  if (static_cast<std::int64_t>(extent.width) * extent.height > MaxPixels) return false;
   QImage image(extent.width, extent.height, QImage::Format_RGB32);
   if (image.isNull()) return false;
   image.fill(Qt::white);
@@ -135,68 +91,81 @@ bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   return true;
 }
 
+std::string Decimal(long double v) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2Lf", v);
+  return text;
+}
+
+// Why the loaded map cannot become a picture of the format, or "" when it can.
+std::string SizeProblem(const core::Workspace& ws, Extent extent, Format format) {
+  const MapTransform t = TransformFor(ws, 1.0, 0, 0);
+  const std::int32_t mapWidth = t.X(ws.MapResolution.x) - t.X(0);
+  const std::int32_t mapHeight = t.Y(ws.MapResolution.y) - t.Y(0);
+  const std::string size = std::to_string(extent.width) + "x" + std::to_string(extent.height);
+  if (mapWidth < 1 || mapHeight < 1)
+    return "地図に描く広さがありません (@RESOLUTION " + std::to_string(ws.MapResolution.x) + "," +
+           std::to_string(ws.MapResolution.y) + ", DrawSize " + Decimal(ws.DrawScaleX) + "," +
+           Decimal(ws.DrawScaleY) + ")";
+  if (extent.width > MaxSide || extent.height > MaxSide)
+    return "画像が " + size + " 画素になります。一辺は " + std::to_string(MaxSide) + " 画素までです";
+  if (format == Format::Png && static_cast<std::int64_t>(extent.width) * extent.height > MaxPixels)
+    return "画像が " + size + " 画素になります。PNG は " + std::to_string(MaxPixels) + " 画素までです";
+  return std::string();
+}
+
 }  // namespace
 
-int RunRenderCommand(const std::vector<std::string>& args) {
-  RenderRequest req;
-  const char* problem = "";
-  if (!ParseRequest(args, &req, &problem)) return Usage(problem);
-  std::string extension = core::AsciiUpper(core::SplitPath(req.output).extension);
-  if (extension != ".PNG" && extension != ".PDF" && extension != ".SVG")
-    return Usage("the output must end in .png, .pdf or .svg");
-
-  std::unique_ptr<QGuiApplication> app;
-  if (!QCoreApplication::instance()) {
-    // Headless: no display is needed, whatever the environment says.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "tiruma2";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");  // numbers in files and texts keep their decimal point
+int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
+  const std::string prefix = "tiruma2 --render: ";
+  const Format format = OutputFormat(req.output);
+  if (format == Format::None) {
+    err << prefix << "出力の拡張子は .png, .pdf, .svg のどれかです: " << core::PrintableText(req.output) << '\n';
+    return 2;
   }
-  platform::InstallFontSubstitutions();
+  const bool mapFileGiven = IsMapFileName(req.input);
+  if (mapFileGiven && req.kind && *req.kind != DataMapKind::Blank) {
+    err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
+    return 2;
+  }
+  if (platform::SameFile(req.input, req.output)) {
+    err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
+    return 1;
+  }
 
+  std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
+  platform::InstallFontSubstitutions();
   auto ws = std::make_unique<core::Workspace>();
   // A white page with black lines, whatever the desktop's colours.
   core::StartUp(*ws, core::StartUpInputFor({req.program}));
 
-  const bool mapFileGiven = core::AsciiUpper(core::SplitPath(req.input).extension) == ".IDT";
-  if (mapFileGiven) {
-    if (!req.kind.empty() && req.kind != "blank") return Usage("--kind choropleth and circle need a data file");
-    std::string mapFile = platform::SjisPath(platform::AbsolutePath(req.input));
-    if (!core::ReadMapFile(*ws, mapFile)) {
-      core::PrintMessage(std::cerr, 3, platform::Utf8ToSjis(req.input));
-      return 1;
-    }
-    ws->LoadedMapFile = mapFile;
-    ws->MapKind = core::MapBlank;
-  } else {
-    // A data file: its map drawn as the map commands show it after OK with the proposals.
-    DataMapKind kind = req.kind == "circle"  ? DataMapKind::Circle
-                       : req.kind == "blank" ? DataMapKind::Blank
-                                             : DataMapKind::Choropleth;
-    DataMapRefusal refusal = ReadDataFile(*ws, req.input);
-    if (refusal.message == 0) refusal = PrepareDataMap(*ws, kind, req.classes);
-    if (refusal.message != 0) {
-      core::PrintMessage(std::cerr, refusal.message, refusal.arg);
-      return 1;
-    }
+  // The commands of the menus, their messages printed and their dialogs accepted.
+  platform::PrintingHost host(err);
+  HeadlessView view;
+  const bool shown =
+      mapFileGiven
+          ? ShowBlankMap(*ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
+          : OpenDataFile(*ws, host, req.input) &&
+                ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
+  if (!shown) return 1;
+  if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
+    err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
+    return 1;
   }
 
   DrawingResources res;
   CreateDrawingResources(res, *ws);
-  Extent extent = MapExtent(*ws);
-  if (extent.width < 1 || extent.height < 1 || extent.width > MaxSide || extent.height > MaxSide) {
-    std::fprintf(stderr, "tiruma2 --render: the map extent %dx%d cannot be drawn\n", extent.width, extent.height);
+  const Extent extent = MapExtent(*ws);
+  if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {
+    err << prefix << problem << '\n';
     return 1;
   }
   QByteArray bytes;
-  bool encoded = extension == ".PDF"   ? EncodePdf(*ws, res, extent, &bytes)
-                 : extension == ".SVG" ? EncodeSvg(*ws, res, extent, &bytes)
-                                       : EncodePng(*ws, res, extent, &bytes);
+  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, &bytes)
+                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, &bytes)
+                                               : EncodePng(*ws, res, extent, &bytes);
   if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
-    std::fprintf(stderr, "tiruma2 --render: %s could not be written\n", req.output.c_str());
+    err << prefix << core::PrintableText(req.output) << " に書き込めませんでした\n";
     return 1;
   }
   return 0;

@@ -2,15 +2,26 @@
 // tiruma2 --render MAP.IDT -o OUT.png: the blank map of an IDT file drawn without a window;
 // tiruma2 --render DATA -o OUT.png [--kind choropleth|circle|blank] [--classes K]: the map of a
 // data file as the map commands show it after OK with the proposed values.
+#include <optional>
+#include <ostream>
 #include <string>
-#include <vector>
+
+#include "map/data_map_render.h"
 
 namespace map {
 
-// `args` is the command line, the program name first ("tiruma2", "--render", "MAP.IDT", "-o",
-// "OUT.png"). The settings file of the program folder applies; the map is drawn at scale 1 on
-// white, as large as its extent, into a PNG (a PDF for ".pdf", an SVG for ".svg"). Messages go to stderr;
-// returns 0 on success.
-int RunRenderCommand(const std::vector<std::string>& args);
+struct RenderRequest {
+  std::string program = "tiruma2";  // argv[0]: the program folder and settings file follow it
+  std::string input;                // paths as given
+  std::string output;
+  std::optional<DataMapKind> kind;  // for a data file; a choropleth when not given
+  int classes = 0;                  // 2..8, or 0 for the setting
+};
+
+// The settings file of the program folder applies; the map is drawn at scale 1 on white, as
+// large as its extent, into a PNG, PDF or SVG by the output's extension. Messages go to err.
+// Returns 0 when written, 1 when the input cannot be drawn or the output cannot be written
+// (nothing is written then), 2 when the request itself is wrong.
+int RunRenderCommand(const RenderRequest& request, std::ostream& err);
 
 }  // namespace map

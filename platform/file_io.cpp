@@ -5,17 +5,18 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
+
+#include "platform/save_temp.h"
+
+#include "platform/regular_file.h"
 
 namespace platform {
 
 std::optional<std::string> ReadFileBytes(const std::string& nativePath) {
-  int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = OpenRegularFile(nativePath);
   if (fd < 0) return std::nullopt;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) != 0) {
     ::close(fd);
     return std::nullopt;
   }
@@ -36,13 +37,9 @@ std::optional<std::string> ReadFileBytes(const std::string& nativePath) {
   return bytes;
 }
 
-AtomicFile::AtomicFile(const std::string& nativePath) : target_(nativePath) {
-  std::string pattern = nativePath + ".tmpXXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  fd_ = ::mkstemp(name.data());
+AtomicFile::AtomicFile(const std::string& nativePath) : target_(nativePath), folder_(FolderOf(nativePath)) {
+  fd_ = CreateSaveTemp(folder_, &temp_);
   if (fd_ >= 0) {
-    temp_ = name.data();
     // Keep the permissions of the file being replaced; a new file gets the usual 0666 & ~umask.
     struct stat st {};
     if (::stat(nativePath.c_str(), &st) == 0) {
@@ -86,6 +83,12 @@ bool AtomicFile::Commit() {
     return false;
   }
   committed_ = true;
+  // The rename itself must reach the disk too, or a crash could bring the old file back.
+  if (!SyncFolder(folder_)) {
+    failed_ = true;
+    return false;
+  }
+  RemoveStaleSaveTemps(folder_);
   return true;
 }
 
@@ -93,6 +96,19 @@ bool SaveAtomically(const std::string& nativePath, const std::string& bytes) {
   AtomicFile file(nativePath);
   file.Write(bytes);
   return file.Commit();
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool CreateFoldersFor(const std::string& nativePath) {
+  for (std::size_t slash = nativePath.find('/', 1); slash != std::string::npos;
+       slash = nativePath.find('/', slash + 1)) {
+    const std::string folder = nativePath.substr(0, slash);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -9,7 +9,8 @@ namespace platform {
 std::optional<std::string> ReadFileBytes(const std::string& nativePath);
 
 // Writes a temporary file beside the target and renames it over the target only when every
-// byte was written and flushed: a failed save never destroys the previous file.
+// byte was written and flushed: a failed save never destroys the previous file. A successful
+// save syncs the folder and removes temporary files that killed saves left there.
 class AtomicFile {
  public:
   explicit AtomicFile(const std::string& nativePath);
@@ -24,6 +25,7 @@ class AtomicFile {
 
  private:
   std::string target_;
+  std::string folder_;
   std::string temp_;
   int fd_ = -1;
   bool failed_ = false;
@@ -31,5 +33,9 @@ class AtomicFile {
 };
 
 bool SaveAtomically(const std::string& nativePath, const std::string& bytes);
+
+// Makes the missing folders above a file about to be written, private to the user (they may
+// hold the user's settings). False when a folder cannot be made.
+bool CreateFoldersFor(const std::string& nativePath);
 
 }  // namespace platform

@@ -74,8 +74,17 @@ std::string ProgramDirectory(const std::string& argv0) {
   char buffer[4096];
   ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   std::string exe = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : AbsolutePath(argv0);
-  std::size_t slash = exe.rfind('/');
-  return slash == std::string::npos ? std::string("./") : exe.substr(0, slash + 1);
+  return ProgramDirectoryOf(exe);
+}
+
+std::string ProgramDirectoryOf(const std::string& executable) {
+  std::size_t slash = executable.rfind('/');
+  std::string own = slash == std::string::npos ? std::string("./") : executable.substr(0, slash + 1);
+  // A build or unpacked folder holds the help page beside the programs; an installed program
+  // in PREFIX/bin finds its files in PREFIX/share/tiruma2.
+  if (FileExists(own + "tiruma2.HLP")) return own;
+  std::string shared = AbsolutePath(own + "../share/tiruma2") + "/";
+  return IsDirectory(shared) ? shared : own;
 }
 
 std::string SettingsDirectory(const std::string& programDirUtf8) {
@@ -88,23 +97,28 @@ std::string SettingsDirectory(const std::string& programDirUtf8) {
   } else {
     base = "/tmp";
   }
-  std::string dir = WithSlash(base) + "tiruma2/";
-  ::mkdir(WithSlash(base).c_str(), 0700);
-  ::mkdir(dir.c_str(), 0700);
-  return dir;
+  // Made only when the settings are written (CreateFoldersFor): reading creates nothing.
+  return WithSlash(base) + "tiruma2/";
 }
 
-std::string NativePath(const std::string& sjisPath) {
-  std::string p = SjisToUtf8(sjisPath);
+std::string PathFromStoredName(const std::string& sjisName) {
+  // Converted first: in Shift-JIS a second byte may be 0x5C, in UTF-8 never.
+  std::string p = SjisToUtf8(sjisName);
   for (char& c : p) {
     if (c == '\\') c = '/';
   }
-  if (p.empty() || FileExists(p) || IsDirectory(p)) return p;
-  std::size_t slash = p.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string(".") : p.substr(0, slash == 0 ? 1 : slash);
-  std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
+  return p;
+}
+
+std::optional<std::string> StoredNameFor(const std::string& path) { return Utf8ToSjisExactly(path); }
+
+std::string ExistingPath(const std::string& path) {
+  if (path.empty() || FileExists(path) || IsDirectory(path)) return path;
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return p;
+  if (!dir) return path;
   std::string wanted = AsciiUpper(name);
   std::string found;
   while (dirent* entry = ::readdir(dir)) {
@@ -114,10 +128,13 @@ std::string NativePath(const std::string& sjisPath) {
     }
   }
   ::closedir(dir);
-  if (found.empty()) return p;
-  return slash == std::string::npos ? found : p.substr(0, slash + 1) + found;
+  if (found.empty()) return path;
+  return slash == std::string::npos ? found : path.substr(0, slash + 1) + found;
 }
 
-std::string SjisPath(const std::string& utf8Path) { return Utf8ToSjis(utf8Path); }
+std::string FileNameOf(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 }  // namespace platform

@@ -1,23 +1,35 @@
 #pragma once
-// File names inside the programs are Shift-JIS bytes; these helpers turn them into real paths
-// of the file system (UTF-8) and back, and hold the folder rules of the program.
+// Paths of the file system are UTF-8 everywhere in the programs; only a name stored inside a
+// file is Shift-JIS. These helpers convert at that edge and hold the folder rules of the program.
+#include <optional>
 #include <string>
 
 namespace platform {
 
-// Folder of the running executable, or $TIRUMA2_HOME when set; always ends in "/".
+// $TIRUMA2_HOME when set, else ProgramDirectoryOf the running executable; always ends in "/".
 std::string ProgramDirectory(const std::string& argv0);
+// The program folder of the executable at this path (no $TIRUMA2_HOME): its own folder when
+// that holds the help page, else ../share/tiruma2/ beside it when present, else its own folder.
+std::string ProgramDirectoryOf(const std::string& executable);
 
 // Where the settings file lives: the program folder when it is writable, else
-// $XDG_CONFIG_HOME/tiruma2/ (default ~/.config/tiruma2/). Ends in "/"; UTF-8.
+// $XDG_CONFIG_HOME/tiruma2/ (default ~/.config/tiruma2/). Ends in "/"; UTF-8. The folder
+// may not exist yet.
 std::string SettingsDirectory(const std::string& programDirUtf8);
 
-// A Shift-JIS name as the file system path to open: "\" taken as a separator, converted to
-// UTF-8. When the file does not exist, a case-insensitive match in the same folder is used.
-std::string NativePath(const std::string& sjisPath);
+// A name read from a file (Shift-JIS; "\" is a separator in files made on Windows) as a path.
+std::string PathFromStoredName(const std::string& sjisName);
 
-// A path of the file system (UTF-8) as Shift-JIS bytes.
-std::string SjisPath(const std::string& utf8Path);
+// A path as the Shift-JIS name to store in a file; nullopt when a character of it has no
+// Shift-JIS form (a "?" stored in its place would name another file).
+std::optional<std::string> StoredNameFor(const std::string& path);
+
+// The path to open: the path itself when it exists, else a case-insensitive match of its last
+// part in the same folder (files made on DOS carry upper-case names), else the path unchanged.
+std::string ExistingPath(const std::string& path);
+
+// The part of a path after its last "/".
+std::string FileNameOf(const std::string& path);
 
 // An absolute, normalised path (".", ".." resolved, "\" as "/"), relative names taken from
 // the current folder. Case is kept; nothing is cut.

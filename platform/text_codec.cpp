@@ -19,8 +19,9 @@ std::size_t Utf8Length(unsigned char b) {
 // Lead bytes of CP932 double-byte characters.
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
-std::string Convert(const std::string& in, const char* to, const char* from, bool fromUtf8) {
+std::string Convert(const std::string& in, const char* to, const char* from, bool fromUtf8, bool* lossy = nullptr) {
   std::string out;
+  if (lossy) *lossy = false;
   if (in.empty()) return out;
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return in;
@@ -40,6 +41,7 @@ std::string Convert(const std::string& in, const char* to, const char* from, boo
     std::size_t skip = fromUtf8 ? Utf8Length(b) : (IsLeadByte(b) && srcLeft >= 2 ? 2 : 1);
     if (skip > srcLeft) skip = srcLeft;
     out.push_back('?');
+    if (lossy) *lossy = true;
     src += skip;
     srcLeft -= skip;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -53,5 +55,12 @@ std::string Convert(const std::string& in, const char* to, const char* from, boo
 std::string SjisToUtf8(const std::string& sjis) { return Convert(sjis, "UTF-8", "CP932", false); }
 
 std::string Utf8ToSjis(const std::string& utf8) { return Convert(utf8, "CP932", "UTF-8", true); }
+
+std::optional<std::string> Utf8ToSjisExactly(const std::string& utf8) {
+  bool lossy = false;
+  std::string sjis = Convert(utf8, "CP932", "UTF-8", true, &lossy);
+  if (lossy) return std::nullopt;
+  return sjis;
+}
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
-// The one place where Shift-JIS (code page 932) meets Unicode. Everything inside the programs
-// stays in Shift-JIS bytes; text is converted only where it meets the toolkit or the file system.
+// The one place where Shift-JIS (code page 932) meets Unicode. The texts of the programs stay
+// in Shift-JIS bytes and are converted only where they meet the toolkit; file-system paths are
+// UTF-8 and are converted only where a name is read from or written into a file.
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -10,5 +12,8 @@ std::string SjisToUtf8(const std::string& sjis);
 
 // UTF-8 to Shift-JIS bytes. A character that CP932 cannot hold becomes "?".
 std::string Utf8ToSjis(const std::string& utf8);
+
+// The same for a text that must be stored as it is: nullopt when a character has no CP932 form.
+std::optional<std::string> Utf8ToSjisExactly(const std::string& utf8);
 
 }  // namespace platform

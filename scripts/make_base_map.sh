@@ -12,9 +12,10 @@ maps=$here/resources/maps
 map=$maps/全国２.IDT
 
 # The import options, one per line, are shared with the test that checks the committed map:
-# the layout of a national map of Japan, where Hokkaido to Kyushu fill the frame, Okinawa sits
-# in a framed box at the upper left and far-off islands (Ogasawara, Daito, Tokara, Amami) stay
-# out of the frame.
+# Hokkaido to Kyushu and the Tokara islands fill the frame; Okinawa sits at the upper left in
+# framed boxes of its own scale (its main islands with the Daito islands in a corner, and
+# Sakishima), the Amami islands (with Okinawa's Iotorishima among them) in a box below Kyushu
+# and Ogasawara in a box south of the Izu islands, so every part of every prefecture is drawn.
 mapfile -t options <"$here/scripts/base_map.args"
 "$zuconv" --import "$maps/japan-prefectures.geojson" -o "$map" "${options[@]}"
 

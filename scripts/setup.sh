@@ -7,7 +7,8 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic
   libgdal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  ghostscript libwmf-bin
+  ghostscript libwmf-bin poppler-utils
+  librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,12 @@ namespace convert::gis {
 std::string CommentLine(const std::string& utf8Title) {
   std::string comment;
   for (char c : platform::Utf8ToSjis(utf8Title)) comment.push_back(c == '\r' || c == '\n' || c == '\0' ? ' ' : c);
+  // Readers never take line 1 for the header's end, but a title that reads like the end
+  // ("@STARTOFPOINTS ...") is not written as one: its "@" becomes the full-width one.
+  std::size_t first = comment.find_first_not_of(" \t");
+  if (first != std::string::npos && core::AsciiUpper(comment.substr(first, 14)) == "@STARTOFPOINTS") {
+    comment.replace(first, 1, platform::Utf8ToSjis("＠"));
+  }
   comment = core::CutBytes(comment, 255);
   return comment.empty() ? "MAP" : comment;
 }

@@ -26,7 +26,8 @@ struct DrawnMap {
 // The IDT bytes; *records counts the point records written.
 std::string WriteIdt(const DrawnMap& map, long long* records);
 
-// Line 1 of the file from a UTF-8 title: one line of at most 255 bytes, never empty.
+// Line 1 of the file from a UTF-8 title: one line of at most 255 bytes, never empty, never
+// one that a reader could take for the header's end.
 std::string CommentLine(const std::string& utf8Title);
 
 }  // namespace convert::gis

@@ -29,7 +29,7 @@ struct Part {
   Polygon geometry;      // source, then projected, then map coordinates
   int outerRing = -1;    // in SharedLines
   std::vector<int> holeRings;
-  double size = 0;       // area in map units before simplification
+  double size = 0;       // projected area: one measure in every frame, whatever its scale
 };
 
 struct Frame {
@@ -115,7 +115,9 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
   if (source.areas.size() > kMaxAreas) {
     return Outcome::Fail("地域が多すぎます: " + std::to_string(source.areas.size()) + " (地図に入るのは 3440 まで)");
   }
-  for (const Inset& inset : o.insets) {
+  std::vector<bool> listsAnArea(o.insets.size(), false);
+  for (std::size_t i = 0; i < o.insets.size(); ++i) {
+    const Inset& inset = o.insets[i];
     const Box& f = inset.frame;
     if (f.Empty() || f.minX < 1 || f.minY < 0 || f.maxX > o.width || f.maxY > o.height || f.Width() < 8 || f.Height() < 8) {
       return Outcome::Fail("はめ込み枠が地図の範囲に収まりません");
@@ -126,11 +128,13 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
         return a.name == wanted || (!a.code.empty() && a.code == wanted);
       });
       if (!found) summary->warnings.push_back("はめ込み図の地域がありません: " + wanted);
+      listsAnArea[i] = listsAnArea[i] || found;
     }
   }
 
-  // Which frame each part goes to: an inset that lists its area and holds it, else the main
-  // map when it lies in the window; the rest is left out of the map.
+  // Which frame each part goes to: the first inset that lists its area and, when it has a
+  // window, holds the part's centre; else the main map when its window holds it; else none.
+  // An inset with a window thus moves some parts of an area and leaves the rest in place.
   std::vector<Part> parts;
   for (std::size_t a = 0; a < source.areas.size(); ++a) {
     const SourceArea& area = source.areas[a];
@@ -147,6 +151,15 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
         continue;
       }
       parts.push_back({a, frame, poly, -1, {}, 0});
+    }
+  }
+  // A window that holds none of its areas' parts would leave an empty frame on the map.
+  for (std::size_t i = 0; i < o.insets.size(); ++i) {
+    const int frame = static_cast<int>(i) + 1;
+    if (listsAnArea[i] && std::none_of(parts.begin(), parts.end(), [&](const Part& p) { return p.frame == frame; })) {
+      std::string names;
+      for (const std::string& a : o.insets[i].areas) names += (names.empty() ? "" : ",") + a;
+      summary->warnings.push_back("はめ込み図に入る部分がありません: " + names);
     }
   }
 
@@ -181,6 +194,7 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     if (!frames[p.frame].projector.Apply(&pts)) return Outcome::Fail("投影できない座標があります (" + source.areas[p.area].name + ")");
     for (std::size_t i = 0; i < refs.size(); ++i) *refs[i] = pts[i];
     frames[p.frame].projected.Add(BoundsOf(p.geometry.outer));
+    p.size = std::fabs(SignedArea(p.geometry.outer));
   }
 
   // Each frame's content scaled into its rectangle, centred, with y growing downwards.
@@ -209,7 +223,6 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     };
     p.outerRing = place(p.geometry.outer);
     for (Ring& h : p.geometry.holes) p.holeRings.push_back(place(h));
-    p.size = std::fabs(SignedArea(p.geometry.outer));
   }
   const std::vector<MapRing> rings = lines.Simplify(o.tolerance);
   // A ring still encloses something when its points do not all lie on one line; a crossed
@@ -225,7 +238,9 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
     return false;
   };
 
-  // Per area: the largest parts are its polygons, the rest and every hole free lines.
+  // Per area: the largest parts are its polygons, the rest and every hole free lines. Size is
+  // measured before each frame's scale, so an islet magnified in an inset never takes the
+  // first label from the area's main part.
   DrawnMap map;
   map.comment = CommentLine(o.title.empty() ? source.layerName : o.title);
   map.width = o.width;

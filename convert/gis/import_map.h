@@ -10,10 +10,12 @@
 
 namespace convert::gis {
 
-// A set of areas moved into a framed rectangle of the map.
+// A set of areas, or of their parts, moved into a framed rectangle of the map at a scale of
+// its own.
 struct Inset {
   std::vector<std::string> areas;  // names or codes (UTF-8)
-  bool hasWindow = false;          // only the parts inside this window of source coordinates
+  bool hasWindow = false;          // only the parts whose centre lies in this window of source
+                                   // coordinates; the other parts stay where they would be
   Box window;
   Box frame;                       // in map units
 };

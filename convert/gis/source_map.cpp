@@ -1,5 +1,6 @@
 #include "convert/gis/source_map.h"
 
+#include <cpl_http.h>
 #include <gdal.h>
 #include <ogrsf_frmts.h>
 
@@ -11,6 +12,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace convert::gis {
 
@@ -110,20 +113,66 @@ std::string GuessDbfEncoding(const std::string& path) {
   return "";
 }
 
+// The drivers the importer opens files with. No other is ever asked, so a file that only
+// points at other data (a virtual dataset, a remote service) is not followed.
+const char* const kDrivers[] = {"ESRI Shapefile", "GeoJSON", "GPKG", nullptr};
+constexpr const char* kFormats = "読める形式は Shapefile, GeoJSON, GeoPackage です";
+
+bool StartsWithNoCase(const std::string& text, const char* prefix) {
+  for (std::size_t i = 0; prefix[i] != '\0'; ++i) {
+    if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+// The local file the library is given: an absolute path, so that no part of the name reads as
+// a virtual file system, a URL, a driver prefix ("GPKG:...") or inline data ("{...}").
+Outcome LocalSourcePath(const std::string& path, std::string* local) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  if (ec || path.empty()) return Outcome::Fail("境界ファイルの名前が読めません: " + path);
+  *local = absolute.string();
+  if (StartsWithNoCase(*local, "/vsi")) return Outcome::Fail("仮想ファイルシステムの名前は読めません: " + path);
+  if (path.find("://") != std::string::npos) return Outcome::Fail("ネットワーク上のファイルは読めません: " + path);
+  struct stat st {};
+  if (::stat(local->c_str(), &st) != 0) return Outcome::Fail("境界ファイルがありません: " + path);
+  // A folder would open every Shapefile in it, a FIFO or device would never end.
+  if (!S_ISREG(st.st_mode)) return Outcome::Fail("境界ファイルが普通のファイルではありません: " + path);
+  return {};
+}
+
+// Reading a boundary file never goes to the network: a coordinate system that a GeoJSON file
+// gives as a link, for one, is left out (and said) instead of fetched.
+CPLHTTPResult* RefuseNetwork(const char* url, CSLConstList, GDALProgressFunc, void*, CPLHTTPFetchWriteFunc, void*,
+                             void* refused) {
+  static_cast<std::vector<std::string>*>(refused)->push_back(url);
+  auto* result = static_cast<CPLHTTPResult*>(CPLCalloc(1, sizeof(CPLHTTPResult)));
+  result->nStatus = 1;
+  result->pszErrBuf = CPLStrdup("network access is off");
+  return result;
+}
+
 }  // namespace
 
 Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, SourceMap* map) {
   GDALAllRegister();
   CPLPushErrorHandler(CPLQuietErrorHandler);
-  struct PopHandler {
-    ~PopHandler() { CPLPopErrorHandler(); }
+  std::vector<std::string> refusedUrls;
+  CPLHTTPPushFetchCallback(RefuseNetwork, &refusedUrls);
+  struct PopHandlers {
+    ~PopHandlers() {
+      CPLHTTPPopFetchCallback();
+      CPLPopErrorHandler();
+    }
   } pop;
   CPLErrorReset();
 
+  std::string local;
+  if (Outcome where = LocalSourcePath(path, &local); !where.ok) return where;
   std::vector<std::string> openOptions;
   if (!options.encoding.empty()) {
     openOptions.push_back("ENCODING=" + options.encoding);
-  } else if (const std::string guess = GuessDbfEncoding(path); !guess.empty()) {
+  } else if (const std::string guess = GuessDbfEncoding(local); !guess.empty()) {
     openOptions.push_back("ENCODING=" + guess);
     map->warnings.push_back(".dbf に文字コードの指定がないので " + guess + " として読みました (--encoding で指定できます)");
   }
@@ -131,11 +180,11 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
   for (const auto& o : openOptions) optionPointers.push_back(o.c_str());
   optionPointers.push_back(nullptr);
   std::unique_ptr<GDALDataset, DatasetCloser> ds(GDALDataset::Open(
-      path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr,
+      local.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, kDrivers,
       openOptions.empty() ? nullptr : optionPointers.data(), nullptr));
   if (!ds) {
     std::string why = CPLGetLastErrorMsg();
-    return Outcome::Fail("境界ファイルを開けません: " + path + (why.empty() ? "" : " (" + why + ")"));
+    return Outcome::Fail("境界ファイルを開けません: " + path + (why.empty() ? "" : " (" + why + ")") + "。" + kFormats);
   }
   OGRLayer* layer = options.layer.empty() ? ds->GetLayer(0) : ds->GetLayerByName(options.layer.c_str());
   if (layer == nullptr) {
@@ -164,6 +213,7 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
     CPLFree(wkt);
     map->geographic = srs->IsGeographic();
   }
+  for (const std::string& url : refusedUrls) map->warnings.push_back("ネットワーク上の参照は読みません: " + url);
 
   std::map<std::string, std::size_t> byKey;
   long long featureNo = 0;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFileDialog>
 
+#include "core/printable_text.h"
 #include "platform/text_codec.h"
 #include "ui_conv_form.h"
 
@@ -111,7 +112,7 @@ void TConvForm::GoBtnClick() {
   timer1_.start();
   // What was wrong inside a file is told; a file that cannot be opened needs no more words.
   if (!result.ok && !result.openFailed && !result.message.empty()) {
-    host_.ShowBox(platform::Utf8ToSjis(result.message), platform::Utf8ToSjis("ZUCONV"),
+    host_.ShowBox(platform::Utf8ToSjis(core::PrintableText(result.message)), platform::Utf8ToSjis("ZUCONV"),
                   {platform::Buttons::Ok, platform::Icon::Exclamation});
   }
 }

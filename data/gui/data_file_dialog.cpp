@@ -10,15 +10,17 @@
 #include "core/text_utils.h"
 #include "platform/paths.h"
 #include "platform/qt_text.h"
+#include "platform/regular_file.h"
+#include "platform/text_codec.h"
 #include "ui_data_file_dialog.h"
 
 namespace data {
 namespace {
 
-QString Native(const std::string& sjisPath) { return QString::fromStdString(platform::NativePath(sjisPath)); }
-
 // Line 2 of a data file, its title; empty when the file cannot be read.
 std::string DataFileTitle(const QString& path) {
+  // A FIFO among the listed files would block the dialog.
+  if (platform::CheckInputFile(path.toStdString()) != platform::InputCheck::Regular) return std::string();
   std::ifstream in(path.toStdString(), std::ios::binary);
   if (!in) return std::string();
   char buffer[1024];
@@ -69,7 +71,7 @@ DataFileDialogSetup TDataFileDialog::ForData(const core::Workspace& ws, DataFile
   s.fileListColour = reading ? QColor(Qt::white) : p.color(QPalette::Button);
   s.commentColour = reading ? p.color(QPalette::Button) : p.color(QPalette::Dark);
   s.at = frameCorner + QPoint((reading ? 16 : 18) * charWidth, 4 * captionHeight);
-  if (!reading) s.defaultExt = ws.DataExt;
+  if (!reading) s.defaultExt = platform::SjisToUtf8(ws.DataExt);
   return s;
 }
 
@@ -90,7 +92,7 @@ void TDataFileDialog::Prepare(const DataFileDialogSetup& setup) {
   }
   std::string start = setup.startFolder;
   if (start.size() > 3 && (start.back() == '/' || start.back() == '\\')) start.pop_back();
-  QString folder = Native(start);
+  QString folder = QString::fromStdString(platform::ExistingPath(start));
   if (QFileInfo(folder).isDir()) {
     folder_ = QDir(folder).absolutePath();
   } else if (folder_.isEmpty()) {
@@ -119,12 +121,11 @@ std::optional<std::string> TDataFileDialog::Run(const DataFileDialogSetup& setup
 std::string TDataFileDialog::ChosenPath() const {
   QString folder = folder_;
   if (!folder.endsWith('/')) folder += '/';
-  std::string name = platform::ToSjis(ui_->DatName->text());
-  // Only '/' and '.' are looked for: neither can be the second byte of a double-byte character.
+  std::string name = ui_->DatName->text().toStdString();
   const std::size_t slash = name.rfind('/');
   const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
   if (!defaultExt_.empty() && base < name.size() && name.find('.', base) == std::string::npos) name += defaultExt_;
-  return platform::SjisPath(folder.toStdString()) + name;
+  return folder.toStdString() + name;
 }
 
 void TDataFileDialog::SetFolder(const QString& folder) {

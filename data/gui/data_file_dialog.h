@@ -22,14 +22,14 @@ namespace data {
 
 struct DataFileDialogSetup {
   QString caption;
-  std::string startFolder;  // Shift-JIS; a trailing separator is dropped
+  std::string startFolder;  // path; a trailing separator is dropped
   std::string name;         // the name field's first text (Shift-JIS)
   std::string filter;       // "description|mask|description|mask..." (Shift-JIS)
   QColor fileListColour;
   QColor commentColour;
   QPoint at;                // screen position of the dialog
   // Saving: added to a typed name that has no extension of its own, so that "name" is
-  // saved as "name.DAT" and shows in the file list afterwards. Empty when reading.
+  // saved as "name.DAT" and shows in the file list afterwards. Empty when reading; UTF-8.
   std::string defaultExt;
 };
 

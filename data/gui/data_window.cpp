@@ -131,7 +131,7 @@ void TDataWindow::UpdateLayout() {
   update();
 }
 
-void TDataWindow::SetCaption(const std::string& caption) { setWindowTitle(platform::ToUnicode(caption)); }
+void TDataWindow::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void TDataWindow::Activate() {
   for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {

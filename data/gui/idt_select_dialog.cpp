@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include "core/idt_file.h"
-#include "platform/paths.h"
 #include "platform/qt_text.h"
 #include "ui_idt_select_dialog.h"
 
@@ -24,11 +23,11 @@ TIdtSelectDialog::~TIdtSelectDialog() = default;
 void TIdtSelectDialog::Prepare(const QString& caption, const std::string& programDir, const std::string& baseMap,
                                QPoint at) {
   setWindowTitle(caption);
-  ui_->IdtName->setText(platform::ToUnicode(baseMap));
+  ui_->IdtName->setText(QString::fromStdString(baseMap));
   ui_->IdtComment->clear();
   std::string folder = programDir;
   if (folder.size() > 3 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  folder_ = QString::fromStdString(platform::NativePath(folder));
+  folder_ = QString::fromStdString(folder);
   FillList();
   move(at);
 }
@@ -37,7 +36,7 @@ std::optional<std::string> TIdtSelectDialog::Run(const QString& caption, const s
                                                   const std::string& baseMap, QPoint at) {
   Prepare(caption, programDir, baseMap, at);
   if (exec() != QDialog::Accepted) return std::nullopt;
-  return platform::ToSjis(ui_->IdtName->text());
+  return ui_->IdtName->text().toStdString();
 }
 
 void TIdtSelectDialog::showEvent(QShowEvent* event) {
@@ -65,7 +64,7 @@ void TIdtSelectDialog::FileChosen() {
   QString path = QDir(folder_).absoluteFilePath(item->text());
   if (!QFileInfo(path).isFile()) return;
   ui_->IdtName->setText(item->text());
-  ui_->IdtComment->setText(platform::ToUnicode(core::ReadMapComment(platform::SjisPath(path.toStdString()))));
+  ui_->IdtComment->setText(platform::ToUnicode(core::ReadMapComment(path.toStdString())));
 }
 
 void TIdtSelectDialog::SelectFile(const QString& name) {

@@ -83,16 +83,16 @@ void TDirSelectDialog::FolderOpened(QListWidgetItem* item) {
 void TDirSelectDialog::Fill(const core::Workspace& ws) {
   std::string folder = FolderWithoutSeparator(ws.DataDir);
   if (FileSystemFolders().Exists(folder)) {
-    QString native = QString::fromStdString(platform::NativePath(folder));
-    DirectoryName->setText(native);
-    ShowFolder(native);
+    QString shown = QString::fromStdString(folder);
+    DirectoryName->setText(shown);
+    ShowFolder(shown);
   } else if (listed_.isEmpty()) {
-    ShowFolder(QString::fromStdString(platform::SjisToUtf8(ws.ProgramDir)));
+    ShowFolder(QString::fromStdString(ws.ProgramDir));
   }
   DirectoryName->setFocus();
 }
 
-std::string TDirSelectDialog::Folder() const { return Sjis(DirectoryName->text()); }
+std::string TDirSelectDialog::Folder() const { return DirectoryName->text().toStdString(); }
 
 TDataExtDialog::TDataExtDialog(QWidget* parent) : QDialog(parent), ui_(std::make_unique<Ui::TDataExtDialog>()) {
   ui_->setupUi(this);
@@ -140,7 +140,7 @@ TAboutBaseMapDialog::TAboutBaseMapDialog(QWidget* parent)
 TAboutBaseMapDialog::~TAboutBaseMapDialog() = default;
 
 void TAboutBaseMapDialog::Fill(const core::Workspace& ws) {
-  BaseName->setText(Text(ws.BaseMap));
+  BaseName->setText(QString::fromStdString(ws.BaseMap));
   ui_->OKBtn->setFocus();
 }
 

@@ -64,9 +64,9 @@ TMapMain::TMapMain(core::Workspace& ws, platform::Host& host, QWidget* parent)
   RunDialog = [](QDialog& dialog) { return dialog.exec(); };
   StartTool = [](const ToolEntry& tool) {
     QStringList arguments;
-    for (const std::string& a : tool.arguments) arguments << platform::ToUnicode(a);
+    for (const std::string& a : tool.arguments) arguments << QString::fromStdString(a);
     // The tools file is the user's own; its programs start without a shell.
-    QProcess::startDetached(QString::fromStdString(platform::NativePath(tool.program)), arguments);
+    QProcess::startDetached(QString::fromStdString(platform::ExistingPath(tool.program)), arguments);
   };
   timer1_.setObjectName("Timer1");
   timer1_.setInterval(10);
@@ -131,7 +131,8 @@ void TMapMain::BuildChildren() {
   dataWindow_->SetRowLabel(rowIndicator_);
   // Room for the nine cells of the indicator, as the blank menu keeps it on the menu bar.
   rowIndicator_->setMinimumWidth(rowIndicator_->fontMetrics().horizontalAdvance(QString(10, QChar('0'))));
-  dataChild_ = mdi_->addSubWindow(dataWindow_, Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+  // Neither child can be closed (see eventFilter), so neither offers a close box or menu.
+  dataChild_ = mdi_->addSubWindow(dataWindow_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                    Qt::WindowMinMaxButtonsHint);
   drawWindow_ = new map::TDrawWindow(ws_, host_);
   drawWindow_->setObjectName("DrawWindow");
@@ -152,8 +153,12 @@ void TMapMain::BuildChildren() {
     core::RefreshValues(ws_);
   });
   mapLink_ = std::make_unique<data::CallbackMapLink>([this] { drawWindow_->ClearMap(); });
-  dataCommands_ = std::make_unique<data::DataMenuHandlers>(ws_, host_, *dataWindow_, this, grid, *mapLink_,
-                                                           [this] { mdi_->activateNextSubWindow(); });
+  // After new or read data the data window is in front with its title field focused, whichever
+  // child was active before: stepping to the "next" child would leave typing in the map window.
+  dataCommands_ = std::make_unique<data::DataMenuHandlers>(ws_, host_, *dataWindow_, this, grid, *mapLink_, [this] {
+    mdi_->setActiveSubWindow(dataChild_);
+    dataWindow_->Grid().FocusTitle();
+  });
   statistics_ = std::make_unique<map::StatisticsCommands>(*this, ws_, host_, *drawWindow_,
                                                           [this] { dataWindow_->Grid().StoreEditFields(); });
   data::DataMenuHandlers* d = dataCommands_.get();
@@ -248,14 +253,18 @@ void TMapMain::DoneResize() {
   const int scrollWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int w = DataWindowWidth(ws_.ItemLength, metrics_.CharWidth, frameWidth, scrollWidth);
   const int h = client.height();
-  const bool dataMax = dataChild_->isMaximized();
-  const bool mapMax = mapChild_->isMaximized();
-  if (dataMax) dataChild_->showNormal();
-  if (mapMax) mapChild_->showNormal();
+  // A maximised or minimised child is laid out in its normal state and given its state back:
+  // the geometry set on a minimised one would turn it into a tall empty panel.
+  const Qt::WindowStates dataState = dataChild_->windowState();
+  const Qt::WindowStates mapState = mapChild_->windowState();
+  if (dataState & (Qt::WindowMaximized | Qt::WindowMinimized)) dataChild_->showNormal();
+  if (mapState & (Qt::WindowMaximized | Qt::WindowMinimized)) mapChild_->showNormal();
   dataChild_->setGeometry(0, 0, w, h);
   mapChild_->setGeometry(w, 0, client.width() - w, h);
-  if (dataMax) dataChild_->showMaximized();
-  if (mapMax) mapChild_->showMaximized();
+  for (auto [child, state] : {std::pair{dataChild_, dataState}, std::pair{mapChild_, mapState}}) {
+    if (state & Qt::WindowMaximized) child->showMaximized();
+    if (state & Qt::WindowMinimized) child->showMinimized();
+  }
   if (mapHadFocus) mdi_->setActiveSubWindow(mapChild_);
   dataChild_->update();
   mapChild_->update();
@@ -289,19 +298,7 @@ void TMapMain::OpenStartFile() {
   StartFileReaders readers;
   readers.ReadDataFile = [this](const std::string& path) { return data::ParseDataFile(dataCommands_->Context(), path); };
   readers.LoadEditFields = [this] { dataWindow_->Grid().LoadEditFields(); };
-  // Map images and metafiles cannot be read by this build: say so rather than open nothing.
-  auto unreadable = [this](const std::string& path) {
-    core::PathParts parts = core::SplitPath(path);
-    core::ShowMessage(host_, 4, parts.name + parts.extension);
-  };
-  readers.ReadMapImage = [unreadable](const std::string& path) {
-    unreadable(path);
-    return MapImageRead{};
-  };
-  readers.LoadMetafile = [unreadable](const std::string& path) {
-    unreadable(path);
-    return false;
-  };
+  // No map-image or metafile reader yet: OpenStartFile says that the kind cannot be opened.
   frame::OpenStartFile(ws_, host_, readers);
   dataWindow_->Grid().ResetView();
 }

@@ -14,7 +14,9 @@
 #include "frame/zoom.h"
 #include "map/gui/draw_window.h"
 #include "platform/paths.h"
+#include "platform/text_codec.h"
 #include "ui_about_dialog.h"
+#include "version.h"
 
 namespace frame {
 
@@ -47,8 +49,8 @@ void TMapMain::SpeedExSmall() {
 
 void TMapMain::OpenHelp(const char* extension) {
   const std::string name = ws_.ProgramName + extension;
-  const QString path = QString::fromStdString(platform::NativePath(ws_.ProgramDir + name));
-  if (!help_->Open(path)) core::ShowMessage(host_, 4, name);
+  const QString path = QString::fromStdString(platform::ExistingPath(ws_.ProgramDir + name));
+  if (!help_->Open(path)) core::ShowMessage(host_, 4, platform::Utf8ToSjis(name));
 }
 
 void TMapMain::MapHelpClick() { OpenHelp(".HLP"); }
@@ -71,6 +73,7 @@ void TMapMain::AboutTirumaClick() {
     renderer.render(&painter);
     painter.end();
     form.Icon->setPixmap(pixmap);
+    form.Version->setText(QStringLiteral("Version " TIRUMA2_VERSION));
     for (QLabel* label : {form.Icon, form.ProductName, form.ProductLine, form.Version}) label->setAlignment(Qt::AlignCenter);
     ConnectButtons(about_);
   }

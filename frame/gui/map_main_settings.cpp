@@ -141,12 +141,12 @@ std::optional<std::string> TMapMain::ChooseIdt(const char* caption, int right, i
   const QPoint corner = frameGeometry().topLeft();
   dialog->Prepare(U(caption), ws_.ProgramDir, ws_.BaseMap, corner + QPoint(right, down));
   if (RunDialog(*dialog) != QDialog::Accepted) return std::nullopt;
-  return Sjis(dialog->form().IdtName->text());
+  return dialog->form().IdtName->text().toStdString();
 }
 
 void TMapMain::SelectBaseClick() {
   std::optional<std::string> name = ChooseIdt("基本地図の選択", 20 * metrics_.CharWidth, 4 * metrics_.FontHeight);
-  if (name) ApplyBaseMap(ws_, *name);
+  if (name) ApplyBaseMap(ws_, host_, *name);
 }
 
 void TMapMain::WhiteSelMapClick() {

@@ -30,7 +30,8 @@ TDrawWindow::~TDrawWindow() {
 }
 
 Qt::WindowFlags TDrawWindow::SubWindowFlags() {
-  return Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint;
+  // No system menu: its close entry and box would be refused, the window lives for the whole run.
+  return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint;
 }
 
 void TDrawWindow::Init() {

@@ -117,3 +117,16 @@ TEST_F(ConvFormTest, ReferenceButtonsFillTheFieldsAndBadTextIsExplained) {
   EXPECT_NE(platform::SjisToUtf8(host_.boxes[0].text).find("4 行目"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir_ / "out.idt"));
 }
+
+TEST_F(ConvFormTest, ShowsControlCharactersOfANameEscaped) {
+  const std::string name = (dir_ / "x\x1b[2J.IDT").string();
+  ASSERT_TRUE(platform::SaveAtomically(name, *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt")));
+  ui()->Edit1->setText(QString::fromStdString(name));
+  ui()->Edit2->setText(QString::fromStdString(name));
+  QTest::mouseClick(ui()->TXT2IDTBtn, Qt::LeftButton);
+  ui()->GoBtn->click();
+  ASSERT_EQ(host_.boxes.size(), 1u);
+  const std::string shown = platform::SjisToUtf8(host_.boxes[0].text);
+  EXPECT_NE(shown.find("x\\x1b[2J.IDT"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find('\x1b'), std::string::npos);
+}

@@ -66,6 +66,10 @@ TEST_F(ConvertFilesTest, ConvertsBothWaysAndFindsDosNamesWhateverTheirCase) {
   ASSERT_TRUE(ConvertFiles(Direction::IdtToTxt, Path("MAPS/kanto.idt"), Path("WORK/k.txt")).ok);
   ASSERT_TRUE(ConvertFiles(Direction::TxtToIdt, Path("WORK/k2.idt"), Path("WORK/k.txt")).ok);
   EXPECT_EQ(*platform::ReadFileBytes(Path("WORK/k2.idt")), Kanto());
+  // An output name as long as the file system allows: the temporary name does not add to it.
+  const std::string longText = Path("WORK/" + std::string(251, 'k') + ".txt");
+  ASSERT_TRUE(ConvertFiles(Direction::IdtToTxt, Path("MAPS/kanto.idt"), longText).ok);
+  EXPECT_EQ(*platform::ReadFileBytes(longText), *platform::ReadFileBytes(Path("WORK/k.txt")));
 }
 
 TEST_F(ConvertFilesTest, AFailedConversionLeavesTheOldOutputAlone) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "core/idt_file.h"
@@ -107,18 +108,74 @@ TEST(RoundTrip, ShippedMapAndFixturesReadBackPointForPoint) {
   }
 }
 
-TEST(RoundTrip, KeepsTheCommentLineAsItIs) {
-  // An empty comment must not vanish (the first area would become the comment), and a ";"
-  // in it is no comment marker.
-  for (const std::string comment : {"", "  ", "Map; 1990 ", "@REM x"}) {
-    SCOPED_TRACE(comment);
-    const std::string map = comment + "\r\nA = 2,2\r\nB = 5,5\r\n@STARTOFPOINTS\r\n" +
-                            Records({{0, 0}, {1, 1}, {3, 1}, {2, 3}, {0, 0}, {4, 4}, {6, 4}, {5, 6}, {0, 0}});
+TEST(RoundTrip, EndsTheHeaderWhereTheMapReaderEndsIt) {
+  // Line 1 is the comment even when it looks like the end; a line that only begins with the
+  // letters of the end is an ordinary header line; the end is found in any case and position.
+  const std::string points = Records({{0, 0}, {1, 1}, {3, 1}, {2, 3}, {0, 0}, {4, 4}, {6, 4}, {5, 6}, {0, 0}});
+  for (const std::string header : {
+           "@STARTOFPOINTS map\r\nA = 2,2\r\nB = 5,5\r\n@STARTOFPOINTS\r\n",
+           "@STARTOFPOINTS\r\nA = 2,2\r\n@STARTOFPOINTS2\r\nB = 5,5\r\n@startofpoints\r\n",
+           "MAP\r\nA = 2,2\r\n@STARTOFPOINTS here\r\nB = 5,5\r\n  @StartOfPoints ; end = 1\r\n",
+       }) {
+    SCOPED_TRACE(header);
     std::string txt, idt;
-    ASSERT_TRUE(ToText(map, &txt).ok);
+    ASSERT_TRUE(ToText(header + points, &txt).ok);
+    EXPECT_EQ(txt.substr(0, header.size()), header);
     ASSERT_TRUE(ToIdt(txt, &idt).ok);
-    EXPECT_EQ(idt, map);
+    ExpectSameMap(header + points, idt);
+    auto ws = std::make_unique<core::Workspace>();
+    ASSERT_TRUE(core::ParseMapFile(*ws, idt));
+    EXPECT_EQ(ws->MapAreaCount, 2);
   }
+}
+
+TEST(RoundTrip, KeepsWhatTheMapReaderTakesFromALineWithAComment) {
+  // The reader splits at "=" first: a ";" before it cuts the key, not the label positions.
+  const std::string map = "MAP\r\nA ; note = 2,2\r\n; = 5,5\r\nB;=9,9;x\r\n@STARTOFPOINTS\r\n" +
+                          Records({{0, 0}, {1, 1}, {3, 1}, {2, 3}, {0, 0}, {4, 4}, {6, 4}, {5, 6},
+                                   {0, 0}, {8, 8}, {9, 9}, {8, 9}, {0, 0}});
+  std::string txt, idt;
+  ASSERT_TRUE(ToText(map, &txt).ok);
+  ASSERT_TRUE(ToIdt(txt, &idt).ok);
+  EXPECT_EQ(idt.substr(0, idt.find("@STARTOFPOINTS")), "MAP\r\nA = 2,2\r\n= 5,5\r\nB = 9,9\r\n");
+  ExpectSameMap(map, idt);
+}
+
+TEST(TextToIdt, CleansEveryHeaderLineAndKeepsTheComment) {
+  struct Case {
+    std::string line;
+    std::optional<std::string> header;  // as another header line; nothing when dropped
+    std::string comment;                // as line 1, never dropped
+  } cases[] = {
+      {"", std::nullopt, ""},
+      {"  \t", std::nullopt, ""},
+      {"; note", std::nullopt, ""},
+      {" Map; 1990 ", "Map", "Map"},
+      {"@REM x; y = 1 ", "@REM x; y = 1", "@REM x; y = 1"},
+      {"  @rem x; y", "@rem x", "@rem x"},
+      {"A = 5,5 ; x", "A = 5,5", "A = 5,5"},
+      {"A ; x = 5,5", "A = 5,5", "A"},
+      {"; x = 5,5", "= 5,5", ""},
+      {"A ; x =  ", "A", "A"},
+      {"; x =", std::nullopt, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(CleanHeaderLine(c.line), c.header);
+    EXPECT_EQ(CleanCommentLine(c.line), c.comment);
+  }
+  // A ";" before the "=" of a line that fills its 255 bytes: the rebuilt line still fits.
+  const std::string key(126, 'K'), value(127, '7');
+  EXPECT_EQ(CleanHeaderLine(key + ";=" + value), key + "=" + value);
+
+  // An empty comment stays as an empty line, so the first area keeps its place.
+  std::string idt;
+  ASSERT_TRUE(ToIdt(" ; only a note\nA = 2,2\n@STARTOFPOINTS\n", &idt).ok);
+  EXPECT_EQ(idt, "\r\nA = 2,2\r\n@STARTOFPOINTS\r\n");
+  auto ws = std::make_unique<core::Workspace>();
+  ASSERT_TRUE(core::ParseMapFile(*ws, idt));
+  ASSERT_EQ(ws->MapAreaCount, 1);
+  EXPECT_EQ(ws->MapArea[1].Name, "A");
 }
 
 TEST(TextToIdt, CleansAHandMadeText) {
@@ -143,7 +200,7 @@ TEST(TextToIdt, CleansAHandMadeText) {
   std::string idt;
   ASSERT_TRUE(ToIdt(txt, &idt).ok);
   EXPECT_EQ(idt, Utf8ToSjis("関東地方\r\n@rem ; kept as it is\r\n@rem\r\n@RESOLUTION = 640,400\r\n東京都 = 300,200/350,380\r\n"
-                            "@STARTOFPOINTS\r\n") +
+                            "@startofpoints\r\n") +
                      Records({{0, 0}, {290, 180}, {-5, 7}, {310, 220}}));
 }
 
@@ -190,22 +247,48 @@ TEST(TextToIdt, RefusesWhatWouldCorruptTheMap) {
   }
 }
 
+TEST(TextToIdt, EndsTheHeaderAtTheLineTheMapReaderEndsIt) {
+  struct Case {
+    const char* text;
+    const char* header;  // written header; nullptr when the text never ends its header
+  } cases[] = {
+      // Written cleaned as read: the map reader finds the end in any case.
+      {"MAP\n  @startofpoints ; indented\n", "MAP\r\n@startofpoints\r\n"},
+      {"MAP\n@STARTOFPOINTS = 1\n", "MAP\r\n@STARTOFPOINTS = 1\r\n"},
+      // Lines that only begin with the letters of the end are ordinary header lines.
+      {"MAP\n   @STARTOFPOINTS2\nA = 1,1\n@STARTOFPOINTS\n", "MAP\r\n@STARTOFPOINTS2\r\nA = 1,1\r\n@STARTOFPOINTS\r\n"},
+      {"MAP\n@STARTOFPOINTS here\n@StartOfPoints\n", "MAP\r\n@STARTOFPOINTS here\r\n@StartOfPoints\r\n"},
+      // Line 1 is the comment, whatever it holds.
+      {"@STARTOFPOINTS\nA = 1,1\n@STARTOFPOINTS\n", "@STARTOFPOINTS\r\nA = 1,1\r\n@STARTOFPOINTS\r\n"},
+      {"@STARTOFPOINTS\n0,0\n4,4\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string idt;
+    const Outcome r = ToIdt(std::string(c.text) + "0,0\n", &idt);
+    if (c.header == nullptr) {
+      EXPECT_FALSE(r.ok);
+      continue;
+    }
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(idt, c.header + Records({{0, 0}}));
+    // The text made from it again ends where the reader ends.
+    std::string txt;
+    ASSERT_TRUE(ToText(idt, &txt).ok);
+    EXPECT_EQ(txt, std::string(c.header) + "0,0\r\n");
+  }
+}
+
 TEST(TextToIdt, GivesThePointDataTheSeparatorItMustStartWith) {
   std::string idt;
   ASSERT_TRUE(ToIdt("MAP\nA = 2,2\n@STARTOFPOINTS\n1,1\n3,1\n2,3\n", &idt).ok);
   EXPECT_EQ(idt, "MAP\r\nA = 2,2\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}, {1, 1}, {3, 1}, {2, 3}}));
-  // A header end with more after the key is written so that readers end the header there too.
-  for (const char* end : {"@STARTOFPOINTS here", "  @startofpoints ; indented", "@STARTOFPOINTS = 1"}) {
-    ASSERT_TRUE(ToIdt(std::string("MAP\n") + end + "\n0,0\n", &idt).ok) << end;
-    EXPECT_EQ(idt, "MAP\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}})) << end;
-  }
-  // A text that starts with its header end still gets the comment line readers skip.
-  ASSERT_TRUE(ToIdt("@STARTOFPOINTS\n0,0\n4,4\n6,4\n", &idt).ok);
-  EXPECT_EQ(idt, "\r\n@STARTOFPOINTS\r\n" + Records({{0, 0}, {4, 4}, {6, 4}}));
-  auto ws = std::make_unique<core::Workspace>();
-  ASSERT_TRUE(core::ParseMapFile(*ws, idt));
-  EXPECT_EQ(ws->MapAreaCount, 0);
-  EXPECT_EQ(ws->LastPoint, 3);
+  // A first record that begins with a 0 byte is found as it is: nothing is added.
+  ASSERT_TRUE(ToIdt("MAP\nA = 2,2\n@STARTOFPOINTS\n256,1\n3,1\n", &idt).ok);
+  EXPECT_EQ(idt, "MAP\r\nA = 2,2\r\n@STARTOFPOINTS\r\n" + Records({{256, 1}, {3, 1}}));
+  std::string txt;
+  ASSERT_TRUE(ToText(idt, &txt).ok);
+  EXPECT_EQ(txt, "MAP\r\nA = 2,2\r\n@STARTOFPOINTS\r\n256,1\r\n3,1\r\n");
 }
 
 TEST(TextToIdt, CutsLongHeaderLinesAt255BytesAndReadsLongPointLinesWhole) {

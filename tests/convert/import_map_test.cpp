@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
-#include "convert/gis/import_command.h"
+#include "convert/command_line.h"
 #include "convert/gis/label_point.h"
 #include "core/idt_file.h"
 #include "platform/file_io.h"
@@ -209,6 +210,46 @@ TEST(ImportMap, FitsTheMapAndMovesInsetAreasIntoTheirFrame) {
   EXPECT_EQ(std::count(s.warnings.begin(), s.warnings.end(), missing), 1);
 }
 
+TEST(ImportMap, MovesOnlyThePartsInTheInsetWindowAndKeepsTheFirstLabelOnTheMainPart) {
+  // Area 1 has a main part and a far islet; the inset takes the islet only, magnified far
+  // beyond the main part's drawn size.
+  SourceMap source;
+  source.areas = {{"本土", "1", {Square(0, 0, 200, 200), Square(500, 500, 505, 505)}},
+                  {"遠方", "2", {Square(990, 990, 1000, 1000)}}};
+  ImportOptions o;
+  o.projection = "none";
+  o.tolerance = 0;
+  o.width = 400, o.height = 300;
+  o.hasWindow = true, o.window = {-10, -10, 1010, 1010};
+  o.insets.push_back({{"1"}, true, {400, 400, 600, 600}, {250, 20, 350, 120}});
+  auto inFrame = [](const MapPt& p) { return p.x >= 250 && p.x <= 350 && p.y >= 20 && p.y <= 120; };
+  ImportSummary s;
+  ReadMap m = Read(Build(source, o, &s));
+  EXPECT_EQ(s.outside, 0);
+  ASSERT_EQ(m.ws->MapAreaCount, 2);
+  const std::vector<MapRing> parts = m.polygons(1);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_FALSE(inFrame(m.labels(1)[0]));
+  EXPECT_TRUE(IsInside(m.labels(1)[0], parts[0]));
+  for (const MapPt& p : parts[0]) EXPECT_FALSE(inFrame(p));
+  int minX = 1 << 20, maxX = 0;
+  for (const MapPt& p : parts[1]) {
+    EXPECT_TRUE(inFrame(p));
+    minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+  }
+  EXPECT_GE(maxX - minX, 90);  // the inset's own scale, set by its frame
+  EXPECT_TRUE(inFrame(m.labels(1)[1]));
+  for (const MapRing& ring : m.polygons(2))
+    for (const MapPt& p : ring) EXPECT_FALSE(inFrame(p));
+
+  // A window holding none of the area's parts leaves them in the main map and says so.
+  o.insets[0].window = {2000, 2000, 2100, 2100};
+  m = Read(Build(source, o, &s));
+  EXPECT_EQ(std::count(s.warnings.begin(), s.warnings.end(), "はめ込み図に入る部分がありません: 1"), 1);
+  for (const MapRing& ring : m.polygons(1))
+    for (const MapPt& p : ring) EXPECT_FALSE(inFrame(p));
+}
+
 TEST(ImportMap, MakesNamesFitTheHeader) {
   struct Case {
     const char* in;
@@ -251,27 +292,6 @@ TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   SourceMap many;
   many.areas.resize(3441, SourceArea{"x", "", {}});
   EXPECT_FALSE(BuildMap(many, ImportOptions{}, &idt, &s).ok);
-}
-
-TEST(ImportArguments, RefusesValuesTheHeaderCannotHold) {
-  struct Case {
-    std::vector<std::string> args;
-    bool ok;
-  } cases[] = {
-      {{"in.shp", "-o", "o.IDT", "--resolution", "640,400", "--index-position", "500,300"}, true},
-      {{"in.shp", "-o", "o.IDT", "--index-position", "70000,5"}, false},
-      {{"in.shp", "-o", "o.IDT", "--resolution", "1e20,400"}, false},
-      {{"in.shp", "-o", "o.IDT", "--resolution", "640.5,400"}, false},
-      {{"in.shp", "-o", "o.IDT", "--margin", "-3e9"}, false},
-      {{"in.shp", "-o", "o.IDT", "--window", "149,30,128,45"}, false},  // east before west
-      {{"in.shp", "-o", "o.IDT", "--inset", "47", "--inset-box", "10,30,100,80", "--inset-window", "122,27,128,24"},
-       false},
-  };
-  for (const Case& c : cases) {
-    std::string input, output, error;
-    ImportOptions o;
-    EXPECT_EQ(ParseImportArguments(c.args, &input, &output, &o, &error), c.ok) << c.args[4] << " " << error;
-  }
 }
 
 TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
@@ -348,13 +368,14 @@ TEST(ShippedMap, IsReproducedByTheImporterByteForByte) {
     EXPECT_TRUE(*shared == *platform::ReadFileBytes(SOURCE_DIR "/resources/maps/japan-prefectures.geojson"));
   }
   std::ifstream argsFile(SOURCE_DIR "/scripts/base_map.args");
-  std::vector<std::string> args{SOURCE_DIR "/resources/maps/japan-prefectures.geojson", "-o"};
+  std::vector<std::string> args{"--import", SOURCE_DIR "/resources/maps/japan-prefectures.geojson", "-o"};
   const auto out = std::filesystem::temp_directory_path() / ("base_map_" + std::to_string(::getpid()) + ".IDT");
   args.push_back(out.string());
   for (std::string line; std::getline(argsFile, line);) args.push_back(line);
   std::ostringstream so, se;
-  ASSERT_EQ(RunImportCommand(args, so, se), 0) << se.str();
+  ASSERT_EQ(convert::RunCommandLine(args, so, se), 0) << se.str();
   EXPECT_NE(so.str().find("地域: 47"), std::string::npos);
+  EXPECT_NE(so.str().find("範囲外で省いた部分: 0\n"), std::string::npos);  // every part of every area is drawn
   const auto made = platform::ReadFileBytes(out.string());
   std::filesystem::remove(out);
   ASSERT_TRUE(made);
@@ -379,23 +400,59 @@ TEST(ShippedMap, FollowsTheNationalMapLayout) {
       EXPECT_GT(SignedDistance({double(p.x), double(p.y)}, polys[k], {}), k == 0 ? 2.0 : 0.0) << a << "/" << k;
     }
   }
-  // Okinawa in the upper left, the legend anchor in open sea.
-  // The last line is the inset's frame: in the upper left, holding Okinawa and nothing else.
-  const MapRing frame = m.runs.back();
-  ASSERT_EQ(frame.size(), 5u);
-  const int fx0 = frame[0].x, fy0 = frame[0].y, fx1 = frame[2].x, fy1 = frame[2].y;
-  EXPECT_TRUE(fx0 < w / 4 && fy0 < h / 4 && fx1 < w * 2 / 3 && fy1 < h / 2);
-  for (int a = 1; a <= 47; ++a) {
-    for (const MapRing& ring : m.polygons(a)) {
-      for (const MapPt& p : ring) {
-        const bool inFrame = p.x > fx0 && p.x < fx1 && p.y > fy0 && p.y < fy1;
-        ASSERT_EQ(inFrame, a == 47) << a;
-      }
-    }
+  // The last five lines are the inset frames: Okinawa (its main islands, Sakishima, and the
+  // Daito islands nested in the first), the Amami islands (Kagoshima, with an Okinawa islet
+  // among them) and Ogasawara (Tokyo).
+  const std::set<int> owners[] = {{47}, {47}, {47}, {46, 47}, {13}};
+  const std::size_t frames = std::size(owners);
+  ASSERT_GT(m.runs.size(), frames);
+  std::vector<Box> boxes;
+  for (std::size_t f = 0; f < frames; ++f) {
+    const MapRing& r = m.runs[m.runs.size() - frames + f];
+    ASSERT_EQ(r.size(), 5u);
+    boxes.push_back({double(r[0].x), double(r[0].y), double(r[2].x), double(r[2].y)});
   }
+  for (std::size_t f = 0; f < 3; ++f) EXPECT_TRUE(boxes[f].maxX < w * 0.6 && boxes[f].maxY < h * 0.55) << f;
+  // The innermost frame holding a point, or -1 for the main map.
+  auto frameOf = [&](const MapPt& p) {
+    int best = -1;
+    for (std::size_t f = 0; f < frames; ++f) {
+      const Box& b = boxes[f];
+      if (p.x > b.minX && p.x < b.maxX && p.y > b.minY && p.y < b.maxY &&
+          (best < 0 || b.Width() * b.Height() < boxes[best].Width() * boxes[best].Height()))
+        best = static_cast<int>(f);
+    }
+    return best;
+  };
+  // No drawn line crosses a frame, and a frame holds only its own area's parts.
+  std::vector<int> areaOfRun(m.runs.size() - frames, 0);
+  for (int a = 1, r = 0; a <= 47; ++a)
+    for (std::size_t k = 0; k < m.labels(a).size(); ++k) areaOfRun[r++] = a;
+  std::vector<std::set<int>> framesOfArea(48);
+  for (std::size_t r = 0; r < areaOfRun.size(); ++r) {
+    const int f = frameOf(m.runs[r][0]);
+    for (const MapPt& p : m.runs[r]) ASSERT_EQ(frameOf(p), f) << "line " << r;
+    if (areaOfRun[r] == 0) continue;
+    if (f >= 0) {
+      ASSERT_EQ(owners[f].count(areaOfRun[r]), 1u) << "line " << r;
+    }
+    framesOfArea[areaOfRun[r]].insert(f);
+  }
+  // Okinawa lies wholly in its frames, its main island large enough for a fill to show;
+  // Kagoshima and Tokyo keep their first label on the mainland.
+  EXPECT_EQ(framesOfArea[47].count(-1), 0u);
+  EXPECT_TRUE(framesOfArea[47].count(0) && framesOfArea[47].count(1) && framesOfArea[47].count(2));
+  EXPECT_GT(std::fabs(SignedArea(m.polygons(47)[0])), 1000.0);
+  EXPECT_EQ(framesOfArea[46], (std::set<int>{-1, 3}));
+  EXPECT_EQ(frameOf(m.labels(46)[0]), -1);
+  EXPECT_EQ(frameOf(m.labels(13)[0]), -1);
+  // The legend anchor in open sea, clear of the frames.
   const MapPt legend{m.ws->IndexPosition.x, m.ws->IndexPosition.y};
   for (std::size_t r = 0; r < m.polygonRuns(); ++r) {
     for (int dx = 0; dx <= 150; dx += 10)
       for (int dy = 0; dy <= 150; dy += 10) ASSERT_FALSE(IsInside({legend.x + dx, legend.y + dy}, m.runs[r]));
+  }
+  for (const Box& b : boxes) {
+    EXPECT_TRUE(b.maxX < legend.x || b.minX > legend.x + 150 || b.maxY < legend.y || b.minY > legend.y + 150);
   }
 }

@@ -174,9 +174,9 @@ TEST(ReadAreaList, ReadsFromProgramFolder) {
   EXPECT_TRUE(ReadMapFile(ws, dir + "KANTO.IDT"));
   EXPECT_EQ(ReadMapComment(dir + "KANTO.IDT"), Utf8ToSjis("関東地方"));
   EXPECT_FALSE(ReadAreaList(ws, "NONE.IDT"));
-  // A name whose double-byte character ends in the byte of "\" is still a bare name.
+  // Names are paths: a relative one is taken from the program folder.
   platform::SaveAtomically(dir + "十勝.IDT", Kanto());
-  EXPECT_TRUE(ReadAreaList(ws, Utf8ToSjis("十勝.IDT")));
+  EXPECT_TRUE(ReadAreaList(ws, "十勝.IDT"));
 }
 
 TEST(ReadMapFile, HeaderReadInChunksGivesTheSameMap) {

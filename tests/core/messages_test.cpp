@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "platform/file_io.h"
 #include "platform/scripted_host.h"
 #include "platform/text_codec.h"
@@ -35,6 +37,17 @@ TEST(ShowMessage, TableEntriesWithArguments) {
     EXPECT_EQ(host.boxes[0].style.icon, c.icon);
     EXPECT_EQ(host.boxes[0].style.buttons, platform::Buttons::Ok);
   }
+}
+
+TEST(ShowMessage, ShowsControlCharactersOfTheArgumentEscaped) {
+  // A map name read from a data file may hold any byte.
+  platform::ScriptedHost host;
+  ShowMessage(host, 1, Utf8ToSjis("地図\x1b[2J.IDT"));
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(SjisToUtf8(host.boxes[0].text), "基本地図：地図\\x1b[2J.IDT が読めません！");
+  std::ostringstream out;
+  PrintMessage(out, 4, Utf8ToSjis("a\rb\nc.dat"));
+  EXPECT_EQ(out.str(), "ファイル：a\\rb\\nc.dat の読み込みに失敗しました。\n");
 }
 
 TEST(ShowMessage, OutsideTableShowsNothing) {

@@ -70,7 +70,7 @@ TEST(ReadSettings, ValuesFillTheWorkspace) {
                         "no equals sign\n")));
   EXPECT_EQ(ws.BaseMap, "KANTO.IDT");
   ParseSettings(ws, platform::Utf8ToSjis("BaseMap = C:\\MAPS\\十勝.MAP\r\n"));
-  EXPECT_EQ(ws.BaseMap, platform::Utf8ToSjis("十勝.IDT"));
+  EXPECT_EQ(ws.BaseMap, "十勝.IDT");  // a path here; Shift-JIS only in the file
   EXPECT_EQ(ws.DataDir, "/home/User/Data/");
   EXPECT_EQ(ws.DataExt, ".TXT");
   ParseSettings(ws, platform::Utf8ToSjis("DataExt = .デ\r\n"));
@@ -184,6 +184,21 @@ TEST(WriteSettings, EveryCurrentValueForm) {
   ParseSettings(again, FormatSettings(ws));
   again.ChangedSettings = 0xFFFF;
   EXPECT_EQ(FormatSettings(again), FormatSettings(ws));
+}
+
+TEST(WriteSettings, PathsAreStoredInShiftJisOrKeptAsRead) {
+  Workspace ws;
+  ParseSettings(ws, platform::Utf8ToSjis("BaseMap = 十勝.IDT\r\nDataDir = /地図/\r\n"));
+  EXPECT_EQ(ws.DataDir, "/地図/");
+  ws.ChangedSettings = SetDataDir | SetBaseMap;
+  ws.DataDir = "/表/";
+  std::string text = platform::SjisToUtf8(FormatSettings(ws));
+  EXPECT_NE(text.find("BaseMap       = 十勝.IDT\r\nDataDir       = /表/\r\n"), std::string::npos);
+  // A folder Shift-JIS cannot hold would be written with "?": the value read stays instead.
+  ws.DataDir = "/café/";
+  text = platform::SjisToUtf8(FormatSettings(ws));
+  EXPECT_NE(text.find("DataDir       = /地図/\r\n"), std::string::npos);
+  EXPECT_EQ(text.find('?'), std::string::npos);
 }
 
 TEST(WriteSettings, FileIsWrittenAtomicallyOnlyWhenNeeded) {

@@ -75,3 +75,27 @@ TEST(AreaSearch, PrefixSearchAndMisses) {
   f.Search(std::string(30, 'x'));
   EXPECT_EQ(f.ws.SearchText, std::string(21, 'x'));
 }
+
+TEST(AreaSearch, MatchesWholeCharactersOnly) {
+  struct Case {
+    const char* name;
+    const char* typed;
+    bool found;
+  };
+  const Case cases[] = {
+      {"東京都", "*結", false},  // 京都 holds the bytes of 結 across its two characters
+      {"新潟県", "*レ", false},  // 潟県 holds the bytes of レ
+      {"結城市", "*結", true},
+      {"東結城", "*結", true},
+      {"新潟県", "*県", true},
+      {"abcレ", "*レ", true},  // after single-byte characters
+      {"ｱｲｳ", "*ｲ", true},     // half-width kana are single bytes
+      {"東京都", "京", false},   // a prefix search begins at the first character
+  };
+  for (const Case& c : cases) {
+    core::Workspace ws;
+    ws.AreaCount = 1;
+    ws.AreaName[1] = S(c.name);
+    EXPECT_EQ(FindAreaRow(ws, SearchKeyOf(S(c.typed)), 1), c.found ? 1 : 0) << c.name << " " << c.typed;
+  }
+}

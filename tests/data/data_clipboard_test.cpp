@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/data_file.h"
 #include "data_test_support.h"
 
 using namespace data;
@@ -67,6 +68,9 @@ TEST(PasteData, ModeAndItems) {
       {"1,2\r\n3,4\r\n", PasteMode::LineMode, {"1,2", "3,4"}},
       {"\"a,b\",2,\"3\"", PasteMode::CommaMode, {"a,b", "2", "3"}},
       {"\"open,2", PasteMode::CommaMode, {"open,2"}},
+      {"\"Title,2020\n", PasteMode::CommaMode, {"Title,2020"}},  // an open quote ends at the line end
+      {"7,\"8\n", PasteMode::CommaMode, {"7", "8"}},
+      {"7,\"8\r\n", PasteMode::CommaMode, {"7", "8"}},
       {"1\r\n\r\n3\r\n", PasteMode::LineMode, {"1", "", "3"}},
       {"1\n\n3\n", PasteMode::LineMode, {"1", "", "3"}},  // LF-only text keeps its empty line
       {"1\r\r\n2", PasteMode::LineMode, {"1", "", "2"}},
@@ -143,4 +147,29 @@ TEST(PasteData, CancelAndEmptyTable) {
   DataContext gctx = g.Context();
   PasteData(gctx, dialogs, none, 1);
   EXPECT_FALSE(g.ws.DataModified);
+}
+
+TEST(PasteData, PastedTextSavesAndReadsBackAsTheSameRows) {
+  const std::string cases[] = {
+      "\"Title,2020\n",
+      "7,\"8\n",
+      "7,\"8\r\n",
+      "\"Title\r\n1\r\n2",
+      "T\rx\r\n5\r\n",
+  };
+  for (const std::string& text : cases) {
+    ClipFixture f;
+    DataContext ctx = f.Context();
+    datatest::ScriptedDialogs dialogs;
+    dialogs.starts = {PasteStart::TopArea};
+    ASSERT_TRUE(PasteDataText(ctx, dialogs, text, 1)) << text;
+    std::string path = f.dir.Path() + "pasted.dat";
+    ASSERT_TRUE(WriteDataFile(f.ws, path)) << text;
+
+    ClipFixture g;
+    ASSERT_TRUE(ParseDataFileAt(g.ws, path).ok()) << text;
+    EXPECT_EQ(g.ws.DataTitle, f.ws.DataTitle) << text;
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(g.ws.ValueText[i], f.ws.ValueText[i]) << text << " row " << i;
+    EXPECT_EQ(f.ws.DataTitle.find_first_of("\r\n"), std::string::npos) << text;
+  }
 }

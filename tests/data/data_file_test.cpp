@@ -44,29 +44,51 @@ TEST(DataFile, RoundTripKeepsTitleAndValuesAndWritesOnlyTheMapName) {
   for (int i = 1; i <= 47; ++i) EXPECT_EQ(g.ws.ValueText[i], f.ws.ValueText[i]) << i;
 }
 
-TEST(DataFile, MapLineKeepsNamesWhoseSecondByteLooksLikeABackslash) {
-  // "十" and "表" end in the byte of "\": it is part of the character, not a folder separator.
-  const std::string map = S("十勝表.IDT");
-  EXPECT_EQ(DataFileMapLine(map), map);
-  EXPECT_EQ(DataFileMapLine("C:\\MAPS\\" + map), map);
-  EXPECT_EQ(DataFileMapLine(S("/home/地図/") + map), map);
+TEST(DataFile, MapLineNamesTheMapRelativeToTheProgramFolder) {
+  core::Workspace ws;
+  ws.ProgramDir = "/prog/";
+  const struct {
+    const char* map;
+    std::optional<std::string> line;
+  } cases[] = {
+      {"十勝表.IDT", S("十勝表.IDT")},  // 十 and 表 end in the byte of "\"
+      {"/prog/十勝表.IDT", S("十勝表.IDT")},
+      {"/prog/sub/a.IDT", "sub/a.IDT"},
+      {"/home/地図/十勝表.IDT", S("/home/地図/十勝表.IDT")},  // elsewhere: the full path
+      {"/home/café/a.IDT", std::nullopt},                  // é has no Shift-JIS form
+  };
+  for (const auto& c : cases) {
+    ws.DataMapFile = c.map;
+    EXPECT_EQ(DataFileMapLine(ws), c.line) << c.map;
+  }
+}
 
-  // Written on such a map and read back, the bare name is found in the program folder again.
+TEST(DataFile, MapLineFromWindowsIsFoundInTheProgramFolder) {
   DataFixture f(1);
   f.dir.Write("十勝表.IDT", datatest::IdtBytes("x", datatest::NumberedNames(2)));
-  ASSERT_TRUE(core::ReadAreaList(f.ws, map));
-  f.ws.DataMapFile = f.dir.Path() + map;
-  f.ws.ValueText[2] = "7";
+  std::filesystem::create_directory(f.dir.Path() + "地図");
+  f.dir.Write("地図/表.IDT", datatest::IdtBytes("x", datatest::NumberedNames(3)));
+  ASSERT_TRUE(ParseDataFile(f.ws, S("十勝表.IDT\r\nT\r\n\r\n7\r\n")).ok());
+  EXPECT_EQ(f.ws.DataMapFile, "十勝表.IDT");
+  EXPECT_EQ(f.ws.AreaCount, 2);
+  EXPECT_EQ(f.ws.ValueText[2], "7");
+  ASSERT_TRUE(ParseDataFile(f.ws, S("地図\\表.IDT\r\nT\r\n")).ok());
+  EXPECT_EQ(f.ws.DataMapFile, "地図/表.IDT");
+  EXPECT_EQ(f.ws.AreaCount, 3);
+
+  // Written again, the map keeps its name and is found on reading.
+  f.ws.ValueText[3] = "9";
   DataFixture g(1);
   g.ws.ProgramDir = f.ws.ProgramDir;
   ASSERT_TRUE(ParseDataFile(g.ws, DataFileBytes(f.ws)).ok());
-  EXPECT_EQ(g.ws.DataMapFile, map);
-  EXPECT_EQ(g.ws.AreaCount, 2);
-  EXPECT_EQ(g.ws.ValueText[2], "7");
+  EXPECT_EQ(g.ws.DataMapFile, "地図/表.IDT");
+  EXPECT_EQ(g.ws.ValueText[3], "9");
 }
 
 TEST(DataFile, LineRulesOfReading) {
   std::string twoByteAt11 = "1234567890" + S("あ");  // 12 bytes, byte 11 a lead byte
+  std::string longTitle;
+  for (int i = 0; i < 150; ++i) longTitle += S("あ");  // 300 bytes, byte 255 a lead byte
   struct Case {
     const char* what;
     std::string body;  // after line 1
@@ -80,8 +102,11 @@ TEST(DataFile, LineRulesOfReading) {
       {"LF only, no final line end", "T\n1\n\n3", "T", {"1", "", "3", ""}},
       {"surplus fills rows beyond", "T\r\n1\r\n2\r\n3\r\n4\r\n", "T", {"1", "2", "3", "4"}},
       {"values cut to 11 bytes", "T\r\n123456789012345\r\n" + twoByteAt11 + "\r\n", "T", {"12345678901", "1234567890", "", ""}},
-      {"binary bytes are kept as bytes", std::string("T\r\n\x01\x00\xff\r\n", 8), "T", {std::string("\x01\x00\xff", 3), "", "", ""}},
+      {"control bytes are dropped, other bytes kept", std::string("T\r\n\x01\x00\xff\r\n", 8), "T", {"\xff", "", "", ""}},
+      {"a lone CR inside a line", "T\rx\r\n1\r2\r\n", "T x", {"1 2", "", "", ""}},
       {"line of 300 bytes", std::string(300, 'x') + "\r\n9\r\n", std::string(255, 'x'), {"9", "", "", ""}},
+      {"long title cut between characters", longTitle + "\r\n9\r\n", longTitle.substr(0, 254), {"9", "", "", ""}},
+      {"lead byte left alone by an earlier cut", longTitle.substr(0, 255) + "\r\n", longTitle.substr(0, 254), {"", "", "", ""}},
   };
   for (const Case& c : cases) {
     DataFixture f;
@@ -149,7 +174,7 @@ TEST(DataFile, LoadMarksTheTableAsTheFiles) {
   ASSERT_TRUE(LoadDataFile(ctx, path));
   EXPECT_EQ(f.ws.DataFilePath, path);
   EXPECT_FALSE(f.ws.DataModified);
-  EXPECT_EQ(f.view.caption, S("データ 統計.DAT"));
+  EXPECT_EQ(f.view.caption, "データ 統計.DAT");
   EXPECT_EQ(f.view.title, "Title");
   EXPECT_EQ(f.view.value, "5");
   EXPECT_EQ(static_cast<long double>(f.ws.CircleBase), 0.0L);
@@ -167,7 +192,7 @@ TEST(DataFile, SaveStoresFieldsAndShowsTheNotice) {
   EXPECT_EQ(*platform::ReadFileBytes(path), "map.idt\r\ntyped title\r\n42\r\n\r\n\r\n");
   EXPECT_FALSE(f.ws.DataModified);
   EXPECT_EQ(f.ws.DataFilePath, path);
-  EXPECT_EQ(f.view.caption, S("データ out.dat"));
+  EXPECT_EQ(f.view.caption, "データ out.dat");
   ASSERT_EQ(f.host.notices.size(), 1u);
   EXPECT_EQ(f.host.notices[0], S("メッセージ|保存しました。"));
 }
@@ -238,7 +263,7 @@ TEST(DataFile, NewDataEmptiesTheTableForTheMap) {
   EXPECT_EQ(f.ws.ValueText[2], "");
   EXPECT_TRUE(f.ws.DataFilePath.empty());
   EXPECT_FALSE(f.ws.DataModified);
-  EXPECT_EQ(f.view.caption, S("データ"));
+  EXPECT_EQ(f.view.caption, "データ");
   EXPECT_EQ(f.map.clears, 1);
 
   ASSERT_TRUE(NewDataFromBase(ctx));
@@ -246,7 +271,7 @@ TEST(DataFile, NewDataEmptiesTheTableForTheMap) {
   EXPECT_EQ(f.ws.DataMapFile, "map.idt");
 
   f.ws.ValueText[1] = "stay";
-  f.ws.BaseMap = S("無い.IDT");
+  f.ws.BaseMap = "無い.IDT";
   EXPECT_FALSE(NewDataFromBase(ctx));
   EXPECT_FALSE(NewDataFromMap(ctx, f.dir.Path() + "none.idt"));
   EXPECT_EQ(f.host.boxes[0].text, Message(3, S("無い.IDT")));

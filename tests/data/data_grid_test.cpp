@@ -108,6 +108,13 @@ TEST(DataGrid, StoringTrimsValuesAndSetsModifiedOnlyOnChange) {
   f.surface.value = "123456789012345";
   f.grid.StoreEditFields();
   EXPECT_EQ(f.ws.ValueText[3], "12345678901");
+
+  // A line end pasted into a field never reaches the table.
+  f.surface.title = "Title\r\n2020\n";
+  f.surface.value = "12\n";
+  f.grid.StoreEditFields();
+  EXPECT_EQ(f.ws.DataTitle, "Title 2020");
+  EXPECT_EQ(f.ws.ValueText[3], "12");
 }
 
 TEST(DataGrid, KeyMovementAtTheEnds) {

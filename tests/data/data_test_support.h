@@ -39,11 +39,11 @@ class ScratchDir {
     std::filesystem::remove_all(path_, ec);
   }
   std::string Path() const { return path_ + "/"; }
-  // name is UTF-8 as the file system holds it; the Shift-JIS path is returned.
+  // Writes the file and returns its path.
   std::string Write(const std::string& name, const std::string& bytes) const {
     std::ofstream out(path_ + "/" + name, std::ios::binary);
     out << bytes;
-    return platform::SjisPath(path_ + "/" + name);
+    return path_ + "/" + name;
   }
 
  private:

@@ -159,10 +159,29 @@ TEST(DataWindow, StoredValueLongerThanTheFieldSurvivesMovingOn) {
   EXPECT_FALSE(f.fixture.ws.DataModified);
 }
 
+TEST(DataWindow, LineEndsPastedIntoTheFieldsNeverReachTheFile) {
+  WindowFixture f;
+  core::Workspace& ws = f.fixture.ws;
+  QApplication::clipboard()->setText(QStringLiteral("Title,2020\r\n"));
+  f.window->Edit0->paste();
+  QApplication::clipboard()->setText(QStringLiteral("7\n8"));
+  f.window->Edit1->paste();
+  f.window->Grid().StoreEditFields();
+  EXPECT_EQ(ws.DataTitle, "Title,2020");
+  EXPECT_EQ(ws.ValueText[1], "7 8");
+
+  std::string path = f.fixture.dir.Path() + "pasted.dat";
+  ASSERT_TRUE(WriteDataFile(ws, path));
+  datatest::DataFixture g(40);
+  ASSERT_TRUE(ParseDataFileAt(g.ws, path).ok());
+  EXPECT_EQ(g.ws.DataTitle, ws.DataTitle);
+  for (int i = 1; i <= 40; ++i) EXPECT_EQ(g.ws.ValueText[i], ws.ValueText[i]) << i;
+}
+
 TEST(DataWindow, CaptionFollowsTheDataFile) {
   WindowFixture f;
   data::DataContext ctx{f.fixture.ws, f.fixture.host, f.window->Grid(), f.fixture.map, {}};
-  SetDataFileName(ctx, "/tmp/" + S("人口.DAT"));
+  SetDataFileName(ctx, "/tmp/café/人口.DAT");
   EXPECT_EQ(f.sub->windowTitle(), QStringLiteral("データ 人口.DAT"));
   ClearData(ctx);
   EXPECT_EQ(f.sub->windowTitle(), QStringLiteral("データ"));
@@ -252,7 +271,8 @@ TEST(DataDialogs, SavingAddsTheDataExtensionToANameWithoutOne) {
       {QStringLiteral("qa1"), "qa1.DAT"},
       {QStringLiteral("qa1.DAT"), "qa1.DAT"},
       {QStringLiteral("qa1.txt"), "qa1.txt"},
-      {QStringLiteral("表"), S("表") + ".DAT"},
+      {QStringLiteral("表"), "表.DAT"},
+      {QStringLiteral("café"), "café.DAT"},
   };
   for (const auto& c : cases) {
     saving.form().DatName->setText(c.typed);
@@ -271,7 +291,7 @@ TEST(DataDialogs, IdtSelectDialogShowsTheMapComment) {
   dir.Write("ZENKOKU.IDT", datatest::IdtBytes(S("全国"), {"a"}));
   dir.Write("x.dat", "");
   TIdtSelectDialog dialog;
-  dialog.Prepare(QStringLiteral("新規データ･･地図選択"), dir.Path(), S("全国２.IDT"), QPoint(0, 0));
+  dialog.Prepare(QStringLiteral("新規データ･･地図選択"), dir.Path(), "全国２.IDT", QPoint(0, 0));
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("新規データ･･地図選択"));
   EXPECT_EQ(dialog.form().IdtName->text(), QStringLiteral("全国２.IDT"));
   EXPECT_TRUE(dialog.form().IdtName->isReadOnly());
@@ -286,7 +306,7 @@ TEST(DataDialogs, IdtSelectDialogKeepsThePresetMapWhenShown) {
   dir.Write("a.idt", datatest::IdtBytes(S("最初"), {"a"}));
   dir.Write("全国２.IDT", datatest::IdtBytes(S("全国"), {"a"}));  // named as on this file system
   TIdtSelectDialog dialog;
-  dialog.Prepare(QStringLiteral("新規データ･･地図選択"), dir.Path(), S("全国２.IDT"), QPoint(0, 0));
+  dialog.Prepare(QStringLiteral("新規データ･･地図選択"), dir.Path(), "全国２.IDT", QPoint(0, 0));
   dialog.show();
   dialog.activateWindow();
   QApplication::processEvents();

@@ -65,8 +65,15 @@ TEST(DataWiring, CommandLineOpensByKind) {
 
   FrameFixture t("wire_start_trx", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_trx/MAP.trx"});
   t.main->OpenStartFile();
-  EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"ファイル：MAP.TRX の読み込みに失敗しました。"}));
+  // Not a broken file: a kind that cannot be opened yet, said as such.
+  EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"ファイル：MAP.TRX は地図イメージファイル（.TRX）です。"
+                                                 "この種類のファイルはまだ開けません。基本地図で始めます。"}));
   EXPECT_EQ(t.ws.AreaCount, 2);  // the base map's areas instead
+  FrameFixture w("wire_start_wmf", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_wmf/PIC.wmf"});
+  w.main->OpenStartFile();
+  EXPECT_EQ(w.Boxes(), (std::vector<std::string>{"ファイル：PIC.WMF はメタファイル（.WMF）です。"
+                                                 "この種類のファイルはまだ開けません。基本地図で始めます。"}));
+  EXPECT_EQ(w.ws.DataMapFile, "kanto.IDT");
 
   FrameFixture g("wire_start_idt", "BaseMap = missing.idt\r\n", {dir + "../frame_wire_start_idt/kanto.idt"});
   g.main->OpenStartFile();

@@ -102,7 +102,7 @@ TEST(DataDir, ExistingMissingAndRoot) {
 }
 
 TEST(DataDir, CreatesTheFolderOnTheFileSystem) {
-  std::string dir = FreshDir("datadir") + platform::Utf8ToSjis("表");  // ends in byte 0x5C
+  std::string dir = FreshDir("datadir") + "表";
   core::Workspace ws;
   platform::ScriptedHost host;
   host.answers = {platform::Answer::Yes};
@@ -111,15 +111,33 @@ TEST(DataDir, CreatesTheFolderOnTheFileSystem) {
   EXPECT_TRUE(FileSystemFolders().Exists(dir));
 }
 
+TEST(DataDir, FolderShiftJisCannotHoldIsRefused) {
+  std::string dir = FreshDir("datadir_cafe") + "café";
+  core::Workspace ws;
+  ws.DataDir = "/old/";
+  platform::ScriptedHost host;
+  EXPECT_FALSE(ApplyDataDir(ws, host, dir, FileSystemFolders()));
+  EXPECT_EQ(ws.DataDir, "/old/");
+  EXPECT_EQ(ws.ChangedSettings, 0);
+  EXPECT_FALSE(FileSystemFolders().Exists(dir));  // not made either
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_NE(platform::SjisToUtf8(host.boxes[0].text).find("シフトJISで表せない"), std::string::npos);
+}
+
 TEST(BaseMap, OnlyExistingFilesOfTheProgramFolder) {
   core::Workspace ws;
   ws.ProgramDir = FreshDir("basemap");
   ws.BaseMap = "old.IDT";
   platform::SaveAtomically(ws.ProgramDir + "kanto.IDT", "x");
-  for (const char* bad : {"", "*.IDT", "none.IDT"}) EXPECT_FALSE(ApplyBaseMap(ws, bad)) << bad;
+  platform::SaveAtomically(ws.ProgramDir + "café.IDT", "x");
+  platform::ScriptedHost host;
+  for (const char* bad : {"", "*.IDT", "none.IDT"}) EXPECT_FALSE(ApplyBaseMap(ws, host, bad)) << bad;
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_FALSE(ApplyBaseMap(ws, host, "café.IDT"));  // the settings file could not keep it
+  EXPECT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(ws.BaseMap, "old.IDT");
   EXPECT_EQ(ws.ChangedSettings, 0);
-  EXPECT_TRUE(ApplyBaseMap(ws, ws.ProgramDir + "kanto.IDT"));
+  EXPECT_TRUE(ApplyBaseMap(ws, host, ws.ProgramDir + "kanto.IDT"));
   EXPECT_EQ(ws.BaseMap, "kanto.IDT");
   EXPECT_EQ(ws.ChangedSettings, core::SetBaseMap);
 }

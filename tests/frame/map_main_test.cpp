@@ -19,6 +19,7 @@
 #include "frame/gui/help_window.h"
 #include "frame_fixture.h"
 #include "platform/text_codec.h"
+#include "version.h"
 
 using frame::TMapMain;
 
@@ -239,4 +240,15 @@ TEST(MapMain, HelpPagesOpenInTheHelpWindow) {
   f.main->MapHelpClick();
   ASSERT_EQ(f.Boxes().size(), 1u);
   EXPECT_EQ(f.Boxes()[0], "ファイル：tiruma2.HLP の読み込みに失敗しました。");
+}
+
+TEST(MapMain, AboutBoxShowsTheProgramsVersion) {
+  FrameFixture f("frame_about");
+  QString version;
+  f.dialogs.push_back([&](QDialog& d) {
+    version = d.findChild<QLabel*>("Version")->text();
+    return true;
+  });
+  f.main->AboutTirumaClick();
+  EXPECT_EQ(version, "Version " TIRUMA2_VERSION);
 }

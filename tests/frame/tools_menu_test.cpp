@@ -28,9 +28,11 @@ TEST(ToolsMenu, CommentsEmptyCommandsAndBareNames) {
       "Viewer = viewer -a \"my file.txt\" ; a comment\n"
       "Calc\t=\tC:\\TOOLS\\CALC.EXE\n") +
       platform::Utf8ToSjis("表計算 = 表計算\n");  // the second byte of 表 is that of a backslash
-  std::vector<ToolEntry> tools = ParseToolsMenu(text, "/prog/");
+  std::vector<ToolEntry> tools = ParseToolsMenu(text, "/josé/");  // a folder Shift-JIS cannot hold
   ASSERT_EQ(tools.size(), 4u);
-  EXPECT_EQ(tools[3].program, "/prog/" + platform::Utf8ToSjis("表計算"));
+  EXPECT_EQ(tools[3].program, "/josé/表計算");
+  EXPECT_EQ(tools[2].program, "C:/TOOLS/CALC.EXE");
+  tools = ParseToolsMenu(text, "/prog/");
   EXPECT_EQ(tools[0].caption, "");
   EXPECT_EQ(tools[0].program, "/bin/x");
   EXPECT_EQ(tools[1].caption, "Viewer");

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/data_clipboard.h"
+#include "data/data_file.h"
+#include "data/table_text.h"
 #include "platform/scripted_host.h"
 
 namespace {
@@ -33,9 +35,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TopAreaDialogs dialogs;
   data::PasteDataText(ctx, dialogs, text, 4);
   if (ws->AreaCount != 5 || ws->DataTitle.size() > 255) std::abort();
+  // Stored texts are whole characters without control bytes (the rule is idempotent on them).
+  if (data::WithoutControls(ws->DataTitle) != ws->DataTitle) std::abort();
   for (int i = 1; i <= core::MaxAreas; ++i) {
     if (ws->ValueText[i].size() > 11) std::abort();
+    if (data::WithoutControls(ws->ValueText[i]) != ws->ValueText[i]) std::abort();
     if (i > 5 && !ws->ValueText[i].empty()) std::abort();
   }
+  // Saved, the pasted table is exactly a map line, a title line and one line per area.
+  if (data::SplitDataLines(data::DataFileBytes(*ws)).size() != 7u) std::abort();
   return 0;
 }

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 
 #include "map/render_command.h"
 #include "platform/file_io.h"
@@ -33,9 +35,13 @@ struct DataFolder {
   std::string Out() const { return (dir / "out.png").string(); }
 };
 
-int Render(std::vector<std::string> args) {
-  args.insert(args.begin(), {"tiruma2", "--render"});
-  return map::RunRenderCommand(args);
+int Render(const std::string& input, const std::string& output, std::optional<map::DataMapKind> kind = {},
+           int classes = 0, std::string* err = nullptr) {
+  map::RenderRequest request{"tiruma2", input, output, kind, classes};
+  std::ostringstream errors;
+  int status = map::RunRenderCommand(request, errors);
+  if (err) *err = errors.str();
+  return status;
 }
 
 int Count(const QImage& image, QRgb colour) {
@@ -52,25 +58,26 @@ const QRgb Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255);
 TEST(RenderDataFile, ChoroplethByDefaultCircleAndBlankOnRequest) {
   DataFolder folder;
   std::string data = folder.Data("13\r\n962\r\n");
+  using map::DataMapKind;
   struct Case {
-    std::vector<std::string> extra;
+    std::optional<DataMapKind> kind;
+    int classes;
     bool red, blue;
   } cases[] = {
       // Two classes: 13 in the red horizontal hatch of class 0, 962 in the blue vertical one.
-      {{"--classes", "2"}, true, true},
-      {{"--kind", "choropleth", "--classes", "2"}, true, true},
+      {{}, 2, true, true},
+      {DataMapKind::Choropleth, 2, true, true},
       // Both values lie above the base 0: blue circles and a blue reference circle.
-      {{"--kind", "circle"}, false, true},
-      {{"--kind", "blank"}, false, false},
+      {DataMapKind::Circle, 0, false, true},
+      {DataMapKind::Blank, 0, false, false},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> args = {data, "-o", folder.Out()};
-    args.insert(args.end(), c.extra.begin(), c.extra.end());
-    ASSERT_EQ(Render(args), 0) << c.extra[1];
+    const int kind = c.kind ? static_cast<int>(*c.kind) : -1;
+    ASSERT_EQ(Render(data, folder.Out(), c.kind, c.classes), 0) << kind;
     QImage image(QString::fromStdString(folder.Out()));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(Count(image, Red) > 20, c.red) << c.extra[1];
-    EXPECT_EQ(Count(image, Blue) > 20, c.blue) << c.extra[1];
+    EXPECT_EQ(Count(image, Red) > 20, c.red) << kind;
+    EXPECT_EQ(Count(image, Blue) > 20, c.blue) << kind;
     fs::remove(folder.Out());
   }
 }
@@ -79,23 +86,28 @@ TEST(RenderDataFile, RefusalsExitWithTheMessage) {
   DataFolder folder;
   struct Case {
     std::string values;
-    std::vector<std::string> extra;
-    int status;
+    std::optional<map::DataMapKind> kind;
+    const char* message;
   } cases[] = {
-      {"1e3\r\n2\r\n", {}, 1},
-      {"5\r\n\r\n", {}, 1},
-      {"0\r\n0\r\n", {"--kind", "circle"}, 1},
-      {"1\r\n2\r\n", {"--kind", "square"}, 2},
-      {"1\r\n2\r\n", {"--classes", "1"}, 2},
+      {"1e3\r\n2\r\n", {}, "指数表示形式(例 2.0E15)のデータがあります。\n"},
+      {"5\r\n\r\n", {}, "データが少なすぎます。\n"},
+      {"0\r\n0\r\n", map::DataMapKind::Circle, "データがありません\n"},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> args = {folder.Data(c.values), "-o", folder.Out()};
-    args.insert(args.end(), c.extra.begin(), c.extra.end());
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Render(args), c.status) << c.values;
-    std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(err.empty());
+    std::string err;
+    EXPECT_EQ(Render(folder.Data(c.values), folder.Out(), c.kind, 0, &err), 1) << c.values;
+    EXPECT_EQ(err, c.message);
     EXPECT_FALSE(fs::exists(folder.Out()));
   }
-  EXPECT_EQ(Render({FIXTURE_DIR "/kanto.idt", "-o", folder.Out(), "--kind", "circle"}), 2);
+  EXPECT_EQ(Render(FIXTURE_DIR "/kanto.idt", folder.Out(), map::DataMapKind::Circle), 2);
+}
+
+TEST(RenderDataFile, MessagesShowTheBytesOfTheFileEscaped) {
+  DataFolder folder;
+  const std::string path = (folder.dir / "a.dat").string();
+  platform::SaveAtomically(path, "\x1b[2Jmissing.idt\r\n\r\n1\r\n2\r\n");
+  std::string err;
+  EXPECT_EQ(Render(path, folder.Out(), {}, 0, &err), 1);
+  EXPECT_NE(err.find("\\x1b[2Jmissing.idt"), std::string::npos) << err;
+  EXPECT_EQ(err.find('\x1b'), std::string::npos);
 }

@@ -5,8 +5,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
@@ -18,10 +21,10 @@ namespace {
 // A program folder of its own, with a settings file that doubles the map and writes names.
 struct ProgramFolder {
   fs::path dir = fs::temp_directory_path() / ("render_test_" + std::to_string(::getpid()));
-  ProgramFolder() {
+  explicit ProgramFolder(const std::string& drawSize = "2.00,2.00") {
     fs::create_directories(dir);
     std::string ini = platform::Utf8ToSjis(
-        "DrawSize      = 2.00,2.00\r\n"
+        "DrawSize      = " + drawSize + "\r\n"
         "AreaFont      = ＭＳ 明朝,-12,1\r\n");
     platform::SaveAtomically((dir / "tiruma2.INI").string(), ini);
     setenv("TIRUMA2_HOME", dir.c_str(), 1);
@@ -32,9 +35,14 @@ struct ProgramFolder {
   }
 };
 
-int RenderWith(std::vector<std::string> args) {
-  args.insert(args.begin(), {"tiruma2", "--render"});
-  return map::RunRenderCommand(args);
+int RenderWith(const std::string& input, const std::string& output, std::string* err = nullptr) {
+  map::RenderRequest request;
+  request.input = input;
+  request.output = output;
+  std::ostringstream errors;
+  int status = map::RunRenderCommand(request, errors);
+  if (err) *err = errors.str();
+  return status;
 }
 
 }  // namespace
@@ -42,7 +50,7 @@ int RenderWith(std::vector<std::string> args) {
 TEST(RunRenderCommand, DrawsTheBlankMapWithTheSettingsIntoAPng) {
   ProgramFolder folder;
   std::string out = (folder.dir / "out.png").string();
-  ASSERT_EQ(RenderWith({FIXTURE_DIR "/kanto.idt", "-o", out}), 0);
+  ASSERT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", out), 0);
   QImage image(QString::fromStdString(out));
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.width(), 1280);  // 640 x 400 at the drawing factor 2
@@ -59,7 +67,7 @@ TEST(RunRenderCommand, DrawsTheBlankMapWithTheSettingsIntoAPng) {
 TEST(RunRenderCommand, WritesPdfByExtension) {
   ProgramFolder folder;
   std::string out = (folder.dir / "out.pdf").string();
-  ASSERT_EQ(RenderWith({FIXTURE_DIR "/kanto.idt", "-o", out}), 0);
+  ASSERT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", out), 0);
   auto bytes = platform::ReadFileBytes(out);
   ASSERT_TRUE(bytes.has_value());
   EXPECT_EQ(bytes->rfind("%PDF", 0), 0u);
@@ -68,7 +76,7 @@ TEST(RunRenderCommand, WritesPdfByExtension) {
 TEST(RunRenderCommand, WritesSvgByExtension) {
   ProgramFolder folder;
   std::string out = (folder.dir / "out.svg").string();
-  ASSERT_EQ(RenderWith({FIXTURE_DIR "/kanto.idt", "-o", out}), 0);
+  ASSERT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", out), 0);
   QSvgRenderer svg(QString::fromStdString(out));
   ASSERT_TRUE(svg.isValid());
   EXPECT_EQ(svg.defaultSize(), QSize(1280, 800));
@@ -84,9 +92,69 @@ TEST(RunRenderCommand, WritesSvgByExtension) {
 TEST(RunRenderCommand, FailuresExitNonZeroAndWriteNothing) {
   ProgramFolder folder;
   std::string out = (folder.dir / "out.png").string();
-  EXPECT_EQ(RenderWith({FIXTURE_DIR "/no-such-map.idt", "-o", out}), 1);
-  EXPECT_NE(RenderWith({FIXTURE_DIR "/kanto.idt"}), 0);
-  EXPECT_NE(RenderWith({"-o", out}), 0);
-  EXPECT_NE(RenderWith({FIXTURE_DIR "/kanto.idt", "-o", (folder.dir / "out.gif").string()}), 0);
+  EXPECT_EQ(RenderWith(FIXTURE_DIR "/no-such-map.idt", out), 1);
+  EXPECT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", (folder.dir / "out.gif").string()), 2);
   EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(RunRenderCommand, NeverWritesOverTheFilesItReads) {
+  ProgramFolder folder;
+  const std::string map = *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt");
+  // A data file named like a picture, and a map file named like one.
+  const std::string data = "kanto.svg\r\n\r\n1\r\n2\r\n";
+  platform::SaveAtomically((folder.dir / "data.png").string(), data);
+  platform::SaveAtomically((folder.dir / "kanto.svg").string(), map);
+  fs::create_directories(folder.dir / "sub");
+  fs::create_symlink(folder.dir / "data.png", folder.dir / "link.png");
+  fs::create_hard_link(folder.dir / "data.png", folder.dir / "hard.png");
+  const std::string input = (folder.dir / "data.png").string();
+  for (const char* output : {"data.png", "sub/../data.png", "./data.png", "link.png", "hard.png", "kanto.svg"}) {
+    std::string err;
+    EXPECT_EQ(RenderWith(input, (folder.dir / output).string(), &err), 1) << output;
+    EXPECT_NE(err.find("出力が"), std::string::npos) << err;
+  }
+  EXPECT_EQ(*platform::ReadFileBytes(input), data);
+  EXPECT_EQ(*platform::ReadFileBytes((folder.dir / "kanto.svg").string()), map);
+  EXPECT_EQ(RenderWith(input, (folder.dir / "out.png").string()), 0);  // the same input to another name
+}
+
+TEST(RunRenderCommand, InputsThatAreNoRegularFilesAreRefusedAtOnce) {
+  ProgramFolder folder;
+  ASSERT_EQ(::mkfifo((folder.dir / "pipe.idt").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((folder.dir / "pipe.dat").c_str(), 0600), 0);
+  platform::SaveAtomically((folder.dir / "a.dat").string(), "pipe.idt\r\n\r\n1\r\n2\r\n");
+  const std::string out = (folder.dir / "out.png").string();
+  for (const char* input : {"pipe.idt", "pipe.dat", "a.dat"}) {
+    std::string err;
+    EXPECT_EQ(RenderWith((folder.dir / input).string(), out, &err), 1) << input;
+    EXPECT_FALSE(err.empty());
+  }
+  EXPECT_EQ(RenderWith(folder.dir.string(), out), 1);
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(RunRenderCommand, PictureSizeFaultsAreNamedAndNothingIsWritten) {
+  struct Case {
+    std::string drawSize, resolution, output;
+    int status;
+    const char* message;
+  } cases[] = {
+      {"2.00,2.00", "640,400", "map.2020.png", 0, ""},  // the extension is the last one
+      {"2.00,2.00", "-5,0", "out.png", 1, "描く広さがありません"},
+      {"2.00,2.00", "640,0", "out.svg", 1, "描く広さがありません"},
+      {"0.00,0.00", "640,400", "out.png", 1, "描く広さがありません"},
+      {"60.00,1.00", "640,400", "out.pdf", 1, "32767 画素まで"},
+      {"40.00,40.00", "640,400", "out.png", 1, "PNG は 268435456 画素まで"},
+  };
+  for (const Case& c : cases) {
+    ProgramFolder folder(c.drawSize);
+    std::string map = *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt");
+    map.replace(map.find("640,400"), 7, c.resolution);
+    platform::SaveAtomically((folder.dir / "m.idt").string(), map);
+    std::string err;
+    const std::string out = (folder.dir / c.output).string();
+    EXPECT_EQ(RenderWith((folder.dir / "m.idt").string(), out, &err), c.status) << c.drawSize << " " << c.resolution;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_EQ(fs::exists(out), c.status == 0) << c.output;
+  }
 }

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/file_io.h"
@@ -34,13 +33,11 @@ class StatsCommand : public testing::Test {
     return dir_ + name;
   }
 
-  int Run(std::vector<std::string> args, std::string* out, std::string* err) {
-    args.insert(args.begin(), dir_ + "tiruma2");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    int rc = RunStatsCommand(args);
-    *out = testing::internal::GetCapturedStdout();
-    *err = testing::internal::GetCapturedStderr();
+  int Run(const std::string& data, std::string* out, std::string* err, bool circle = false, int classes = 0) {
+    std::ostringstream o, e;
+    int rc = RunStatsCommand({dir_ + "tiruma2", data, classes, circle}, o, e);
+    *out = o.str();
+    *err = e.str();
     return rc;
   }
 
@@ -53,7 +50,7 @@ TEST_F(StatsCommand, PrintsTheDialogTextsOfADataFile) {
   std::string path = Data("a.dat", "kanto.idt\r\n関東\r\n12.50\r\n-3\r\n");
   std::string out, err;
   // Five classes, the default without a settings file.
-  ASSERT_EQ(Run({"--stats", path}, &out, &err), 0) << err;
+  ASSERT_EQ(Run(path, &out, &err), 0) << err;
   EXPECT_EQ(out,
             "有効データ数\t2\n合計\t 9.50\n最大値\t12.50\n最小値\t-3.00\n中央値\t-3.00\n"
             "平均値\t4.7500\n分散\t120.1250\n標準偏差\t10.9602\n無効データ数\t0\n"
@@ -65,7 +62,7 @@ TEST_F(StatsCommand, PrintsTheDialogTextsOfADataFile) {
 TEST_F(StatsCommand, CircleTexts) {
   std::string path = Data("c.dat", "kanto.idt\r\n\r\n13\r\n962\r\n");
   std::string out, err;
-  ASSERT_EQ(Run({"--stats", path, "--circle"}, &out, &err), 0) << err;
+  ASSERT_EQ(Run(path, &out, &err, true), 0) << err;
   EXPECT_EQ(out, "最大\t 962\n最小\t  13\n基準円の半径\t10\n基準円のデータ値\t480\nデータの基底値\t0\n");
 }
 
@@ -83,26 +80,19 @@ TEST_F(StatsCommand, FailuresGoToStderrWithStatusOne) {
   };
   for (const auto& c : cases) {
     std::string path = Data("f.dat", c.lines);
-    std::vector<std::string> args = {"--stats", path};
-    if (c.circle) args.push_back("--circle");
     std::string out, err;
-    EXPECT_EQ(Run(args, &out, &err), 1) << c.lines;
+    EXPECT_EQ(Run(path, &out, &err, c.circle), 1) << c.lines;
     EXPECT_EQ(out, "");
     EXPECT_EQ(err, c.message);
   }
   std::string out, err;
-  EXPECT_EQ(Run({"--stats", dir_ + "none.dat"}, &out, &err), 1);
+  EXPECT_EQ(Run(dir_ + "none.dat", &out, &err), 1);
   EXPECT_EQ(err, "ファイル指定エラーです。\n");
 }
 
-TEST_F(StatsCommand, ClassCountAndWrongCommandLines) {
+TEST_F(StatsCommand, ClassCount) {
   std::string path = Data("k.dat", "kanto.idt\r\n\r\n1\r\n2\r\n");
   std::string out, err;
-  ASSERT_EQ(Run({"--stats", path, "--classes", "3"}, &out, &err), 0);
+  ASSERT_EQ(Run(path, &out, &err, false, 3), 0);
   EXPECT_NE(out.find("区分値1\t 1\n区分値2\t 2\n区分値3\t\n"), std::string::npos) << out;
-  for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-           {"--stats"}, {"--stats", path, "--classes", "9"}, {"--stats", path, "--classes", "x"}, {"--stats", path, "--bogus"}}) {
-    EXPECT_EQ(Run(args, &out, &err), 2);
-    EXPECT_NE(err.find("usage"), std::string::npos);
-  }
 }

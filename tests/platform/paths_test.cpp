@@ -17,13 +17,21 @@ TEST(Paths, AbsolutePathResolvesDotsAndBackslashesAndKeepsCase) {
   EXPECT_EQ(platform::AbsolutePath("x/y.dat"), std::string(cwd) + "/x/y.dat");
 }
 
-TEST(Paths, NativePathFallsBackToCaseInsensitiveMatch) {
-  std::string dir = testing::TempDir() + "paths_case/";
+TEST(Paths, ExistingPathFallsBackToCaseInsensitiveMatch) {
+  std::string dir = testing::TempDir() + "paths_case/café/";
   system(("mkdir -p '" + dir + "'").c_str());
   std::ofstream(dir + "全国２.idt") << "x";
-  std::string asked = platform::Utf8ToSjis(dir + "全国２.IDT");
-  EXPECT_EQ(platform::NativePath(asked), dir + "全国２.idt");
-  EXPECT_EQ(platform::NativePath(platform::Utf8ToSjis(dir + "missing.IDT")), dir + "missing.IDT");
+  EXPECT_EQ(platform::ExistingPath(dir + "全国２.IDT"), dir + "全国２.idt");
+  EXPECT_EQ(platform::ExistingPath(dir + "missing.IDT"), dir + "missing.IDT");
+}
+
+TEST(Paths, StoredNamesConvertAtTheFileEdge) {
+  // 表 ends in byte 0x5C: only the "\" of its own is a separator.
+  EXPECT_EQ(platform::PathFromStoredName(platform::Utf8ToSjis("地図\\表.IDT")), "地図/表.IDT");
+  EXPECT_EQ(platform::StoredNameFor("/地図/表.IDT"), platform::Utf8ToSjis("/地図/表.IDT"));
+  EXPECT_EQ(platform::StoredNameFor("/home/café/m.IDT"), std::nullopt);
+  EXPECT_EQ(platform::FileNameOf("/home/café/m.IDT"), "m.IDT");
+  EXPECT_EQ(platform::FileNameOf("m.IDT"), "m.IDT");
 }
 
 TEST(Paths, ProgramDirectoryHonoursHomeVariable) {
@@ -33,6 +41,29 @@ TEST(Paths, ProgramDirectoryHonoursHomeVariable) {
   std::string dir = platform::ProgramDirectory("x");
   EXPECT_EQ(dir.back(), '/');
   EXPECT_TRUE(platform::IsAbsolute(dir));
+}
+
+TEST(Paths, ProgramDirectoryOfFindsTheFilesBesideOrInShare) {
+  // Three layouts: a build folder (help page beside the program), an installed prefix, and a
+  // lone program with neither.
+  std::string root = testing::TempDir() + "paths_layouts/";
+  system(("rm -rf '" + root + "' && mkdir -p '" + root + "build/bin' '" + root + "prefix/bin' '" + root +
+          "prefix/share/tiruma2' '" + root + "lone/bin' '" + root + "both/bin' '" + root + "both/share/tiruma2'")
+             .c_str());
+  std::ofstream(root + "build/bin/tiruma2.HLP") << "x";
+  std::ofstream(root + "both/bin/tiruma2.HLP") << "x";
+  struct Case {
+    const char* layout;
+    const char* expected;
+  } cases[] = {
+      {"build", "build/bin/"},
+      {"prefix", "prefix/share/tiruma2/"},
+      {"lone", "lone/bin/"},
+      {"both", "both/bin/"},  // files beside the program win over an installed copy
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::ProgramDirectoryOf(root + c.layout + "/bin/tiruma2"), root + c.expected) << c.layout;
+  }
 }
 
 TEST(Paths, SettingsDirectoryFallsBackToConfigHomeWhenNotWritable) {

@@ -1,0 +1,46 @@
+#include "data/table_text.h"
+
+#include "core/limits.h"
+#include "core/text_utils.h"
+
+namespace data {
+namespace {
+
+// A control byte is never the second byte of a Shift-JIS character (those start at 40h), so
+// testing byte by byte is safe.
+bool IsControl(unsigned char c) { return c < 0x20; }
+
+}  // namespace
+
+std::string WithoutControls(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool pendingBlank = false;  // a run of control characters after kept text
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (IsControl(c)) {
+      pendingBlank = !out.empty();
+      continue;
+    }
+    if (core::IsLeadByte(c) && (i + 1 >= text.size() || IsControl(static_cast<unsigned char>(text[i + 1])))) continue;
+    if (pendingBlank) out.push_back(' ');
+    pendingBlank = false;
+    out.push_back(static_cast<char>(c));
+    if (core::IsLeadByte(c)) out.push_back(text[++i]);
+  }
+  return out;
+}
+
+std::string TableTitle(std::string_view text) {
+  return core::CutBytes(WithoutControls(text), core::DataTitleBytes);
+}
+
+std::string TableValue(std::string_view text) {
+  return core::CutBytes(WithoutControls(text), core::ValueTextBytes);
+}
+
+std::string TypedValue(std::string_view text) {
+  return core::CutBytes(core::TrimmedField(WithoutControls(text)), core::ValueTextBytes);
+}
+
+}  // namespace data

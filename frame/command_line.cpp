@@ -1,0 +1,110 @@
+#include "frame/command_line.h"
+
+#include "core/printable_text.h"
+#include "version.h"
+
+namespace frame {
+
+using platform::OptionTable;
+using Entry = OptionTable<CommandLine>::Entry;
+
+namespace {
+
+constexpr std::uint32_t Bit(int mode) { return 1u << mode; }
+
+std::string ReadClasses(const std::string& value, int* classes) {
+  long k = 0;
+  if (!platform::ReadWholeNumber(value, 2, 8, &k)) return "2 から 8 までの数です (" + value + " は使えません)";
+  *classes = static_cast<int>(k);
+  return std::string();
+}
+
+OptionTable<CommandLine> MakeTable() {
+  OptionTable<CommandLine> t;
+  t.program = "tiruma2";
+  t.modes = {
+      {"[FILE...]", "窓を開きます (最後の FILE: データファイルか IDT 地図ファイルを開いて)", 0,
+       static_cast<std::size_t>(-1)},
+      {"--render INPUT -o OUTPUT [--kind KIND] [--classes K]",
+       "IDT 地図ファイルかデータファイルの地図を PNG, PDF, SVG ファイルに描きます", 1, 1},
+      {"--stats DATA [--classes K] [--circle]",
+       "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
+  };
+  t.entries = {
+      Entry{{{"h", "help"}, "", "この使い方を表示します", -1, 0, true},
+            [](CommandLine& c, const std::string&) { return c.help = true, std::string(); }},
+      Entry{{{"version"}, "", "版を表示します", -1, 0, true},
+            [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
+      Entry{{{"render"}, "", "窓を開かずに地図を描きます", RenderMode, Bit(RenderMode)}, nullptr},
+      Entry{{{"stats"}, "", "窓を開かずにデータの統計を表示します", StatsMode, Bit(StatsMode)}, nullptr},
+      Entry{{{"o", "output"}, "OUTPUT", "書き出す画像: .png, .pdf, .svg", -1, Bit(RenderMode)},
+            [](CommandLine& c, const std::string& v) {
+              if (v.empty()) return std::string("ファイル名がありません");
+              c.render.output = v;
+              return std::string();
+            }},
+      Entry{{{"kind"}, "KIND", "データファイルの地図の種類: choropleth (塗り分け、既定), circle (円グラフ), blank (白地図)", -1, Bit(RenderMode)},
+            [](CommandLine& c, const std::string& v) {
+              if (v == "choropleth") c.render.kind = map::DataMapKind::Choropleth;
+              else if (v == "circle") c.render.kind = map::DataMapKind::Circle;
+              else if (v == "blank") c.render.kind = map::DataMapKind::Blank;
+              else return "choropleth, circle, blank のどれかです (" + v + " は使えません)";
+              return std::string();
+            }},
+      Entry{{{"classes"}, "K", "塗り分け区分数 2..8 (既定: 設定のまま)", -1,
+             Bit(RenderMode) | Bit(StatsMode)},
+            [](CommandLine& c, const std::string& v) {
+              std::string error = ReadClasses(v, &c.render.classes);
+              c.stats.classes = c.render.classes;
+              return error;
+            }},
+      Entry{{{"circle"}, "", "データ情報の代わりに円グラフの値", -1, Bit(StatsMode)},
+            [](CommandLine& c, const std::string&) { return c.stats.circle = true, std::string(); }},
+  };
+  return t;
+}
+
+}  // namespace
+
+const OptionTable<CommandLine>& ProgramOptions() {
+  static const OptionTable<CommandLine> table = MakeTable();
+  return table;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const OptionTable<CommandLine>& table = ProgramOptions();
+  CommandLine request;
+  platform::ParsedArguments parsed;
+  const std::vector<std::string> rest(args.empty() ? args.end() : args.begin() + 1, args.end());
+  if (std::string error = platform::ApplyArguments(table, rest, &request, &parsed); !error.empty()) {
+    err << platform::RefusalText(table.Syntax(), core::PrintableText(error));
+    return 2;
+  }
+  if (request.help) {
+    out << platform::HelpText(table.Syntax());
+    return 0;
+  }
+  if (request.version) {
+    out << "tiruma2 " TIRUMA2_VERSION "\n";
+    return 0;
+  }
+  const std::string program = args.empty() ? std::string("tiruma2") : args.front();
+  switch (parsed.mode) {
+    case RenderMode:
+      if (request.render.output.empty()) {
+        err << platform::RefusalText(table.Syntax(), "--render には -o OUTPUT が要ります");
+        return 2;
+      }
+      request.render.program = program;
+      request.render.input = parsed.files.front();
+      return map::RunRenderCommand(request.render, err);
+    case StatsMode:
+      request.stats.program = program;
+      request.stats.data = parsed.files.front();
+      return map::RunStatsCommand(request.stats, out, err);
+    default:
+      return -1;
+  }
+}
+
+}  // namespace frame

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of TIRUMA2: one option table for the window and the headless modes
+// (--render, --stats), from which the parsing, the checks and --help come.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "map/render_command.h"
+#include "map/stats_command.h"
+#include "platform/command_options.h"
+
+namespace frame {
+
+enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2 };
+
+// What the options of the command line ask for.
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  map::RenderRequest render;
+  map::StatsRequest stats;
+};
+
+const platform::OptionTable<CommandLine>& ProgramOptions();
+
+// The exit status for a command line that does not open the window: 0 done (also --help and
+// --version), 1 the input could not be used, 2 a wrong command line (the message names the
+// fault). -1 when the window is to open. `args` begins with argv[0].
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace frame

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs the built programs with no display at all: a window attempt would fail with another
+# status than the one expected, so each status shows that no window was tried.
+set -u
+tiruma2=${1:?tiruma2} zuconv=${2:?zuconv}
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
+failures=0
+expect() {  # expect STATUS TEXT-IN-OUTPUT COMMAND...
+  local want=$1 text=$2
+  shift 2
+  local output
+  output=$("$@" 2>&1)
+  local got=$?
+  if [ "$got" != "$want" ] || ! grep -q -F -- "$text" <<<"$output"; then
+    printf 'FAIL: %s -> %s (want %s and "%s")\n%s\n' "$*" "$got" "$want" "$text" "$output"
+    failures=$((failures + 1))
+  fi
+  case $output in *XDG_RUNTIME_DIR*|*QStandardPaths*)
+    printf 'FAIL: toolkit notice from %s\n%s\n' "$*" "$output"; failures=$((failures + 1)) ;;
+  esac
+}
+for p in "$tiruma2" "$zuconv"; do
+  name=$(basename "$p")
+  expect 0 "--version" "$p" --help
+  expect 0 "--help" "$p" -h
+  expect 0 "$name " "$p" --version
+  expect 2 "--no-such-option" "$p" --no-such-option
+  expect 2 "--no-such-option" "$p" some-file --no-such-option
+done
+expect 2 "--output" "$tiruma2" --render map.idt -o
+expect 2 "--classes" "$tiruma2" --stats data.dat --classes 1
+expect 2 "-o" "$zuconv" --import in.shp -o
+expect 1 "" "$tiruma2" --render /nonexistent/map.idt -o /tmp/never-written.png
+# A headless run that changes no setting makes no settings folder.
+home=$(mktemp -d)
+HOME=$home XDG_CONFIG_HOME= TIRUMA2_HOME=/nonexistent/tiruma2 \
+  expect 0 "" "$tiruma2" --render "$(dirname "$tiruma2")/全国２.IDT" -o "$home/map.png"
+if [ -e "$home/.config" ] || [ ! -s "$home/map.png" ]; then
+  echo "FAIL: the headless run made $home/.config or no picture"; failures=$((failures + 1))
+fi
+rm -rf "$home"
+[ "$failures" = 0 ]

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The desktop entries, the AppStream entry, the file types and the manual pages, each checked
+# by the validator its readers use; a validator that is not installed is skipped.
+set -uo pipefail
+dir=$1
+status=0
+ran=0
+if command -v desktop-file-validate >/dev/null; then
+  ran=1
+  desktop-file-validate "$dir"/*.desktop || status=1
+fi
+if command -v appstreamcli >/dev/null; then
+  ran=1
+  appstreamcli validate --no-net "$dir"/*.metainfo.xml || status=1
+fi
+if command -v update-mime-database >/dev/null; then
+  ran=1
+  # With the folder on the search path, any output is about the file.
+  root=$(mktemp -d)
+  mime="$root/mime"
+  mkdir -p "$mime/packages"
+  cp "$dir"/*.mime.xml "$mime/packages/"
+  out=$(XDG_DATA_DIRS="$root" update-mime-database "$mime" 2>&1) || status=1
+  if [ -n "$out" ]; then echo "$out"; status=1; fi
+  for kind in data:dat map:idt image:trx; do
+    grep -qx "[0-9]*:application/x-tiruma2-${kind%%:*}:\*\.${kind#*:}" "$mime/globs2" \
+      || { echo "no case-insensitive glob for .${kind#*:}"; status=1; }
+  done
+  rm -rf "$root"
+fi
+if command -v man >/dev/null; then
+  ran=1
+  for page in "$dir"/man/*.1; do
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    if [ -n "$warnings" ]; then echo "$page: $warnings"; status=1; fi
+  done
+fi
+[ $ran -eq 1 ] || exit 77
+exit $status

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix (a name with a blank and Japanese in it) and runs the
+# installed programs from another folder with an empty home: they must find their base map,
+# sample data and help pages in PREFIX/share/tiruma2.
+set -euo pipefail
+cmake=$1
+build=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix="$tmp/インストール 先"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+status=0
+for f in bin/tiruma2 bin/zuconv \
+    share/tiruma2/全国２.IDT share/tiruma2/人口2020.DAT share/tiruma2/tiruma2.INI \
+    share/tiruma2/tiruma2.HLP share/tiruma2/tiruma2.HL2 share/tiruma2/GPL-2.txt \
+    share/applications/jp.tiruma2.tiruma2.desktop share/applications/jp.tiruma2.zuconv.desktop \
+    share/mime/packages/jp.tiruma2.tiruma2.xml share/metainfo/jp.tiruma2.tiruma2.metainfo.xml \
+    share/man/man1/tiruma2.1.gz share/man/man1/zuconv.1.gz \
+    share/icons/hicolor/scalable/apps/jp.tiruma2.tiruma2.svg \
+    share/icons/hicolor/scalable/apps/jp.tiruma2.zuconv.svg; do
+  if [ ! -s "$prefix/$f" ]; then echo "not installed: $f"; status=1; fi
+done
+# Width and height of a PNG, from its header.
+png_size() {
+  [ "$(head -c 8 "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || return 1
+  od -An -j16 -N8 -tu1 "$1" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4 "x" $5*16777216 + $6*65536 + $7*256 + $8 }'
+}
+for size in 48 256; do
+  for program in tiruma2 zuconv; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/jp.tiruma2.$program.png"
+    if [ "$(png_size "$png")" != "${size}x${size}" ]; then echo "no $size px icon: $png"; status=1; fi
+  done
+done
+
+mkdir "$tmp/work" "$tmp/home"
+cd "$tmp/work"
+run() { env -u TIRUMA2_HOME -u XDG_CONFIG_HOME HOME="$tmp/home" "$@"; }
+run "$prefix/bin/tiruma2" --render "$prefix/share/tiruma2/人口2020.DAT" -o population.png
+png_size population.png >/dev/null || { echo "no map drawn"; status=1; }
+run "$prefix/bin/zuconv" --to-text "$prefix/share/tiruma2/全国２.IDT" map.txt >/dev/null
+if ! grep -q "@STARTOFPOINTS" map.txt; then echo "no text form written"; status=1; fi
+exit $status
