@@ -98,7 +98,7 @@ TEST(SvgDevice, TextsAreMeasuredAsOnAnImageAndKeepTheirBlanks) {
   dev.TextOut(100, 10, " 959502");
   dev.SetTextAlign(TextAlign::LeftTop);
   dev.SetBackMode(BackMode::Transparent);
-  dev.TextOut(0, 30, Utf8ToSjis("東京<&>"));
+  dev.TextOut(0, 30, Utf8ToSjis("東京都<&>"));  // wider than the first in a fixed-pitch face
   std::string svg = dev.Finish(200, 50);
   SCOPED_TRACE(svg);
   const std::string left = std::to_string(100 - size.width / 2);
@@ -108,7 +108,7 @@ TEST(SvgDevice, TextsAreMeasuredAsOnAnImageAndKeepTheirBlanks) {
   EXPECT_EQ(Count(svg, "<text xml:space=\"preserve\" x=\"" + left + "\""), 1);
   EXPECT_EQ(Count(svg, "textLength=\"" + std::to_string(size.width) + "\""), 1);
   EXPECT_EQ(Count(svg, "> 959502</text>"), 1);
-  EXPECT_EQ(Count(svg, ">東京&lt;&amp;&gt;</text>"), 1);
+  EXPECT_EQ(Count(svg, ">東京都&lt;&amp;&gt;</text>"), 1);
   EXPECT_EQ(Count(svg, "<rect "), 2);  // the white page and the opaque cell, none for the transparent text
 }
 
