@@ -28,15 +28,11 @@ int BitLength(Wide m) {
   return low != 0 ? 64 - __builtin_clzll(low) : 0;
 }
 
-// Drops the low `shift` bits of m, rounding to nearest with halves to even.
+// Drops the low `shift` bits of m (at most 94 bits), rounding to nearest with halves to even.
 Wide ShiftRounded(Wide m, int shift) {
   if (shift <= 0) return m;
-  if (shift >= 127) return 0;  // m has at most 94 bits: far below one half
-  const Wide half = Wide{1} << (shift - 1);
-  const Wide rest = m & ((half << 1) - 1);
-  m >>= shift;
-  if (rest > half || (rest == half && (m & 1))) ++m;
-  return m;
+  if (shift >= 127) return 0;  // far below one half
+  return ShiftHalfEven(m, shift);
 }
 
 // m * 2^e held as a 6-byte real: 40 significant bits. Its exponent range plays no part, as

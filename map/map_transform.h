@@ -20,6 +20,13 @@ inline std::int32_t RoundHalfEven(double v) {
   return static_cast<std::int32_t>(std::nearbyint(v));  // the default rounding: ties to even
 }
 
+// x / 2^s rounded to nearest, halves to even; s from 1 to the width of the type less one,
+// x far enough below the top that adding 2^s does not wrap.
+template <class Unsigned>
+Unsigned ShiftHalfEven(Unsigned x, int s) {
+  return (x + ((Unsigned{1} << (s - 1)) - 1) + ((x >> s) & 1)) >> s;
+}
+
 // The transform of map points of one pass: outline points, label positions, circle centres
 // and the legend origin (offsets added, drawing factors and scale applied, origin taken off).
 struct MapTransform {
@@ -44,11 +51,6 @@ struct MapTransform {
     const double r = (q + 0x1.8p52) - 0x1.8p52;
     if (std::fabs(0.5 - std::fabs(q - r)) > std::fabs(q) * 0x1p-36) return static_cast<std::int32_t>(r);
     return ScaledExactly(v, factor, scale);
-  }
-
-  // x / 2^s rounded to nearest, halves to even (1 <= s <= 63, x below 2^63).
-  static std::uint64_t ShiftHalfEven(std::uint64_t x, int s) {
-    return (x + ((std::uint64_t{1} << (s - 1)) - 1) + ((x >> s) & 1)) >> s;
   }
 
   // A pass at scale 1 on the bits, its branches going the same way for nearly every point: v
