@@ -35,7 +35,7 @@ class ImageLines {
   bool Text(std::string* out, std::size_t maxBytes, const char* what) {
     if (Failed()) return false;
     std::string_view line;
-    if (!reader_.Next(&line)) return Fail(std::string(what) + "の行がありません (ファイルが途中で切れています)");
+    if (!reader_.Next(&line)) return Missing(what);
     ++line_;
     if (line.size() > maxBytes) {
       return Fail(std::string(what) + "が長すぎます (" + std::to_string(line.size()) + " バイト、" +
@@ -56,7 +56,7 @@ class ImageLines {
       ++line_;
       if (line == "#") return true;
     }
-    return Fail("\"#\" の行がありません");
+    return Missing("\"#\" ");
   }
 
   bool Integer(std::int32_t* out, std::int32_t lo, std::int32_t hi, const char* what) {
@@ -105,7 +105,7 @@ class ImageLines {
     if (Failed()) return false;
     std::string_view line;
     for (;;) {
-      if (!reader_.Next(&line)) return Fail(std::string(what) + "の行がありません (ファイルが途中で切れています)");
+      if (!reader_.Next(&line)) return Missing(what);
       ++line_;
       std::size_t i = line.find_first_not_of(" \t");
       if (i == std::string_view::npos) continue;
@@ -113,6 +113,12 @@ class ImageLines {
       *token = line.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
       return true;
     }
+  }
+
+  // The line after the last names where the file ends too early.
+  bool Missing(const char* what) {
+    ++line_;
+    return Fail(std::string(what) + "の行がありません (ファイルが途中で切れています)");
   }
 
   bool Fail(std::string message) {
