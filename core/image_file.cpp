@@ -353,8 +353,10 @@ ImageReadResult ApplyImageFile(Workspace& ws, const ImageFileContent& c, const s
       for (int i = 1; i <= MaxAreas; ++i) ws.ValueText[i] = i <= c.dataCount ? c.values[i - 1] : std::string();
     }
     RefreshValues(ws);
-    // The table now holds what the image file keeps.
+    // The table now holds what the image file keeps, no longer the data file it was read
+    // from: saving over that file would put another table into it.
     ws.DataModified = false;
+    ws.DataFilePath.clear();
   }
   ws.Figures.Count = static_cast<std::int16_t>(c.figures.size());
   std::copy(c.figures.begin(), c.figures.end(), ws.Figures.Items.begin());

@@ -83,8 +83,9 @@ struct ImageReadResult {
 
 // Puts a parsed image into the workspace: beforeMapLoad (the map window's reset) runs, the
 // base map is read for drawing and, for a choropleth or circle graph, its area list into the
-// data table; then the title, settings, values (converted again) and decorations. When the
-// base map cannot be read the data table stays as it was and no map is shown.
+// data table; then the title, settings, values (converted again) and decorations, the table
+// unmodified and belonging to no data file. When the base map cannot be read the data table
+// stays as it was and no map is shown.
 ImageReadResult ApplyImageFile(Workspace& ws, const ImageFileContent& content,
                                const std::function<void()>& beforeMapLoad = {});
 

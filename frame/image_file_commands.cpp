@@ -22,6 +22,7 @@ void ShowLoadedData(data::DataContext& ctx, const core::ImageReadResult& read) {
   if (read.kind != core::MapChoropleth && read.kind != core::MapCircle) return;
   ctx.view.LoadEditFields();
   if (read.kind == core::MapCircle) ctx.ws.CircleBase = read.circleBase;
+  ctx.view.SetCaption("データ");
   ctx.view.ResetView();
 }
 

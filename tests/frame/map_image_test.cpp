@@ -67,6 +67,7 @@ TEST(MapImage, SavedMapComesBackWithItsDataAndDecorations) {
   f.ws.ValueText[1] = "99";
   f.ws.DataTitle = "typed";
   f.ws.DataModified = true;
+  f.ws.DataFilePath = f.dir + "typed.DAT";
   f.main->DataWindow()->Grid().LoadEditFields();
   f.host.answers = {platform::Answer::Cancel};
   f.main->Item("TRXLoad")->trigger();
@@ -81,6 +82,9 @@ TEST(MapImage, SavedMapComesBackWithItsDataAndDecorations) {
   EXPECT_EQ(f.ws.ValueText[1], "10");
   EXPECT_EQ(f.ws.DataTitle, "");
   EXPECT_FALSE(f.ws.DataModified);
+  // The table is the image's now: saving over the data file read before would replace it.
+  EXPECT_EQ(f.ws.DataFilePath, "");
+  EXPECT_EQ(f.main->DataWindow()->windowTitle(), "データ");
   EXPECT_EQ(f.ws.Figures.Count, 1);
   EXPECT_EQ(f.ws.Texts.Items[0].Text, platform::Utf8ToSjis("注記"));
   EXPECT_EQ(f.main->DataWindow()->ValueFieldText(), "10");  // the fields show the table again
