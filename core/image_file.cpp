@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "core/idt_file.h"
+#include "core/image_file_fields.h"
 #include "core/statistics.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
@@ -21,115 +22,6 @@ namespace {
 
 // Far beyond any image the workspace can hold (about 1.5 MB): a larger file is not one.
 constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
-
-// The lines of the file with the file's number reader: a number may follow blank lines and
-// ends its line; a text is the whole line.
-class ImageLines {
- public:
-  explicit ImageLines(std::string_view bytes) : reader_(bytes, bytes.size()) {}
-
-  std::size_t Line() const { return line_; }
-  const std::string& Error() const { return error_; }
-  bool Failed() const { return !error_.empty(); }
-
-  bool Text(std::string* out, std::size_t maxBytes, const char* what) {
-    if (Failed()) return false;
-    std::string_view line;
-    if (!reader_.Next(&line)) return Missing(what);
-    ++line_;
-    if (line.size() > maxBytes) {
-      return Fail(std::string(what) + "が長すぎます (" + std::to_string(line.size()) + " バイト、" +
-                  std::to_string(maxBytes) + " バイトまで)");
-    }
-    for (unsigned char c : line) {
-      if (c < 0x20 && c != '\t') return Fail(std::string(what) + "に制御文字があります (テキストファイルではありません)");
-    }
-    out->assign(line.data(), line.size());
-    return true;
-  }
-
-  // Lines up to and including the first that is exactly "#"; false at the end of the file.
-  bool SkipToMark() {
-    if (Failed()) return false;
-    std::string_view line;
-    while (reader_.Next(&line)) {
-      ++line_;
-      if (line == "#") return true;
-    }
-    return Missing("\"#\" ");
-  }
-
-  bool Integer(std::int32_t* out, std::int32_t lo, std::int32_t hi, const char* what) {
-    std::string_view token;
-    if (!Token(&token, what)) return false;
-    std::int64_t v = 0;
-    const char* first = token.data();
-    const char* last = token.data() + token.size();
-    if (first != last && *first == '+') ++first;
-    auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end != last) return Fail(std::string(what) + "が整数ではありません");
-    if (v < lo || v > hi) {
-      return Fail(std::string(what) + " " + std::to_string(v) + " は " + std::to_string(lo) + " から " +
-                  std::to_string(hi) + " までです");
-    }
-    *out = static_cast<std::int32_t>(v);
-    return true;
-  }
-
-  bool Int16(std::int16_t* out, const char* what) {
-    std::int32_t v = 0;
-    if (!Integer(&v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), what)) {
-      return false;
-    }
-    *out = static_cast<std::int16_t>(v);
-    return true;
-  }
-
-  bool Real(Real48* out, const char* what) {
-    std::string_view token;
-    if (!Token(&token, what)) return false;
-    const char* first = token.data();
-    const char* last = token.data() + token.size();
-    if (first != last && *first == '+') ++first;
-    long double v = 0.0L;
-    // Only decimal notation: from_chars takes no "inf", "nan" or hexadecimal here.
-    auto [end, ec] = std::from_chars(first, last, v, std::chars_format::general);
-    if (ec != std::errc() || end != last || !std::isfinite(v)) return Fail(std::string(what) + "が数ではありません");
-    *out = Real48(v);
-    return true;
-  }
-
- private:
-  // The next number's text: blanks and empty lines skipped, the rest of its line dropped.
-  bool Token(std::string_view* token, const char* what) {
-    if (Failed()) return false;
-    std::string_view line;
-    for (;;) {
-      if (!reader_.Next(&line)) return Missing(what);
-      ++line_;
-      std::size_t i = line.find_first_not_of(" \t");
-      if (i == std::string_view::npos) continue;
-      std::size_t j = line.find_first_of(" \t", i);
-      *token = line.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
-      return true;
-    }
-  }
-
-  // The line after the last names where the file ends too early.
-  bool Missing(const char* what) {
-    ++line_;
-    return Fail(std::string(what) + "の行がありません (ファイルが途中で切れています)");
-  }
-
-  bool Fail(std::string message) {
-    if (error_.empty()) error_ = std::move(message);
-    return false;
-  }
-
-  LineReader reader_;
-  std::size_t line_ = 0;
-  std::string error_;
-};
 
 void ParseKindFields(ImageLines& in, ImageFileContent& c) {
   if (c.kind == MapChoropleth) {
