@@ -13,6 +13,7 @@
 #include "map/gui/dec_input_dialog.h"
 #include "map/gui/map_cursors.h"
 #include "map/render_pipeline.h"
+#include "platform/null_device.h"
 #include "platform/qt_text.h"
 
 namespace map {
@@ -163,6 +164,11 @@ bool TDrawWindow::IsActiveChild() const {
 void TDrawWindow::DrawOnPicture(const std::function<PictureBox(platform::Device&)>& draw) {
   // The buffer must be the picture on the screen before anything is inverted on it.
   if (buffer_.size() != viewport()->size()) RePaint();
+  if (buffer_.isNull()) {
+    platform::NullDevice nothing;  // no picture yet: the input goes on, the next paint shows it
+    draw(nothing);
+    return;
+  }
   PictureBox box;
   {
     QPainter painter(&buffer_);
