@@ -49,7 +49,6 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   int ScrollX() const override;
   int ScrollY() const override;
 
-  DecorationInput& Input() { return input_; }
   TDecInputDialog& TextStrip() { return *strip_; }
   // The text strip lies over this box of the screen (the main window's tool bar), measured
   // with this character width; unset, it lies over the top of the map window.
