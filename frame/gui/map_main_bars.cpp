@@ -11,6 +11,7 @@
 #include "frame/gui/dialog_parts.h"
 #include "frame/gui/glyph.h"
 #include "frame/gui/map_main.h"
+#include "platform/fonts.h"
 #include "platform/qt_text.h"
 
 namespace frame {
@@ -127,6 +128,7 @@ void TMapMain::BuildToolBar() {
   panel_->setFixedHeight(kPanelHeight);
   QFont font(U("ＭＳ 明朝"));
   font.setPixelSize(-kPanelFontHeight);
+  platform::SetRenderingForSize(font);
   panel_->setFont(font);
   for (const ToolButtonSpec& spec : ToolBarButtons()) {
     auto* button = new QToolButton(panel_);
