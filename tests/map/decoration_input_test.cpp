@@ -171,6 +171,20 @@ TEST(DecorationInput, ShapesStartAtTheLastSizeOfTheirKind) {
   EXPECT_TRUE(w.BufferIsClean());
 }
 
+TEST(DecorationInput, ShapeRubberBandsAreOutlinesTheCommittedShapeIsFilled) {
+  Window w;
+  w.ws->ShapeColor[2] = 6;  // red
+  w.Arm(8);
+  w.Press(150, 150);
+  w.MoveTo(150, 200);  // radius 50, apex up
+  const QRgb inside = w.Fresh().pixel(150, 160);
+  EXPECT_EQ(w.window->BackBuffer().pixel(150, 160), inside);  // the band leaves the inside alone
+  EXPECT_NE(w.window->BackBuffer().pixel(150, 100), w.Fresh().pixel(150, 100));  // the apex is inverted
+  w.Release(150, 200);
+  EXPECT_EQ(w.window->BackBuffer().pixel(150, 160), qRgb(255, 0, 0));
+  EXPECT_TRUE(w.BufferIsClean());
+}
+
 TEST(DecorationInput, ALeftDoubleClickPlacesOneShape) {
   Window w;
   w.Arm(7);
