@@ -138,6 +138,10 @@ void TMapMain::BuildChildren() {
   drawWindow_ = new map::TDrawWindow(ws_, host_);
   drawWindow_->setObjectName("DrawWindow");
   drawWindow_->SetLayoutPending([this] { return timer1_.isActive(); });
+  // The pointer position shares the row indicator's place at the right end of the menu bar.
+  drawWindow_->SetPositionDisplay([this](const QString& text) { rowIndicator_->setText(text); });
+  drawWindow_->SetStripPlace([this] { return QRect(panel_->mapToGlobal(QPoint(0, 0)), panel_->size()); },
+                             metrics_.CharWidth);
   mapChild_ = mdi_->addSubWindow(drawWindow_, map::TDrawWindow::SubWindowFlags());
   mapChild_->setWindowTitle(U("地図"));
   dataChild_->show();

@@ -54,8 +54,6 @@ void TMapMain::BuildMenus() {
   static const char* const kArming[] = {"DecFree", "DecChar1", "DecChar2", "DecLine", "DecDot",
                                         "DecRect", "DecCircle", "DecSquare", "DecTri", "DecCross"};
   for (int mode = 0; mode <= 9; ++mode) Connect(kArming[mode], [this, mode] { ArmDecorationClick(mode); });
-  // The map window does not take decorations from the mouse yet: arming would do nothing.
-  for (const char* name : kArming) pending_.insert(name);
 
   for (const MenuSpec& spec : MainMenuTree()) {
     QMenu* menu = bar->addMenu(U(spec.caption));
