@@ -1,7 +1,7 @@
 #include "convert/command_line.h"
 
 #include "convert/convert_files.h"
-#include "convert/gis/import_command.h"
+#include "convert/gis/import_options.h"
 #include "core/printable_text.h"
 #include "version.h"
 
@@ -78,7 +78,7 @@ const OptionTable<CommandLine>& ProgramOptions() {
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   std::string* windowFile) {
+                   std::string* windowFile, ImportRunner runImport) {
   const OptionTable<CommandLine>& table = ProgramOptions();
   CommandLine request;
   platform::ParsedArguments parsed;
@@ -104,7 +104,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     case ToIdtMode:
       return Convert(parsed.mode == ToTextMode, parsed.files, err);
     case ImportMode:
-      return gis::RunImport(parsed.files[0], request.output, request.import, out, err);
+      return runImport(parsed.files[0], request.output, request.import, out, err);
     default:
       if (windowFile) *windowFile = parsed.files.empty() ? std::string() : parsed.files.back();
       return -1;

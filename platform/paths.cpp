@@ -69,12 +69,26 @@ std::string AbsolutePath(const std::string& path) {
   return result;
 }
 
-std::string ProgramDirectory(const std::string& argv0) {
-  if (const char* home = std::getenv("TIRUMA2_HOME"); home && *home) return WithSlash(AbsolutePath(home));
+namespace {
+
+std::string RunningExecutable() {
   char buffer[4096];
   ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  std::string exe = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : AbsolutePath(argv0);
-  return ProgramDirectoryOf(exe);
+  return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+}  // namespace
+
+std::string ProgramDirectory(const std::string& argv0) {
+  if (const char* home = std::getenv("TIRUMA2_HOME"); home && *home) return WithSlash(AbsolutePath(home));
+  std::string exe = RunningExecutable();
+  return ProgramDirectoryOf(exe.empty() ? AbsolutePath(argv0) : exe);
+}
+
+std::string ExecutableDirectory() {
+  const std::string exe = RunningExecutable();
+  const std::size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? std::string("./") : exe.substr(0, slash + 1);
 }
 
 std::string ProgramDirectoryOf(const std::string& executable) {

@@ -11,6 +11,9 @@ std::string ProgramDirectory(const std::string& argv0);
 // The program folder of the executable at this path (no $TIRUMA2_HOME): its own folder when
 // that holds the help page, else ../share/tiruma2/ beside it when present, else its own folder.
 std::string ProgramDirectoryOf(const std::string& executable);
+// The folder of the running executable itself, ending in "/"; $TIRUMA2_HOME does not move it,
+// so code is loaded only from where the program was installed.
+std::string ExecutableDirectory();
 
 // Where the settings file lives: the program folder when it is writable, else
 // $XDG_CONFIG_HOME/tiruma2/ (default ~/.config/tiruma2/). Ends in "/"; UTF-8. The folder

@@ -1,5 +1,6 @@
 // ZUCONV's option table: help, version, refusals of the command line, the import's values.
 #include "convert/command_line.h"
+#include "convert/gis/import_command.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ struct Result {
 
 Result Zuconv(const std::vector<std::string>& args) {
   std::ostringstream out, err;
-  int status = RunCommandLine(args, out, err);
+  int status = RunCommandLine(args, out, err, nullptr, gis::RunImport);
   return {status, out.str(), err.str()};
 }
 

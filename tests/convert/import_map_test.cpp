@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "convert/command_line.h"
+#include "convert/gis/import_command.h"
 #include "convert/gis/label_point.h"
 #include "core/idt_file.h"
 #include "platform/file_io.h"
@@ -373,7 +374,7 @@ TEST(ShippedMap, IsReproducedByTheImporterByteForByte) {
   args.push_back(out.string());
   for (std::string line; std::getline(argsFile, line);) args.push_back(line);
   std::ostringstream so, se;
-  ASSERT_EQ(convert::RunCommandLine(args, so, se), 0) << se.str();
+  ASSERT_EQ(convert::RunCommandLine(args, so, se, nullptr, convert::gis::RunImport), 0) << se.str();
   EXPECT_NE(so.str().find("地域: 47"), std::string::npos);
   EXPECT_NE(so.str().find("範囲外で省いた部分: 0\n"), std::string::npos);  // every part of every area is drawn
   const auto made = platform::ReadFileBytes(out.string());

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "convert/command_line.h"
+#include "convert/gis/import_command.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,7 @@ class PrintedMessages : public ::testing::Test {
   // Runs zuconv; stdout and stderr together.
   std::string Run(const std::vector<std::string>& args, int* rc) {
     std::ostringstream out, err;
-    *rc = convert::RunCommandLine(args, out, err);
+    *rc = convert::RunCommandLine(args, out, err, nullptr, convert::gis::RunImport);
     return out.str() + err.str();
   }
   fs::path dir_;

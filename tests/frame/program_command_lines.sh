@@ -31,6 +31,11 @@ expect 2 "--output" "$tiruma2" --render map.idt -o
 expect 2 "--classes" "$tiruma2" --stats data.dat --classes 1
 expect 2 "-o" "$zuconv" --import in.shp -o
 expect 1 "" "$tiruma2" --render /nonexistent/map.idt -o /tmp/never-written.png
+# The converter loads the GIS library only for an import, from the library beside it.
+if ldd "$zuconv" | grep -q libgdal; then echo "FAIL: $zuconv links the GIS library at start-up"; failures=$((failures + 1)); fi
+out=$(mktemp -d)
+expect 0 "地域: 47" "$zuconv" --import "$(dirname "$zuconv")/japan-prefectures.geojson" -o "$out/japan.IDT"
+rm -rf "$out"
 # A headless run that changes no setting makes no settings folder.
 home=$(mktemp -d)
 HOME=$home XDG_CONFIG_HOME= TIRUMA2_HOME=/nonexistent/tiruma2 \

@@ -11,7 +11,7 @@ prefix="$tmp/インストール 先"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
-for f in bin/tiruma2 bin/zuconv \
+for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so \
     share/tiruma2/全国２.IDT share/tiruma2/人口2020.DAT share/tiruma2/tiruma2.INI \
     share/tiruma2/tiruma2.HLP share/tiruma2/tiruma2.HL2 share/tiruma2/GPL-2.txt \
     share/applications/jp.tiruma2.tiruma2.desktop share/applications/jp.tiruma2.zuconv.desktop \
@@ -40,4 +40,6 @@ run "$prefix/bin/tiruma2" --render "$prefix/share/tiruma2/人口2020.DAT" -o pop
 png_size population.png >/dev/null || { echo "no map drawn"; status=1; }
 run "$prefix/bin/zuconv" --to-text "$prefix/share/tiruma2/全国２.IDT" map.txt >/dev/null
 if ! grep -q "@STARTOFPOINTS" map.txt; then echo "no text form written"; status=1; fi
+run "$prefix/bin/zuconv" --import "$prefix/share/tiruma2/japan-prefectures.geojson" -o imported.IDT >/dev/null ||
+  { echo "the installed converter does not import"; status=1; }
 exit $status
