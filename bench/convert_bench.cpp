@@ -1,11 +1,16 @@
 // The converter in both directions over a large map, and the import of the shipped boundary file.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstring>
 #include <sstream>
 #include <string>
 
+#include "bench/generated_boundary.h"
 #include "convert/gis/import_map.h"
 #include "convert/idt_text.h"
+#include "platform/file_io.h"
 
 namespace {
 
@@ -65,6 +70,41 @@ void BM_ImportJapan(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportJapan)->Unit(benchmark::kMillisecond);
 
+// Written when a benchmark first asks for it, removed at exit.
+std::string boundaryPath;
+const std::string& BoundaryFile() {
+  if (boundaryPath.empty()) {
+    boundaryPath = "/tmp/convert_bench_boundary_" + std::to_string(::getpid()) + ".geojson";
+    platform::SaveAtomically(boundaryPath, bench::GeneratedBoundaryFile());
+  }
+  return boundaryPath;
+}
+
+// The grid of 3440 small areas (1.5 million positions): default options (tolerance 0.5), and
+// every point kept (tolerance 0) at a resolution that keeps them apart.
+void BM_ImportGrid(benchmark::State& state) {
+  convert::gis::ImportOptions o;
+  o.source.codeField = "code";
+  if (state.range(0) == 0) o.tolerance = 0, o.width = 30000, o.height = 30000;
+  for (auto _ : state) {
+    std::string idt;
+    convert::gis::ImportSummary summary;
+    if (!convert::gis::ImportMap(BoundaryFile(), o, &idt, &summary).ok) state.SkipWithError("import failed");
+  }
+}
+BENCHMARK(BM_ImportGrid)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+// `convert_bench --write-boundary-file PATH` writes the grid's boundary file for runs of the
+// programs themselves; any other command line runs the benchmarks.
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--write-boundary-file") == 0) {
+    return platform::SaveAtomically(argv[2], bench::GeneratedBoundaryFile()) ? 0 : 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (!boundaryPath.empty()) ::unlink(boundaryPath.c_str());
+  return 0;
+}

@@ -42,14 +42,39 @@ Pt CenterOf(const Box& box);
 // Signed area by the shoelace formula (the sign follows the ring's direction).
 double SignedArea(const Ring& ring);
 double SignedArea(const MapRing& ring);
-// Distance from p to the segment a-b, for points of either kind.
+// From the nearest point of a segment to p. Squared() is cheap and within a few units in the
+// last place of Length() squared, so a search compares squares and takes the length (hypot,
+// exact to the last bit) only where the answer may change: the result is that of comparing
+// lengths throughout.
+struct Offset {
+  double x, y;
+  double Squared() const { return x * x + y * y; }
+  double Length() const { return std::hypot(x, y); }
+};
+// Whether the length of e may be below `best` (a length) or above `worst` (-1: none yet).
+// Squares more than 1e-12 apart cannot swap the order of their lengths; below 1e-290 squares
+// lose their precision, so there the length decides.
+inline bool MayBeNearer(const Offset& e, double best) {
+  const double b2 = best * best;
+  return b2 < 1e-290 || e.Squared() <= b2 * (1 + 1e-12);
+}
+inline bool MayBeFarther(const Offset& e, double worst) {
+  const double w2 = worst * worst;
+  return worst < 0 || w2 < 1e-290 || e.Squared() >= w2 * (1 - 1e-12);
+}
+
 template <typename A, typename B>
-double SegmentDistance(const Pt& p, const A& a, const B& b) {
+Offset SegmentOffset(const Pt& p, const A& a, const B& b) {
   const double ax = a.x, ay = a.y, dx = b.x - ax, dy = b.y - ay;
   const double len2 = dx * dx + dy * dy;
   double t = len2 > 0 ? ((p.x - ax) * dx + (p.y - ay) * dy) / len2 : 0;
   t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (ax + t * dx), p.y - (ay + t * dy));
+  return {p.x - (ax + t * dx), p.y - (ay + t * dy)};
+}
+// Distance from p to the segment a-b, for points of either kind.
+template <typename A, typename B>
+double SegmentDistance(const Pt& p, const A& a, const B& b) {
+  return SegmentOffset(p, a, b).Length();
 }
 // Number of distinct points of a ring.
 std::size_t DistinctPoints(const MapRing& ring);

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <tuple>
 
 #include "convert/gis/idt_writer.h"
 #include "convert/gis/label_point.h"
 #include "convert/gis/legend_corner.h"
 #include "convert/gis/projection.h"
 #include "convert/gis/shared_lines.h"
+#include "convert/gis/vertex_index.h"
 #include "core/text_utils.h"
 #include "platform/text_codec.h"
 
@@ -103,10 +102,10 @@ Outcome ImportMap(const std::string& path, const ImportOptions& options, std::st
   SourceMap source;
   Outcome read = ReadSourceMap(path, options.source, &source);
   if (!read.ok) return read;
-  return BuildMap(source, options, idt, summary);
+  return BuildMap(std::move(source), options, idt, summary);
 }
 
-Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* idt, ImportSummary* summary) {
+Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, ImportSummary* summary) {
   *summary = ImportSummary{};
   summary->warnings = source.warnings;
   if (o.width < 2 * o.margin + 8 || o.height < 2 * o.margin + 8 || o.width > 32767 || o.height > 32767 || o.margin < 1) {
@@ -137,8 +136,8 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
   // An inset with a window thus moves some parts of an area and leaves the rest in place.
   std::vector<Part> parts;
   for (std::size_t a = 0; a < source.areas.size(); ++a) {
-    const SourceArea& area = source.areas[a];
-    for (const Polygon& poly : area.parts) {
+    SourceArea& area = source.areas[a];
+    for (Polygon& poly : area.parts) {
       const Pt c = CenterOf(BoundsOf(poly.outer));
       int frame = -1;
       for (std::size_t i = 0; i < o.insets.size() && frame < 0; ++i) {
@@ -150,7 +149,7 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
         ++summary->outside;
         continue;
       }
-      parts.push_back({a, frame, poly, -1, {}, 0});
+      parts.push_back({a, frame, std::move(poly), -1, {}, 0});
     }
   }
   // A window that holds none of its areas' parts would leave an empty frame on the map.
@@ -199,7 +198,7 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
 
   // Each frame's content scaled into its rectangle, centred, with y growing downwards.
   SharedLines lines;
-  std::map<std::tuple<int, double, double>, int> vertexIds;
+  VertexIndex vertexIds;
   for (Part& p : parts) {
     const Frame& f = frames[p.frame];
     const double sw = f.projected.Width(), sh = f.projected.Height();
@@ -213,11 +212,10 @@ Outcome BuildMap(const SourceMap& source, const ImportOptions& o, std::string* i
       std::vector<int> ids;
       for (Pt& q : ring) {
         const Pt m{ox + (q.x - f.projected.minX) * scale, oy + (f.projected.maxY - q.y) * scale};
-        auto key = std::make_tuple(p.frame, q.x, q.y);
-        auto it = vertexIds.find(key);
-        if (it == vertexIds.end()) it = vertexIds.emplace(key, lines.AddVertex(m)).first;
+        int id = vertexIds.Find(p.frame, q);
+        if (id < 0) vertexIds.Insert(p.frame, q, id = lines.AddVertex(m));
         q = m;
-        ids.push_back(it->second);
+        ids.push_back(id);
       }
       return lines.AddRing(ids);
     };

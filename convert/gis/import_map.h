@@ -48,8 +48,8 @@ struct ImportSummary {
 
 // Builds the bytes of the IDT file (Shift-JIS header and point records).
 Outcome ImportMap(const std::string& path, const ImportOptions& options, std::string* idt, ImportSummary* summary);
-// The same from areas already read.
-Outcome BuildMap(const SourceMap& source, const ImportOptions& options, std::string* idt, ImportSummary* summary);
+// The same from areas already read (taken over: their parts become the map's).
+Outcome BuildMap(SourceMap source, const ImportOptions& options, std::string* idt, ImportSummary* summary);
 
 // An area name as the IDT header can hold it: Shift-JIS, no "=" or ";" or leading "@" (they
 // would change how the line is read), at most 18 bytes without splitting a character.

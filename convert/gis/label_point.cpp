@@ -18,7 +18,8 @@ void Walk(const Pt& p, const MapRing& ring, bool* inside, double* distance) {
     if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / static_cast<double>(b.y - a.y) + a.x) {
       *inside = !*inside;
     }
-    *distance = std::min(*distance, SegmentDistance(p, a, b));
+    const Offset e = SegmentOffset(p, a, b);
+    if (MayBeNearer(e, *distance)) *distance = std::min(*distance, e.Length());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "convert/gis/legend_corner.h"
 
 #include <cmath>
+#include <vector>
 
 namespace convert::gis {
 
@@ -24,6 +25,14 @@ MapPt LegendCorner(int width, int height, int margin, const std::vector<MapRing>
   const double left = margin, top = margin;
   const double right = width - margin - w, bottom = height - margin - h;
   const Pt corners[] = {{right, bottom}, {left, bottom}, {right, top}, {left, top}};
+  // A point outside a ring's bounds is outside the ring: only rings whose bounds hold it are walked.
+  std::vector<Box> bounds;
+  bounds.reserve(polygons.size());
+  for (const MapRing& r : polygons) {
+    Box b;
+    for (const MapPt& q : r) b.Add(Pt{static_cast<double>(q.x), static_cast<double>(q.y)});
+    bounds.push_back(b);
+  }
   double bestCover = 1e300;
   Pt best = corners[0];
   for (const Pt& c : corners) {
@@ -36,8 +45,8 @@ MapPt LegendCorner(int width, int height, int margin, const std::vector<MapRing>
     for (int i = 0; i < steps; ++i) {
       for (int j = 0; j < steps; ++j) {
         const Pt p{box.minX + (i + 0.5) * w / steps, box.minY + (j + 0.5) * h / steps};
-        for (const MapRing& r : polygons) {
-          if (Inside(p, r)) {
+        for (std::size_t k = 0; k < polygons.size(); ++k) {
+          if (bounds[k].Contains(p) && Inside(p, polygons[k])) {
             cover += 1;
             break;
           }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <set>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 namespace convert::gis {
@@ -14,6 +14,27 @@ struct ArcUse {
   int arc;
   bool reversed;
 };
+
+// The distinct neighbours of a vertex along every ring through it, as far as telling two from
+// any other number needs.
+struct Neighbours {
+  int first = -1;
+  int second = -1;
+  bool more = false;
+  void Add(int id) {
+    if (id == first || id == second) return;
+    if (first < 0) first = id;
+    else if (second < 0) second = id;
+    else more = true;
+  }
+  bool Two() const { return second >= 0 && !more; }
+};
+
+std::uint64_t HashOf(const std::vector<int>& seq) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (int id : seq) h = (h ^ static_cast<std::uint32_t>(id)) * 1099511628211ULL;
+  return h;
+}
 
 }  // namespace
 
@@ -28,7 +49,10 @@ void MarkKept(const std::vector<Pt>& points, std::size_t first, std::size_t last
     double worst = -1;
     std::size_t at = a;
     for (std::size_t i = a + 1; i < b; ++i) {
-      const double d = SegmentDistance(points[i], points[a], points[b]);
+      // The distance itself only for a point that may be the farthest yet.
+      const Offset e = SegmentOffset(points[i], points[a], points[b]);
+      if (!MayBeFarther(e, worst)) continue;
+      const double d = e.Length();
       if (d > worst) worst = d, at = i;
     }
     if (worst > tolerance) {
@@ -47,7 +71,9 @@ int SharedLines::AddVertex(const Pt& p) {
 int SharedLines::AddRing(std::vector<int> ids) {
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   while (ids.size() > 1 && ids.front() == ids.back()) ids.pop_back();
-  if (std::set<int>(ids.begin(), ids.end()).size() < 3) return -1;
+  std::vector<int> distinct = ids;
+  std::sort(distinct.begin(), distinct.end());
+  if (std::unique(distinct.begin(), distinct.end()) - distinct.begin() < 3) return -1;
   rings_.push_back(std::move(ids));
   return static_cast<int>(rings_.size()) - 1;
 }
@@ -55,27 +81,42 @@ int SharedLines::AddRing(std::vector<int> ids) {
 std::vector<MapRing> SharedLines::Simplify(double tolerance) const {
   // A vertex is a node when the rings through it do not all continue to the same two
   // neighbours: there borders meet, part or a ring touches itself.
-  std::map<int, std::set<int>> neighbours;
+  std::size_t ids = vertices_.size();
+  for (const auto& ring : rings_)
+    for (int id : ring) ids = std::max(ids, static_cast<std::size_t>(id) + 1);
+  std::vector<Neighbours> neighbours(ids);
   for (const auto& ring : rings_) {
     const std::size_t n = ring.size();
     for (std::size_t i = 0; i < n; ++i) {
-      auto& set = neighbours[ring[i]];
-      set.insert(ring[(i + n - 1) % n]);
-      set.insert(ring[(i + 1) % n]);
+      Neighbours& near = neighbours[static_cast<std::size_t>(ring[i])];
+      near.Add(ring[(i + n - 1) % n]);
+      near.Add(ring[(i + 1) % n]);
     }
   }
-  auto isNode = [&](int id) { return neighbours[id].size() != 2; };
+  auto isNode = [&](int id) { return !neighbours[static_cast<std::size_t>(id)].Two(); };
 
-  std::map<std::vector<int>, int> arcIndex;
+  // Arcs by the hash of their vertex sequence; equal hashes are told apart by the sequence.
+  std::unordered_multimap<std::uint64_t, int> arcIndex;
   std::vector<std::vector<int>> arcs;
   std::vector<std::vector<ArcUse>> ringArcs(rings_.size());
   auto useArc = [&](std::vector<int> seq, std::vector<ArcUse>* uses) {
     std::vector<int> rev(seq.rbegin(), seq.rend());
     const bool reversed = rev < seq;
     if (reversed) seq.swap(rev);
-    auto [it, inserted] = arcIndex.emplace(seq, static_cast<int>(arcs.size()));
-    if (inserted) arcs.push_back(std::move(seq));
-    uses->push_back({it->second, reversed});
+    const std::uint64_t h = HashOf(seq);
+    auto [from, to] = arcIndex.equal_range(h);
+    for (; from != to; ++from) {
+      if (arcs[static_cast<std::size_t>(from->second)] == seq) break;
+    }
+    int arc;
+    if (from != to) {
+      arc = from->second;
+    } else {
+      arc = static_cast<int>(arcs.size());
+      arcIndex.emplace(h, arc);
+      arcs.push_back(std::move(seq));
+    }
+    uses->push_back({arc, reversed});
   };
 
   for (std::size_t r = 0; r < rings_.size(); ++r) {
