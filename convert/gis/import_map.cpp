@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "convert/gis/idt_writer.h"
 #include "convert/gis/label_point.h"
@@ -198,7 +199,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
 
   // Each frame's content scaled into its rectangle, centred, with y growing downwards.
   SharedLines lines;
-  VertexIndex vertexIds;
+  auto vertexIds = std::make_unique<VertexIndex>();
   for (Part& p : parts) {
     const Frame& f = frames[p.frame];
     const double sw = f.projected.Width(), sh = f.projected.Height();
@@ -212,8 +213,8 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
       std::vector<int> ids;
       for (Pt& q : ring) {
         const Pt m{ox + (q.x - f.projected.minX) * scale, oy + (f.projected.maxY - q.y) * scale};
-        int id = vertexIds.Find(p.frame, q);
-        if (id < 0) vertexIds.Insert(p.frame, q, id = lines.AddVertex(m));
+        int id = vertexIds->Find(p.frame, q);
+        if (id < 0) vertexIds->Insert(p.frame, q, id = lines.AddVertex(m));
         q = m;
         ids.push_back(id);
       }
@@ -221,7 +222,10 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     };
     p.outerRing = place(p.geometry.outer);
     for (Ring& h : p.geometry.holes) p.holeRings.push_back(place(h));
+    // From here on the shared lines hold the part; its own points serve only an islet.
+    if (p.outerRing >= 0) p.geometry = Polygon{};
   }
+  vertexIds.reset();
   const std::vector<MapRing> rings = lines.Simplify(o.tolerance);
   // A ring still encloses something when its points do not all lie on one line; a crossed
   // ring (a bow-tie) counts, since it is drawn.

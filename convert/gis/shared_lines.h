@@ -2,6 +2,7 @@
 // Simplification that keeps shared borders shared. Rings are cut into arcs at the points where
 // more than two edges meet; each arc is simplified once and rounded once, and every ring that
 // runs along it gets that same line, so neighbours keep meeting without gaps or slivers.
+#include <deque>
 #include <vector>
 
 #include "convert/gis/geometry.h"
@@ -12,7 +13,6 @@ class SharedLines {
  public:
   // A vertex of the map: the same id wherever rings share that point.
   int AddVertex(const Pt& p);
-  const std::vector<Pt>& Vertices() const { return vertices_; }
 
   // A closed ring given by vertex ids (a closing repeat is allowed); returns its index, or -1
   // when it has fewer than three distinct points.
@@ -24,7 +24,7 @@ class SharedLines {
   std::vector<MapRing> Simplify(double tolerance) const;
 
  private:
-  std::vector<Pt> vertices_;
+  std::deque<Pt> vertices_;  // in small blocks, as in VertexIndex
   std::vector<std::vector<int>> rings_;
 };
 
