@@ -22,13 +22,19 @@ void RingWalk::DrawArea(int a) {
       ++p_;
     }
     ring_.clear();
+    std::int32_t read = 0;
     // Bounded by the last point as well: a store that does not end in a separator (a last
     // X below 0) must not be read past.
     while (p_ <= last_ && pts[p_].x != 0) {
       const core::MapPoint& m = pts[p_];
-      ring_.push_back(transform_(m.x, m.y));
-      ++p_;
+      const platform::DevicePoint d = transform_(m.x, m.y);
+      // A point on the pixel of the one before adds no edge and no pixel; at small scales
+      // most points of a detailed map do.
+      if (ring_.empty() || d.x != ring_.back().x || d.y != ring_.back().y) ring_.push_back(d);
+      ++p_, ++read;
     }
+    // A ring on one pixel stays a ring of two points: a wide pen still draws its dot.
+    if (ring_.size() == 1 && read > 1) ring_.push_back(ring_[0]);
     if (!ring_.empty()) pass_.dev.Polygon(ring_.data(), static_cast<int>(ring_.size()));
   }
 }

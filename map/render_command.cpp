@@ -19,6 +19,7 @@
 #include "map/drawing_resources.h"
 #include "map/headless_view.h"
 #include "map/map_transform.h"
+#include "map/png_file.h"
 #include "map/render_pipeline.h"
 #include "platform/file_io.h"
 #include "platform/fonts.h"
@@ -72,7 +73,7 @@ bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   }
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
-  return image.save(&buffer, "PNG");
+  return WritePng(image, &buffer);
 }
 
 bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {

@@ -269,13 +269,16 @@ void SvgDevice::TextOut(std::int32_t x, std::int32_t y, const std::string& sjis)
 std::string SvgDevice::Finish(std::int32_t width, std::int32_t height, bool white) {
   FlushRun();
   FlushPath();
-  std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + N(width) + "\" height=\"" + N(height) +
-         "\" viewBox=\"0 0 " + N(width) + " " + N(height) + "\" shape-rendering=\"crispEdges\">\n";
-  if (!defs_.empty()) doc += "<defs>\n" + defs_ + "</defs>\n";
-  if (white) doc += "<rect width=\"" + N(width) + "\" height=\"" + N(height) + "\" fill=\"#FFFFFF\"/>\n";
-  doc += body_;
-  doc += "</svg>\n";
+  std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  head += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + N(width) + "\" height=\"" + N(height) +
+          "\" viewBox=\"0 0 " + N(width) + " " + N(height) + "\" shape-rendering=\"crispEdges\">\n";
+  if (!defs_.empty()) head += "<defs>\n" + defs_ + "</defs>\n";
+  if (white) head += "<rect width=\"" + N(width) + "\" height=\"" + N(height) + "\" fill=\"#FFFFFF\"/>\n";
+  // The body of a large map runs to megabytes: the document is made of it in place, not copied.
+  body_.insert(0, head);
+  body_ += "</svg>\n";
+  std::string doc = std::move(body_);
+  body_.clear();
   return doc;
 }
 

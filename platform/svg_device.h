@@ -42,6 +42,7 @@ class SvgDevice : public Device {
   TextSize GetTextExtent(const std::string& sjis) override;
 
   // The whole document, width x height pixels, on a white background when `white` is set.
+  // It takes the drawing with it: call it once, after the last drawing call.
   std::string Finish(std::int32_t width, std::int32_t height, bool white = true);
 
  private:

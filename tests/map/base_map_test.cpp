@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
+
+#include "platform/painter_device.h"
 
 #include "map_fixture.h"
 
@@ -129,4 +133,61 @@ TEST(DrawBaseMap, NoMarkedSeparatorMeansNoSpecialPass) {
   SetPoints(*s.ws, {{0, 0}, {1, 1}, {2, 2}, {0, 3}, {5, 5}, {6, 6}, {0, 0}});
   DrawBaseMap(s.Pass());
   EXPECT_EQ(s.dev.Calls("Pen").size(), 1u);
+}
+
+namespace {
+
+// A ring with points repeated on one pixel, and a ring that lies on one pixel only.
+void RepeatedPoints(core::Workspace& ws) {
+  AddArea(ws, "甲", {{20, 20}});
+  AddArea(ws, "乙", {{60, 60}});
+  SetPoints(ws, {{0, 0}, {10, 10}, {10, 10}, {40, 10}, {40, 10}, {40, 10}, {40, 40}, {10, 40}, {10, 40},
+                 {0, 0}, {60, 60}, {60, 60}, {60, 60}, {0, 0}});
+}
+
+QImage White() {
+  QImage image(80, 80, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  return image;
+}
+
+}  // namespace
+
+TEST(DrawBaseMap, RepeatedDevicePointsAreLeftOutOfTheRing) {
+  Scene s;
+  RepeatedPoints(*s.ws);
+  DrawBaseMap(s.Pass(1.0, map::NoAreaNames));
+  EXPECT_EQ(s.Drawn(), (Lines{"Polygon (10,10) (40,10) (40,40) (10,40)", "Polygon (60,60) (60,60)"}));
+}
+
+TEST(DrawBaseMap, LeavingOutRepeatedPointsKeepsEveryPixel) {
+  for (int style : {0, 2, 3}) {  // one-pixel, two-pixel and dotted outlines
+    SCOPED_TRACE(style);
+    Scene s;
+    RepeatedPoints(*s.ws);
+    s.ws->LineStyle = static_cast<std::int16_t>(style);
+    s.Refresh();
+    QImage walked = White(), direct = White();
+    {
+      QPainter painter(&walked);
+      platform::PainterDevice dev(painter);
+      DrawBaseMap(map::RenderPass{*s.ws, s.res, dev, 1.0, map::NoAreaNames, 0, 0});
+    }
+    {
+      // Every point of the store handed to the device as it is.
+      QPainter painter(&direct);
+      platform::PainterDevice dev(painter);
+      const map::RenderPass pass{*s.ws, s.res, dev, 1.0, map::NoAreaNames, 0, 0};
+      dev.SelectPen(pass.Pen(map::PenOutline));
+      dev.SelectBrush(pass.Brush(map::HollowBrush));
+      dev.SetFillMode(platform::FillMode::Winding);
+      const std::vector<platform::DevicePoint> square = {{10, 10}, {10, 10}, {40, 10}, {40, 10}, {40, 10},
+                                                         {40, 40}, {10, 40}, {10, 40}};
+      const std::vector<platform::DevicePoint> dot = {{60, 60}, {60, 60}, {60, 60}};
+      dev.Polygon(square.data(), static_cast<int>(square.size()));
+      dev.Polygon(dot.data(), static_cast<int>(dot.size()));
+    }
+    EXPECT_EQ(walked, direct);
+    EXPECT_NE(walked, White());
+  }
 }
