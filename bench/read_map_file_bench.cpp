@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "bench/generated_map.h"
@@ -41,6 +42,17 @@ void BM_ReadMapFile(benchmark::State& state) {
   }
 }
 
+// The same into a new workspace each time, as a program that starts and opens one map pays:
+// the workspace and its point store are made and filled, not reused warm.
+void BM_ReadMapFileFreshWorkspace(benchmark::State& state) {
+  const std::string& path = GeneratedMap();
+  for (auto _ : state) {
+    auto ws = std::make_unique<core::Workspace>();
+    if (!core::ReadMapFile(*ws, path)) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(ws->LastPoint);
+  }
+}
+
 // 20 MB of random bytes: no header, 0 bytes everywhere. Failing must cost one pass.
 void BM_ReadMapFileOfNoise(benchmark::State& state) {
   static const std::string path = [] {
@@ -65,5 +77,6 @@ void BM_ReadMapFileOfNoise(benchmark::State& state) {
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMapFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMapFileFreshWorkspace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMapFileOfNoise)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

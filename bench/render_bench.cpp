@@ -135,9 +135,28 @@ void BM_Pipeline(benchmark::State& state) {
   state.counters["points"] = m.ws->LastPoint + 1;
 }
 
+// The polygon without consecutive repeats, as the ring walk hands rings to the device.
+QPolygon Deduped(const QPolygon& p) {
+  QPolygon out;
+  for (const QPoint& q : p)
+    if (out.isEmpty() || out.back() != q) out << q;
+  return out;
+}
+
+// range(0): 0 every point as generated; 1 repeated points removed first (outside the timing),
+// as the pipeline leaves them out of rings: the same work on both sides.
 void BM_Baseline(benchmark::State& state) {
   EnsureApp();
   BigMap& m = Map();
+  static BigMap deduped = [&] {
+    BigMap d;
+    for (const QPolygon& r : m.rings) d.rings.push_back(Deduped(r));
+    for (const QPolygon& r : m.freeLines) d.freeLines.push_back(Deduped(r));
+    for (const QPolygon& r : m.specialRuns) d.specialRuns.push_back(Deduped(r));
+    d.specialIsSecond = m.specialIsSecond;
+    return d;
+  }();
+  const BigMap& use = state.range(0) == 1 ? deduped : m;
   QImage image(1280, 800, QImage::Format_RGB32);
   QPen thin(Qt::black, 0);
   thin.setCapStyle(Qt::FlatCap);
@@ -149,11 +168,11 @@ void BM_Baseline(benchmark::State& state) {
     QPainter painter(&image);
     painter.setPen(thin);
     painter.setBrush(Qt::NoBrush);
-    for (const QPolygon& ring : m.rings) painter.drawPolygon(ring, Qt::WindingFill);
-    for (const QPolygon& run : m.freeLines) painter.drawPolyline(run);
-    for (std::size_t k = 0; k < m.specialRuns.size(); ++k) {
-      painter.setPen(m.specialIsSecond[k] ? thick : thin);
-      painter.drawPolyline(m.specialRuns[k]);
+    for (const QPolygon& ring : use.rings) painter.drawPolygon(ring, Qt::WindingFill);
+    for (const QPolygon& run : use.freeLines) painter.drawPolyline(run);
+    for (std::size_t k = 0; k < use.specialRuns.size(); ++k) {
+      painter.setPen(use.specialIsSecond[k] ? thick : thin);
+      painter.drawPolyline(use.specialRuns[k]);
     }
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
@@ -165,5 +184,6 @@ void BM_Baseline(benchmark::State& state) {
 BENCHMARK(BM_Pipeline)->Args({0, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pipeline)->Args({1, 100})->Unit(benchmark::kMillisecond)->Name("BM_Pipeline_WithNames");
 BENCHMARK(BM_Pipeline)->Args({0, 90})->Unit(benchmark::kMillisecond)->Name("BM_Pipeline_Factor0.9");
-BENCHMARK(BM_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline)->Arg(1)->Unit(benchmark::kMillisecond)->Name("BM_Baseline_NoRepeats");
 BENCHMARK_MAIN();
