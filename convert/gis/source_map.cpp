@@ -1,7 +1,5 @@
 #include "convert/gis/source_map.h"
 
-#include "convert/gis/validity_checks.h"
-
 #include <cpl_http.h>
 #include <gdal.h>
 #include <ogrsf_frmts.h>
@@ -219,15 +217,6 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
   for (const std::string& url : refusedUrls) map->warnings.push_back("ネットワーク上の参照は読みません: " + url);
 
   std::map<std::string, std::size_t> byKey;
-  // A crossed outline is said where the feature's other warnings are: the checks run beside
-  // the reading, and their warnings go into these places afterwards.
-  struct CrossedWarning {
-    std::size_t at;
-    std::string text;
-  };
-  std::vector<CrossedWarning> crossed;
-  const bool checkCrossings = OGRGeometryFactory::haveGEOS();
-  ValidityChecks checks;
   long long featureNo = 0;
   layer->ResetReading();
   for (auto& feature : *layer) {
@@ -255,18 +244,13 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
                               std::to_string(bad) + " 個を省きました");
     }
     // A crossed or overlapping outline is taken as it is (it is still drawn), but said.
-    if (bad == 0 && g != nullptr && !g->IsEmpty() && checkCrossings) {
-      crossed.push_back({map->warnings.size(), "地物 " + std::to_string(featureNo) + " (" + name +
-                                                   "): 輪郭が交差しています (そのまま取り込みました)"});
-      checks.Check(crossed.size() - 1, std::unique_ptr<OGRGeometry>(g->clone()));
+    if (bad == 0 && g != nullptr && !g->IsEmpty() && OGRGeometryFactory::haveGEOS() && !g->IsValid()) {
+      map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name +
+                              "): 輪郭が交差しています (そのまま取り込みました)");
     }
     if (area.parts.size() == before && bad == 0) {
       map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): 面の形がありません");
     }
-  }
-  const std::vector<std::size_t> invalid = checks.Invalid();
-  for (auto i = invalid.rbegin(); i != invalid.rend(); ++i) {
-    map->warnings.insert(map->warnings.begin() + static_cast<std::ptrdiff_t>(crossed[*i].at), crossed[*i].text);
   }
   if (map->areas.empty()) return Outcome::Fail("地物がありません: " + path);
 
