@@ -25,10 +25,12 @@ OptionTable<CommandLine> MakeTable() {
   t.modes = {
       {"[FILE...]", "窓を開きます (最後の FILE: データファイルか IDT 地図ファイルを開いて)", 0,
        static_cast<std::size_t>(-1)},
-      {"--render INPUT -o OUTPUT [--kind KIND] [--classes K]",
-       "IDT 地図ファイルかデータファイルの地図を PNG, PDF, SVG ファイルに描きます", 1, 1},
+      {"--render INPUT -o OUTPUT [--kind KIND] [--classes K] [--background PIC.WMF] [--no-text] [--monochrome]",
+       "IDT 地図ファイルかデータファイルの地図を PNG, PDF, SVG, WMF ファイルに描きます", 1, 1},
       {"--stats DATA [--classes K] [--circle]",
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
+      {"--legend-text DATA [--kind circle] [--classes K]",
+       "地図のタイトルと凡例の文字 (「コピー (WMF/TEXT分離)」の「文字」) を表示します", 1, 1},
   };
   t.entries = {
       Entry{{{"h", "help"}, "", "この使い方を表示します", -1, 0, true},
@@ -37,13 +39,17 @@ OptionTable<CommandLine> MakeTable() {
             [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
       Entry{{{"render"}, "", "窓を開かずに地図を描きます", RenderMode, Bit(RenderMode)}, nullptr},
       Entry{{{"stats"}, "", "窓を開かずにデータの統計を表示します", StatsMode, Bit(StatsMode)}, nullptr},
-      Entry{{{"o", "output"}, "OUTPUT", "書き出す画像: .png, .pdf, .svg", -1, Bit(RenderMode)},
+      Entry{{{"legend-text"}, "", "窓を開かずに地図のタイトルと凡例を文字で表示します", LegendTextMode,
+             Bit(LegendTextMode)},
+            nullptr},
+      Entry{{{"o", "output"}, "OUTPUT", "書き出す画像: .png, .pdf, .svg, .wmf", -1, Bit(RenderMode)},
             [](CommandLine& c, const std::string& v) {
               if (v.empty()) return std::string("ファイル名がありません");
               c.render.output = v;
               return std::string();
             }},
-      Entry{{{"kind"}, "KIND", "データファイルの地図の種類: choropleth (塗り分け、既定), circle (円グラフ), blank (白地図)", -1, Bit(RenderMode)},
+      Entry{{{"kind"}, "KIND", "データファイルの地図の種類: choropleth (塗り分け、既定), circle (円グラフ), blank (白地図)", -1,
+             Bit(RenderMode) | Bit(LegendTextMode)},
             [](CommandLine& c, const std::string& v) {
               if (v == "choropleth") c.render.kind = map::DataMapKind::Choropleth;
               else if (v == "circle") c.render.kind = map::DataMapKind::Circle;
@@ -52,12 +58,22 @@ OptionTable<CommandLine> MakeTable() {
               return std::string();
             }},
       Entry{{{"classes"}, "K", "塗り分け区分数 2..8 (既定: 設定のまま)", -1,
-             Bit(RenderMode) | Bit(StatsMode)},
+             Bit(RenderMode) | Bit(StatsMode) | Bit(LegendTextMode)},
             [](CommandLine& c, const std::string& v) {
               std::string error = ReadClasses(v, &c.render.classes);
               c.stats.classes = c.render.classes;
               return error;
             }},
+      Entry{{{"background"}, "PIC.WMF", "地図の下に描くメタファイル (「ＷＭＦ形式 読み込み」と同じ)", -1, Bit(RenderMode)},
+            [](CommandLine& c, const std::string& v) {
+              if (v.empty()) return std::string("ファイル名がありません");
+              c.render.background = v;
+              return std::string();
+            }},
+      Entry{{{"no-text"}, "", "タイトル、凡例の文字、地域名、文字の装飾を描きません (「画像のみ」)", -1, Bit(RenderMode)},
+            [](CommandLine& c, const std::string&) { return c.render.noText = true, std::string(); }},
+      Entry{{{"monochrome"}, "", "線と文字を黒で描きます (保存・コピー時の色変換で黒にしたとき)", -1, Bit(RenderMode)},
+            [](CommandLine& c, const std::string&) { return c.render.monochrome = true, std::string(); }},
       Entry{{{"circle"}, "", "データ情報の代わりに円グラフの値", -1, Bit(StatsMode)},
             [](CommandLine& c, const std::string&) { return c.stats.circle = true, std::string(); }},
   };
@@ -98,6 +114,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       request.render.program = program;
       request.render.input = parsed.files.front();
       return map::RunRenderCommand(request.render, err);
+    case LegendTextMode:
+      request.render.program = program;
+      request.render.input = parsed.files.front();
+      return map::RunLegendTextCommand(request.render, out, err);
     case StatsMode:
       request.stats.program = program;
       request.stats.data = parsed.files.front();

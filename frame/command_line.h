@@ -1,6 +1,6 @@
 #pragma once
 // The command line of TIRUMA2: one option table for the window and the headless modes
-// (--render, --stats), from which the parsing, the checks and --help come.
+// (--render, --stats, --legend-text), from which the parsing, the checks and --help come.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 
 namespace frame {
 
-enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2 };
+enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2, LegendTextMode = 3 };
 
 // What the options of the command line ask for.
 struct CommandLine {

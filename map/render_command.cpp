@@ -10,12 +10,16 @@
 #include <memory>
 
 #include "core/idt_file.h"
+#include "core/messages.h"
 #include "core/printable_text.h"
 #include "core/start_up.h"
 #include "core/text_utils.h"
+#include "map/background_metafile.h"
 #include "map/blank_map_command.h"
 #include "map/drawing_resources.h"
 #include "map/headless_view.h"
+#include "map/legend_text.h"
+#include "map/metafile_export.h"
 #include "map/map_transform.h"
 #include "map/render_pipeline.h"
 #include "platform/file_io.h"
@@ -26,6 +30,7 @@
 #include "platform/printing_host.h"
 #include "platform/same_file.h"
 #include "platform/svg_device.h"
+#include "platform/text_codec.h"
 
 namespace map {
 namespace {
@@ -34,14 +39,18 @@ namespace {
 constexpr std::int32_t MaxSide = 32767;
 constexpr std::int64_t MaxPixels = std::int64_t(1) << 28;  // a 1 GiB image
 
-enum class Format { None, Png, Pdf, Svg };
+enum class Format { None, Png, Pdf, Svg, Wmf };
 
 // The kind of picture by the output name's last extension ("map.2020.png" is a PNG).
 Format OutputFormat(const std::string& path) {
   const std::string name = core::SplitPath(path).name + core::SplitPath(path).extension;
   const std::size_t dot = name.rfind('.');
   const std::string ext = dot == std::string::npos ? std::string() : core::AsciiUpper(name.substr(dot));
-  return ext == ".PNG" ? Format::Png : ext == ".PDF" ? Format::Pdf : ext == ".SVG" ? Format::Svg : Format::None;
+  return ext == ".PNG"   ? Format::Png
+         : ext == ".PDF" ? Format::Pdf
+         : ext == ".SVG" ? Format::Svg
+         : ext == ".WMF" ? Format::Wmf
+                         : Format::None;
 }
 
 bool IsMapFileName(const std::string& path) {
@@ -50,25 +59,25 @@ bool IsMapFileName(const std::string& path) {
          core::AsciiUpper(path.substr(dot)) == ".IDT";
 }
 
-void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res) {
+void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
   platform::PainterDevice dev(painter);
-  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  DrawMapToCanvas(ws, res, dev, 1.0, flags, 0, 0);
 }
 
-bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, std::uint8_t flags, QByteArray* out) {
   QImage image(extent.width, extent.height, QImage::Format_RGB32);
   if (image.isNull()) return false;
   image.fill(Qt::white);
   {
     QPainter painter(&image);
-    DrawInto(painter, ws, res);
+    DrawInto(painter, ws, res, flags);
   }
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   return image.save(&buffer, "PNG");
 }
 
-bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, std::uint8_t flags, QByteArray* out) {
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&buffer);
@@ -79,13 +88,13 @@ bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
   painter.fillRect(QRect(0, 0, extent.width, extent.height), Qt::white);
-  DrawInto(painter, ws, res);
+  DrawInto(painter, ws, res, flags);
   return painter.end();
 }
 
-bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, std::uint8_t flags, QByteArray* out) {
   platform::SvgDevice dev;
-  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  DrawMapToCanvas(ws, res, dev, 1.0, flags, 0, 0);
   std::string doc = dev.Finish(extent.width, extent.height);
   *out = QByteArray(doc.data(), static_cast<qsizetype>(doc.size()));
   return true;
@@ -114,61 +123,107 @@ std::string SizeProblem(const core::Workspace& ws, Extent extent, Format format)
   return std::string();
 }
 
-}  // namespace
-
-int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
-  const std::string prefix = "tiruma2 --render: ";
-  const Format format = OutputFormat(req.output);
-  if (format == Format::None) {
-    err << prefix << "出力の拡張子は .png, .pdf, .svg のどれかです: " << core::PrintableText(req.output) << '\n';
-    return 2;
-  }
+// The map of the request in a fresh workspace: the settings file read, the input shown as
+// its command shows it and the background picture loaded. False with the message printed.
+bool ShowRequestedMap(const RenderRequest& req, std::ostream& err, core::Workspace& ws, DrawingResources& res) {
   const bool mapFileGiven = IsMapFileName(req.input);
-  if (mapFileGiven && req.kind && *req.kind != DataMapKind::Blank) {
-    err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
-    return 2;
-  }
-  if (platform::SameFile(req.input, req.output)) {
-    err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
-    return 1;
-  }
-
-  std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
-  platform::InstallFontSubstitutions();
-  auto ws = std::make_unique<core::Workspace>();
   // A white page with black lines, whatever the desktop's colours.
-  core::StartUp(*ws, core::StartUpInputFor({req.program}));
+  core::StartUp(ws, core::StartUpInputFor({req.program}));
 
   // The commands of the menus, their messages printed and their dialogs accepted.
   platform::PrintingHost host(err);
   HeadlessView view;
   const bool shown =
       mapFileGiven
-          ? ShowBlankMap(*ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
-          : OpenDataFile(*ws, host, req.input) &&
-                ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
-  if (!shown) return 1;
+          ? ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
+          : OpenDataFile(ws, host, req.input) &&
+                ShowDataMap(ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
+  if (!shown) return false;
+  CreateDrawingResources(res, ws);
+  if (!req.background.empty() && !ReadMetafile(ws, res, req.background)) {
+    core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(req.background)));
+    return false;
+  }
+  return true;
+}
+
+// A map file draws only as a blank map: false with the message for any other kind.
+bool KindFitsInput(const RenderRequest& req, const std::string& prefix, std::ostream& err) {
+  if (!IsMapFileName(req.input) || !req.kind || *req.kind == DataMapKind::Blank) return true;
+  err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
+  return false;
+}
+
+// The flags of the request's picture.
+std::uint8_t RequestFlags(const RenderRequest& req) {
+  return static_cast<std::uint8_t>((req.monochrome ? Monochrome : 0) | (req.noText ? NoText : 0));
+}
+
+bool EncodeWmf(core::Workspace& ws, DrawingResources& res, std::uint8_t flags, QByteArray* out) {
+  // A metafile measures no text: the legend's columns take the screen's widths.
+  QImage screen(1, 1, QImage::Format_RGB32);
+  QPainter painter(&screen);
+  platform::PainterDevice measure(painter);
+  res.ScreenDevice = &measure;
+  const std::string bytes = MetafileFileBytes(ws, res, flags);
+  res.ScreenDevice = nullptr;
+  *out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return true;
+}
+
+}  // namespace
+
+int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
+  const std::string prefix = "tiruma2 --render: ";
+  const Format format = OutputFormat(req.output);
+  if (format == Format::None) {
+    err << prefix << "出力の拡張子は .png, .pdf, .svg, .wmf のどれかです: " << core::PrintableText(req.output) << '\n';
+    return 2;
+  }
+  if (!KindFitsInput(req, prefix, err)) return 2;
+  for (const std::string* in : {&req.input, &req.background}) {
+    if (!in->empty() && platform::SameFile(*in, req.output)) {
+      err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
+      return 1;
+    }
+  }
+
+  std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
+  platform::InstallFontSubstitutions();
+  auto ws = std::make_unique<core::Workspace>();
+  DrawingResources res;
+  if (!ShowRequestedMap(req, err, *ws, res)) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;
   }
 
-  DrawingResources res;
-  CreateDrawingResources(res, *ws);
   const Extent extent = MapExtent(*ws);
   if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {
     err << prefix << problem << '\n';
     return 1;
   }
+  const std::uint8_t flags = RequestFlags(req);
   QByteArray bytes;
-  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, &bytes)
-                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, &bytes)
-                                               : EncodePng(*ws, res, extent, &bytes);
+  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, flags, &bytes)
+                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, flags, &bytes)
+                       : format == Format::Wmf ? EncodeWmf(*ws, res, flags, &bytes)
+                                               : EncodePng(*ws, res, extent, flags, &bytes);
   if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
     err << prefix << core::PrintableText(req.output) << " に書き込めませんでした\n";
     return 1;
   }
   return 0;
+}
+
+int RunLegendTextCommand(const RenderRequest& req, std::ostream& out, std::ostream& err) {
+  if (!KindFitsInput(req, "tiruma2 --legend-text: ", err)) return 2;
+  std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
+  auto ws = std::make_unique<core::Workspace>();
+  DrawingResources res;
+  if (!ShowRequestedMap(req, err, *ws, res)) return 1;
+  out << platform::SjisToUtf8(LegendText(*ws));
+  return out.good() ? 0 : 1;
 }
 
 }  // namespace map
