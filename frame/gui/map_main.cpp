@@ -36,8 +36,11 @@
 #include "frame/resolve_fonts.h"
 #include "frame/start_file.h"
 #include "map/blank_map_command.h"
+#include "map/background_metafile.h"
 #include "map/drawing_resources.h"
+#include "map/export_commands.h"
 #include "map/gui/draw_window.h"
+#include "map/gui/export_dialogs.h"
 #include "map/gui/statistics_commands.h"
 #include "platform/painter_device.h"
 #include "platform/paths.h"
@@ -178,6 +181,18 @@ void TMapMain::BuildChildren() {
   Connect("ClearMap", [this] { drawWindow_->ClearMap(); });
   Connect("WhiteBaseMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::BaseMap); });
   Connect("WhiteDataMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::DataMap); });
+  exportDialogs_ = std::make_unique<map::DesktopExportDialogs>(
+      ws_, this, [this](QDialog& d) { return RunDialog(d); }, [this] { return frameGeometry().topLeft(); },
+      metrics_.CharWidth, metrics_.FontHeight, metrics_.CaptionHeight);
+  mapClipboard_ = std::make_unique<map::QtMapClipboard>();
+  export_ = std::make_unique<map::ExportContext>(
+      map::ExportContext{ws_, host_, drawWindow_->Resources(), *drawWindow_, *exportDialogs_, *mapClipboard_});
+  Connect("WMetaSave", [this] { map::WMetaSaveClick(*export_); });
+  Connect("WMetaLoad", [this] { map::WMetaLoadClick(*export_); });
+  Connect("WMetaCopy", [this] { map::WMetaCopyClick(*export_); });
+  Connect("WMetaSepCopy", [this] { map::WMetaSepCopyClick(*export_); });
+  Connect("BMapCopy", [this] { map::BMapCopyClick(*export_); });
+  Connect("LineColorChange", [this] { map::LineColorChangeClick(*export_); });
   RefreshOffered();
   DoneResize();
 }
@@ -298,7 +313,11 @@ void TMapMain::OpenStartFile() {
   StartFileReaders readers;
   readers.ReadDataFile = [this](const std::string& path) { return data::ParseDataFile(dataCommands_->Context(), path); };
   readers.LoadEditFields = [this] { dataWindow_->Grid().LoadEditFields(); };
-  // No map-image or metafile reader yet: OpenStartFile says that the kind cannot be opened.
+  readers.LoadMetafile = [this](const std::string& path) {
+    if (map::ReadMetafile(ws_, drawWindow_->Resources(), path)) return true;
+    core::ShowMessage(host_, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
+    return false;
+  };
   frame::OpenStartFile(ws_, host_, readers);
   dataWindow_->Grid().ResetView();
 }

@@ -31,6 +31,9 @@ class QToolButton;
 namespace map {
 class TDrawWindow;
 class StatisticsCommands;
+class DesktopExportDialogs;
+class QtMapClipboard;
+struct ExportContext;
 }  // namespace map
 
 namespace data {
@@ -83,6 +86,7 @@ class TMapMain : public QMainWindow {
   data::TDataWindow* DataWindow() const { return dataWindow_; }
   data::DataMenuHandlers* DataCommands() const { return dataCommands_.get(); }
   map::StatisticsCommands* StatisticsCommands() const { return statistics_.get(); }
+  map::DesktopExportDialogs* ExportDialogs() const { return exportDialogs_.get(); }
   const std::vector<ToolEntry>& Tools() const { return tools_; }
   THelpWindow* HelpWindow() const { return help_; }
 
@@ -176,6 +180,9 @@ class TMapMain : public QMainWindow {
   std::unique_ptr<data::MapWindowLink> mapLink_;
   std::unique_ptr<data::DataMenuHandlers> dataCommands_;
   std::unique_ptr<map::StatisticsCommands> statistics_;
+  std::unique_ptr<map::DesktopExportDialogs> exportDialogs_;
+  std::unique_ptr<map::QtMapClipboard> mapClipboard_;
+  std::unique_ptr<map::ExportContext> export_;
   QLabel* rowIndicator_ = nullptr;
   QTimer timer1_;
   std::vector<ToolEntry> tools_;

@@ -9,6 +9,8 @@
 
 #include "data/gui/data_window.h"
 #include "frame_fixture.h"
+#include "platform/wmf_format.h"
+#include "platform/wmf_recorder.h"
 
 namespace {
 
@@ -69,11 +71,23 @@ TEST(DataWiring, CommandLineOpensByKind) {
   EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"ファイル：MAP.TRX は地図イメージファイル（.TRX）です。"
                                                  "この種類のファイルはまだ開けません。基本地図で始めます。"}));
   EXPECT_EQ(t.ws.AreaCount, 2);  // the base map's areas instead
-  FrameFixture w("wire_start_wmf", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_wmf/PIC.wmf"});
+  // A metafile becomes the background picture beneath the base map; a missing one is said so.
+  platform::WmfRecorder picture;
+  picture.Rectangle(0, 0, 10, 10);
+  const std::string wmf = platform::wmf::PlaceableHeader(0, 0, 120, 80) + picture.Finish();
+  FrameFixture w("wire_start_wmf", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_wmf/PIC.wmf"},
+                 {{"PIC.WMF", wmf}});
   w.main->OpenStartFile();
-  EXPECT_EQ(w.Boxes(), (std::vector<std::string>{"ファイル：PIC.WMF はメタファイル（.WMF）です。"
-                                                 "この種類のファイルはまだ開けません。基本地図で始めます。"}));
+  EXPECT_TRUE(w.host.boxes.empty());
+  EXPECT_TRUE(w.ws.BackgroundLoaded);
+  EXPECT_EQ(w.ws.BackgroundWidth, 120);
+  EXPECT_EQ(w.ws.BackgroundHeight, 80);
   EXPECT_EQ(w.ws.DataMapFile, "kanto.IDT");
+  FrameFixture m("wire_start_nowmf", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_nowmf/NONE.wmf"});
+  m.main->OpenStartFile();
+  EXPECT_EQ(m.Boxes(), (std::vector<std::string>{"ファイル：NONE.WMF の読み込みに失敗しました。"}));
+  EXPECT_FALSE(m.ws.BackgroundLoaded);
+  EXPECT_EQ(m.ws.DataMapFile, "kanto.IDT");
 
   FrameFixture g("wire_start_idt", "BaseMap = missing.idt\r\n", {dir + "../frame_wire_start_idt/kanto.idt"});
   g.main->OpenStartFile();

@@ -37,7 +37,11 @@ struct DataFolder {
 
 int Render(const std::string& input, const std::string& output, std::optional<map::DataMapKind> kind = {},
            int classes = 0, std::string* err = nullptr) {
-  map::RenderRequest request{"tiruma2", input, output, kind, classes};
+  map::RenderRequest request;
+  request.input = input;
+  request.output = output;
+  request.kind = kind;
+  request.classes = classes;
   std::ostringstream errors;
   int status = map::RunRenderCommand(request, errors);
   if (err) *err = errors.str();
