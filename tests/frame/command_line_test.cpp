@@ -60,6 +60,11 @@ TEST(Tiruma2CommandLine, WrongCommandLinesExitTwoNamingTheFault) {
       {{"--stats", "a.dat", "--classes", "9"}, "--classes"},
       {{"--stats", "a.dat", "--classes", "x"}, "--classes"},
       {{"--stats", "a.dat", "--kind", "blank"}, "--kind"},
+      {{"--stats", "a.dat", "--no-text"}, "--no-text"},
+      {{"--legend-text", "a.dat", "-o", "a.png"}, "--output"},
+      {{"--legend-text"}, "--legend-text のファイル名が足りません"},
+      {{"--legend-text", "a.dat", "--background", "b.wmf"}, "--background"},
+      {{"--render", "a.dat", "-o", "a.png", "--background"}, "--background"},
   };
   for (const Case& c : cases) {
     Result r = Tiruma2(c.args);

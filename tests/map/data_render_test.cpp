@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <optional>
 #include <sstream>
 
@@ -114,4 +115,42 @@ TEST(RenderDataFile, MessagesShowTheBytesOfTheFileEscaped) {
   EXPECT_EQ(Render(path, folder.Out(), {}, 0, &err), 1);
   EXPECT_NE(err.find("\\x1b[2Jmissing.idt"), std::string::npos) << err;
   EXPECT_EQ(err.find('\x1b'), std::string::npos);
+}
+
+// The metafile, the legend text and the background picture of a data file's map.
+TEST(RenderDataFile, MetafileLegendTextAndBackground) {
+  DataFolder folder;
+  const std::string data = folder.Data("13\r\n962\r\n");
+  const std::string wmf = (folder.dir / "OUT.WMF").string();
+  map::RenderRequest request;
+  request.input = data;
+  request.output = wmf;
+  request.classes = 2;
+  std::ostringstream err;
+  ASSERT_EQ(map::RunRenderCommand(request, err), 0) << err.str();
+  std::optional<std::string> bytes = platform::ReadFileBytes(wmf);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(bytes->substr(0, 4), "\xD7\xCD\xC6\x9A");
+
+  // The map drawn over that picture; a picture that is no metafile stops with message 4.
+  request.background = wmf;
+  request.output = folder.Out();
+  ASSERT_EQ(map::RunRenderCommand(request, err), 0) << err.str();
+  ASSERT_TRUE(platform::SaveAtomically((folder.dir / "bad.wmf").string(), "no picture"));
+  request.background = (folder.dir / "bad.wmf").string();
+  fs::remove(folder.Out());
+  std::ostringstream bad;
+  EXPECT_EQ(map::RunRenderCommand(request, bad), 1);
+  EXPECT_EQ(bad.str(), "ファイル：bad.wmf の読み込みに失敗しました。\n");
+  EXPECT_FALSE(fs::exists(folder.Out()));
+
+  // The legend as the text copy gives it: the title, then the two classes around 13.
+  request.background.clear();
+  std::ostringstream out, none;
+  ASSERT_EQ(map::RunLegendTextCommand(request, out, none), 0) << none.str();
+  const std::string text = out.str();
+  EXPECT_EQ(text.substr(0, 8), "関東\r\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+  EXPECT_NE(text.find(" ～"), std::string::npos);
+  EXPECT_EQ(text.find('\n'), text.find('\r') + 1);
 }
