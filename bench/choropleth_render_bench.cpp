@@ -7,18 +7,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "bench/generated_map.h"
-#include "core/idt_file.h"
-#include "core/number_text.h"
-#include "core/statistics.h"
-#include "map/drawing_resources.h"
+#include "bench/generated_choropleth.h"
 #include "map/render_pipeline.h"
-#include "platform/file_io.h"
 #include "platform/null_device.h"
 #include "platform/painter_device.h"
 
@@ -32,26 +25,8 @@ class NullDevice : public platform::NullDevice {
   platform::TextSize GetTextExtent(const std::string& s) override { return {static_cast<std::int32_t>(s.size()) * 8, 12}; }
 };
 
-struct Scene {
-  std::unique_ptr<core::Workspace> ws = std::make_unique<core::Workspace>();
-  map::DrawingResources res;
-  bool ok = false;
-
-  Scene() {
-    std::string path = bench::WriteGeneratedMap("choropleth_render_bench", "1100,600");
-    ok = core::ReadMapFile(*ws, path);
-    std::remove(path.c_str());
-    ws->AreaCount = ws->MapAreaCount;
-    for (int i = 1; i <= ws->AreaCount; ++i) ws->ValueText[i] = core::FixedText((i * 7919) % 10007 / 10.0L, 0, 1);
-    ws->ClassCount = 8;
-    ok = ok && core::ComputeStatistics(*ws) == core::StatisticsReady;
-    ws->ClassLimits = ws->LimitDraft;
-    ws->MapKind = core::MapChoropleth;
-    for (core::FontRecord* f : {&ws->TitleFont, &ws->IndexFont, &ws->FancyFont, &ws->AreaFont}) f->FaceName = "Sans";
-    ws->IndexFont.Height = -12;
-    ws->DataTitle = "generated";
-    map::CreateDrawingResources(res, *ws);
-  }
+struct Scene : bench::ChoroplethScene {
+  Scene() : ChoroplethScene("choropleth_render_bench") {}
 };
 
 Scene& TheScene() {
