@@ -25,27 +25,41 @@ TMetaHelpDialog::~TMetaHelpDialog() = default;
 TMetaSaveDialog::TMetaSaveDialog(QWidget* parent, std::function<void()> help)
     : QDialog(parent), ui_(std::make_unique<Ui::TMetaSaveDialog>()) {
   ui_->setupUi(this);
-  connect(ui_->AllBtn, &QPushButton::clicked, this, [this] { done(ResultAll); });
-  connect(ui_->PictureBtn, &QPushButton::clicked, this, [this] { done(ResultPictureOnly); });
-  connect(ui_->CancelBtn, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+  connect(ui_->AllBtn, &QPushButton::clicked, this, [this] { Choose(ResultAll); });
+  connect(ui_->PictureBtn, &QPushButton::clicked, this, [this] { Choose(ResultPictureOnly); });
+  connect(ui_->CancelBtn, &QPushButton::clicked, this, [this] { Choose(ResultCancel); });
   connect(ui_->HelpBtn, &QPushButton::clicked, this, std::move(help));
 }
 TMetaSaveDialog::~TMetaSaveDialog() = default;
 
+void TMetaSaveDialog::Prepare() { chosen_ = ResultAll; }
+
+void TMetaSaveDialog::Choose(int result) {
+  chosen_ = result;
+  done(result);
+}
+
 TCopySelDialog::TCopySelDialog(QWidget* parent, std::function<void()> help)
     : QDialog(parent), ui_(std::make_unique<Ui::TCopySelDialog>()) {
   ui_->setupUi(this);
-  connect(ui_->PictureBtn, &QPushButton::clicked, this, [this] { done(ResultPicture); });
-  connect(ui_->TextBtn, &QPushButton::clicked, this, [this] { done(ResultText); });
-  connect(ui_->CancelBtn, &QPushButton::clicked, this, [this] { done(ResultCancel); });
+  connect(ui_->PictureBtn, &QPushButton::clicked, this, [this] { Choose(ResultPicture); });
+  connect(ui_->TextBtn, &QPushButton::clicked, this, [this] { Choose(ResultText); });
+  connect(ui_->CancelBtn, &QPushButton::clicked, this, [this] { Choose(ResultCancel); });
   connect(ui_->HelpBtn, &QPushButton::clicked, this, std::move(help));
 }
 TCopySelDialog::~TCopySelDialog() = default;
 
+void TCopySelDialog::Prepare() { chosen_ = ResultPicture; }
+
+void TCopySelDialog::Choose(int result) {
+  chosen_ = result;
+  done(result);
+}
+
 void TCopySelDialog::keyPressEvent(QKeyEvent* event) {
   // "文字" is the dialog's cancel button: Esc chooses it.
   if (event->key() == Qt::Key_Escape) {
-    done(ResultText);
+    Choose(ResultText);
     return;
   }
   QDialog::keyPressEvent(event);
@@ -101,14 +115,19 @@ void DesktopExportDialogs::ShowHelp() {
 }
 
 SaveChoice DesktopExportDialogs::AskSaveOption() {
+  save_->Prepare();
   save_->move(At(15, 5));
-  const int r = run_(*save_);
+  // Closed without a choice (the close box): nothing is saved.
+  if (run_(*save_) == QDialog::Rejected) return SaveChoice::Cancel;
+  const int r = save_->Chosen();
   return r == ResultAll ? SaveChoice::All : r == ResultPictureOnly ? SaveChoice::PictureOnly : SaveChoice::Cancel;
 }
 
 CopyChoice DesktopExportDialogs::AskCopyChoice() {
+  copy_->Prepare();
   copy_->move(At(15, 5));
-  const int r = run_(*copy_);
+  if (run_(*copy_) == QDialog::Rejected) return CopyChoice::Cancel;
+  const int r = copy_->Chosen();
   return r == ResultPicture ? CopyChoice::Picture : r == ResultText ? CopyChoice::Text : CopyChoice::Cancel;
 }
 

@@ -40,31 +40,42 @@ class TMetaHelpDialog : public QDialog {
 };
 
 // "全　部　" closes with ResultAll, "画像のみ" with ResultPictureOnly; Help shows the help.
+// Chosen() is the button that closed it (ResultAll when closed otherwise with OK).
 class TMetaSaveDialog : public QDialog {
   Q_OBJECT
  public:
   TMetaSaveDialog(QWidget* parent, std::function<void()> help);
   ~TMetaSaveDialog() override;
   Ui::TMetaSaveDialog& form() { return *ui_; }
+  int Chosen() const { return chosen_; }
+  // Before showing: the default button's choice until a button is pressed.
+  void Prepare();
 
  private:
+  void Choose(int result);
   std::unique_ptr<Ui::TMetaSaveDialog> ui_;
+  int chosen_ = ResultAll;
 };
 
 // "画像" (the default) closes with ResultPicture, "文字" and Esc with ResultText, Cancel with
-// ResultCancel.
+// ResultCancel; Chosen() is that result.
 class TCopySelDialog : public QDialog {
   Q_OBJECT
  public:
   TCopySelDialog(QWidget* parent, std::function<void()> help);
   ~TCopySelDialog() override;
   Ui::TCopySelDialog& form() { return *ui_; }
+  int Chosen() const { return chosen_; }
+  // Before showing: the default button's choice until a button is pressed.
+  void Prepare();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void Choose(int result);
   std::unique_ptr<Ui::TCopySelDialog> ui_;
+  int chosen_ = ResultPicture;
 };
 
 class TLineColChangeDialog : public QDialog {
