@@ -72,7 +72,6 @@ WmfRead WmfReader::Read(std::string bytes) {
   const std::uint16_t type = wmf::GetWord(data + at);
   if ((type != 1 && type != 2) || wmf::GetWord(data + at + 2) != wmf::HeaderSize / 2)
     return {std::nullopt, "メタファイルの見出しがありません", at};
-  pic.objectCount_ = wmf::GetWord(data + at + 12);
   at += wmf::HeaderSize;
   pic.first_ = at;
   bool windowOrg = false, windowExt = false;

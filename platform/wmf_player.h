@@ -32,7 +32,6 @@ class WmfPicture {
   friend struct WmfReader;
   std::string bytes_;
   std::size_t first_ = 0;  // offset of the first record after the header
-  std::uint16_t objectCount_ = 0;
   bool placeable_ = false;
   WmfBox frame_;   // logical units that the pixel box `pixels_` shows
   WmfBox pixels_;  // within 0..Width x 0..Height

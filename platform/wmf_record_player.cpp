@@ -45,11 +45,13 @@ FontSpec Player::ScaledFont(FontSpec font) const {
 }
 
 void Player::Create(const Object& o) {
-  while (firstFree_ < objects_.size() && objects_[firstFree_].kind != ObjKind::Free) ++firstFree_;
-  if (firstFree_ >= MaxObjects) return;  // a full table takes no more objects
-  if (firstFree_ == objects_.size()) objects_.emplace_back();
-  objects_[firstFree_] = o;
-  ++firstFree_;
+  // The lowest free slot: a freed one, else the next never used.
+  if (!freeSlots_.empty()) {
+    objects_[*freeSlots_.begin()] = o;
+    freeSlots_.erase(freeSlots_.begin());
+  } else if (objects_.size() < MaxObjects) {
+    objects_.push_back(o);
+  }  // a full table takes no more objects
 }
 
 void Player::Select(std::uint16_t index) {
@@ -243,7 +245,7 @@ void Player::Record(std::uint16_t function, Params a) {
     case wmf::DeleteObject:
       if (a.Has(1) && a.U(0) < objects_.size()) {
         objects_[a.U(0)] = Object{};
-        firstFree_ = std::min<std::size_t>(firstFree_, a.U(0));
+        freeSlots_.insert(a.U(0));
       }
       break;
     case wmf::MoveTo:

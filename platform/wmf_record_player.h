@@ -4,6 +4,7 @@
 // record's parameters stays inside the record.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "platform/device.h"
@@ -52,7 +53,7 @@ class Player {
   // large, which is fitted into `box` of the device.
   Player(Device& dev, const WmfBox& frame, const WmfBox& pixels, WmfBox box, double unitsX,
          double unitsY)
-      : dev_(dev), frame_(frame), pixels_(pixels), box_(box) {
+      : dev_(dev), pixels_(pixels), box_(box) {
     // Pixel units of the picture to the box.
     scaleX_ = unitsX > 0 ? (box.right - box.left) / unitsX : 1.0;
     scaleY_ = unitsY > 0 ? (box.bottom - box.top) / unitsY : 1.0;
@@ -106,11 +107,11 @@ class Player {
   void ApplyState();
 
   Device& dev_;
-  WmfBox frame_, pixels_, box_;
+  WmfBox pixels_, box_;
   double scaleX_ = 1, scaleY_ = 1;
   State s_;
   std::vector<Object> objects_;
-  std::size_t firstFree_ = 0;
+  std::set<std::size_t> freeSlots_;  // deleted slots below objects_.size()
   std::vector<State> saved_;
   std::vector<DevicePoint> points_;
 };
