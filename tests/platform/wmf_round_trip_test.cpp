@@ -189,3 +189,25 @@ TEST(WmfHeader, OnlyTheClipboardPictureRecordsItsMapping) {
     }
   }
 }
+
+// The format holds 16-bit coordinates and at most 32767 points a record.
+TEST(WmfRecorder, LongOutlinesAndFarPointsFitTheFormat) {
+  std::vector<DevicePoint> many;
+  for (int i = 0; i < 70000; ++i) many.push_back({i % 1000, i / 1000});
+  WmfRecorder recorder;
+  recorder.Polyline(many.data(), static_cast<int>(many.size()));
+  recorder.Polygon(many.data(), static_cast<int>(many.size()));
+  const DevicePoint far[3] = {{40000, -40000}, {40000, -40000}, {5, 6}};  // the first two fall together
+  recorder.Polygon(far, 3);
+  WmfRead read = ReadWmf(Placeable(recorder.Finish()));
+  ASSERT_TRUE(read.picture);
+  RecordingDevice dev;
+  read.picture->Play(dev);
+  std::vector<std::string> lines = dev.Calls("Polyline");
+  ASSERT_EQ(lines.size(), 3u);  // 32767 + 32767 + 4468 points, each record starting where the last ended
+  std::vector<std::string> polygons = dev.Calls("Polygon");
+  ASSERT_EQ(polygons.size(), 2u);
+  EXPECT_EQ(std::count(polygons[0].begin(), polygons[0].end(), '('), 23334);  // every third point
+  EXPECT_EQ(polygons[1], "Polygon (32767,-32768) (5,6)");
+  EXPECT_EQ(lines[1].substr(0, lines[1].find(')') + 1), "Polyline (766,32)");  // point 32766
+}
