@@ -17,7 +17,9 @@
 #include "map/headless_view.h"
 #include "map/render_command.h"
 #include "map/render_pass.h"
+#include "map/render_pipeline.h"
 #include "platform/file_io.h"
+#include "platform/painter_device.h"
 #include "platform/recording_device.h"
 #include "platform/scripted_host.h"
 #include "platform/wmf_format.h"
@@ -129,6 +131,38 @@ TEST(MetafileExport, ALargerBackgroundMakesThePictureAsLarge) {
   EXPECT_EQ(platform::wmf::GetWord(Bytes(saved) + 12), 700);
   // The background is the first thing drawn.
   EXPECT_EQ(Played(saved, "Rectangle").front(), "Rectangle 0,0 900,700");
+}
+
+// Our metafile played as a background draws the pixels that drawing the map itself draws,
+// texts included when the legend is measured on the screen as the map window does.
+TEST(MetafileExport, PlayedBackItDrawsTheMapsOwnPixels) {
+  SampleMap m;
+  QImage screen(1, 1, QImage::Format_RGB32);
+  QPainter screenPainter(&screen);
+  platform::PainterDevice measure(screenPainter);
+  m.res.ScreenDevice = &measure;
+  for (std::uint8_t flags : {std::uint8_t(0), std::uint8_t(map::NoText), std::uint8_t(map::NoText | map::Monochrome)}) {
+    QImage direct(640, 600, QImage::Format_RGB32), played(640, 600, QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    played.fill(Qt::white);
+    {
+      QPainter p(&direct);
+      platform::PainterDevice dev(p);
+      map::DrawMapToDC(*m.ws, m.res, dev, 1.0, flags, 0, 0);
+    }
+    core::Workspace blank;
+    map::DrawingResources res;
+    ASSERT_TRUE(map::LoadMetafileBytes(blank, res, map::MetafileFileBytes(*m.ws, m.res, flags)));
+    {
+      QPainter p(&played);
+      platform::PainterDevice dev(p);
+      map::DrawMapToDC(blank, res, dev, 1.0, 0, 0, 0);
+    }
+    int differ = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 640; ++x) differ += direct.pixel(x, y) != played.pixel(x, y);
+    EXPECT_EQ(differ, 0) << int(flags);
+  }
 }
 
 TEST(ReadMetafile, ADamagedFileChangesNothing) {
