@@ -1,0 +1,104 @@
+// Tables read from CSV and TSV bytes: encodings, quoting, separators and refused input.
+#include <gtest/gtest.h>
+
+#include "data/table_reader.h"
+#include "platform/text_codec.h"
+
+using data::ReadTable;
+using data::TableEncoding;
+using platform::Utf8ToSjis;
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+Rows U(const std::vector<std::vector<const char*>>& utf8) {
+  Rows rows;
+  for (const auto& r : utf8) {
+    rows.emplace_back();
+    for (const char* c : r) rows.back().push_back(Utf8ToSjis(c));
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST(TableReader, ReadsBothEncodingsWithOrWithoutMarkIntoShiftJisCells) {
+  const std::string utf8 = "都道府県,人口\r\n東京都,\"14,047,594\"\r\n";
+  const Rows want = U({{"都道府県", "人口"}, {"東京都", "14,047,594"}});
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool utf8;
+  } cases[] = {
+      {"UTF-8", utf8, true},
+      {"UTF-8 with mark", "\xEF\xBB\xBF" + utf8, true},
+      {"Shift-JIS", Utf8ToSjis(utf8), false},
+  };
+  for (const Case& c : cases) {
+    data::TableReadResult r = ReadTable(c.bytes);
+    ASSERT_TRUE(r.ok) << c.what << ": " << r.message;
+    EXPECT_EQ(r.table.rows, want) << c.what;
+    EXPECT_EQ(r.table.utf8, c.utf8) << c.what;
+  }
+  // Clipboard text is Shift-JIS already, even where its bytes happen to be valid UTF-8.
+  const std::string sjisLikeUtf8 = "\xC3\xA9,1";
+  EXPECT_EQ(ReadTable(sjisLikeUtf8, TableEncoding::Sjis).table.rows, (Rows{{"\xC3\xA9", "1"}}));
+}
+
+TEST(TableReader, QuotedCellsHoldSeparatorsQuotesAndLineBreaks) {
+  data::TableReadResult r = ReadTable("a,\"1,234\",\"say \"\"hi\"\"\"\n\"two\r\nlines\",x\n");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(r.table.rows, (Rows{{"a", "1,234", "say \"hi\""}, {"two\r\nlines", "x"}}));
+  // A quote inside an unquoted cell is an ordinary character.
+  EXPECT_EQ(ReadTable("5\"6,7\n").table.rows, (Rows{{"5\"6", "7"}}));
+}
+
+TEST(TableReader, TabSeparatesWhenTheTextHoldsOne) {
+  data::TableReadResult r = ReadTable("name\tvalue\nA\t1,234,567\n");
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.table.separator, '\t');
+  EXPECT_EQ(r.table.rows, (Rows{{"name", "value"}, {"A", "1,234,567"}}));
+  // A TAB inside quotes does not make a CSV a TSV.
+  EXPECT_EQ(ReadTable("\"a\tb\",c\n").table.separator, ',');
+}
+
+TEST(TableReader, LineEndsAndRowsOfUnequalLength) {
+  data::TableReadResult r = ReadTable("title\r\na,b,c\rd,e\n\nf\n\n\n");
+  ASSERT_TRUE(r.ok);
+  // Inner empty lines stay rows (table rows keep their numbers); trailing ones are dropped.
+  EXPECT_EQ(r.table.rows, (Rows{{"title"}, {"a", "b", "c"}, {"d", "e"}, {""}, {"f"}}));
+  EXPECT_EQ(r.table.Columns(), 3u);
+  EXPECT_EQ(r.table.Cell(1, 3), "");
+  EXPECT_EQ(r.table.Cell(2, 3), "c");
+  EXPECT_EQ(r.table.Cell(9, 1), "");
+}
+
+TEST(TableReader, RefusesWhatIsNoTableWithItsPosition) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* message;
+    std::size_t line, offset;
+  } cases[] = {
+      {"empty", "", "表が空です", 0, 0},
+      {"only blanks", " \r\n,\r\n\r\n", "表が空です", 0, 0},
+      {"binary", std::string("a,b\nc,\0d", 8), "表ではありません (2 行目に NUL があります)", 2, 6},
+      {"UTF-16", "\xFF\xFE" "a\0", "UTF-16 の表は読めません。UTF-8 か Shift-JIS で保存してください", 0, 0},
+      {"unclosed quote", "a,b\nc,\"d\ne\n", "引用符 (\") が閉じていません (2 行目から)", 2, 4},
+  };
+  for (const Case& c : cases) {
+    data::TableReadResult r = ReadTable(c.bytes);
+    EXPECT_FALSE(r.ok) << c.what;
+    EXPECT_EQ(r.message, c.message) << c.what;
+    EXPECT_EQ(r.line, c.line) << c.what;
+    EXPECT_EQ(r.offset, c.offset) << c.what;
+  }
+}
+
+TEST(TableReader, RefusesAHugeFileWithoutReadingIt) {
+  const std::string huge(data::MaxTableBytes + 1, 'a');
+  data::TableReadResult r = ReadTable(huge);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "表が大きすぎます (16 MB)。読める表は 16 MB までです");
+}
