@@ -126,7 +126,7 @@ std::string RowOutcomeText(const JoinRow& row, const std::vector<std::string>& n
       return row.marker ? rule + " (欠測の記号: 値なし)" : rule;
     }
     case RowOutcome::Unmatched:
-      return NameKey(row.key).empty() ? "名前がありません" : "地図にない名前です";
+      return NameKey(row.key).empty() ? "名前の列が空です" : "地図にない名前です";
     case RowOutcome::Ambiguous: {
       std::string text = "区域が一つに決まりません:";
       for (int a : row.candidates) text += " " + name(a);

@@ -1,7 +1,11 @@
 #include "data/table_reader.h"
 
-#include <algorithm>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/regular_file.h"
 #include "platform/text_codec.h"
 
 namespace data {
@@ -173,6 +177,27 @@ TableReadResult ReadTable(std::string_view input, TableEncoding encoding) {
   if (t.rows.empty()) return Failure("表が空です", {}, 0);
   result.ok = true;
   return result;
+}
+
+TableReadResult ReadTableFile(const std::string& nativePath) {
+  const int fd = platform::OpenRegularFile(nativePath);
+  if (fd < 0) return Failure("ファイルを開けません", {}, 0);
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() <= MaxTableBytes) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return Failure("ファイルを読めません", {}, 0);
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (bytes.size() > MaxTableBytes)
+    return Failure("表が大きすぎます。読める表は " + std::to_string(MaxTableBytes / (1024 * 1024)) + " MB までです", {}, 0);
+  return ReadTable(bytes);
 }
 
 }  // namespace data

@@ -36,5 +36,8 @@ struct TableReadResult {
 // separates the cells when the text holds one outside quotes, else the comma. Fails on an empty
 // table, a NUL byte (binary data), a UTF-16 text, an unclosed quote, or more than MaxTableBytes.
 TableReadResult ReadTable(std::string_view bytes, TableEncoding encoding = TableEncoding::Detect);
+// The same from a file (a native path); at most MaxTableBytes + 1 bytes of it are read, so a
+// huge file is refused without being loaded.
+TableReadResult ReadTableFile(const std::string& nativePath);
 
 }  // namespace data

@@ -108,7 +108,7 @@ TEST(TableJoin, RowsThatFindAnAreaButCannotLandAreReported) {
       {RowOutcome::NotANumber, "値が数ではありません: 多い"},
       {RowOutcome::NoValueCell, "値の列がありません"},
       {RowOutcome::TooLong, "値が 11 バイトに収まりません: 123456789012"},
-      {RowOutcome::Unmatched, "名前がありません"},  // the blank row before it is skipped
+      {RowOutcome::Unmatched, "名前の列が空です"},  // the blank row before it is skipped
   };
   ASSERT_EQ(r.rows.size(), std::size(want));
   for (std::size_t i = 0; i < r.rows.size(); ++i) {
