@@ -148,9 +148,8 @@ bool ApplyJoin(DataContext& ctx, const JoinResult& result, const std::string& sj
   core::Workspace& ws = ctx.ws;
   if (!result.ok || !ConfirmDiscard(ctx)) return false;
   ClearData(ctx);
-  bool stored = false;
   ws.DataTitle = TableTitle(sjisTitle);
-  stored = !ws.DataTitle.empty();
+  bool stored = !ws.DataTitle.empty();
   const int n = std::min<int>(ws.AreaCount, static_cast<int>(result.values.size()) - 1);
   for (int i = 1; i <= n; ++i) {
     ws.ValueText[i] = TypedValue(result.values[i]);

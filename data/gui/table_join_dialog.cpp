@@ -33,6 +33,8 @@ TTableJoinDialog::TTableJoinDialog(const core::Workspace& ws, QWidget* parent)
                                            QString::fromUtf8("照合")});
   ui_->Results->horizontalHeader()->setStretchLastSection(true);
   ui_->Results->verticalHeader()->hide();
+  for (QTableWidget* table : {ui_->Preview, ui_->Results})
+    table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   for (QSpinBox* box : {ui_->KeyColumn, ui_->ValueColumn, ui_->HeaderRows}) {
     connect(box, qOverload<int>(&QSpinBox::valueChanged), this, [this] { Recompute(); });
   }
