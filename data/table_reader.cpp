@@ -40,6 +40,47 @@ std::size_t LineAt(std::string_view s, std::size_t offset) {
   return 1 + static_cast<std::size_t>(std::count(s.begin(), s.begin() + std::min(offset, s.size()), '\n'));
 }
 
+void AppendUtf8(char32_t c, std::string* out) {
+  if (c < 0x80) {
+    out->push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out->push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+}
+
+// UTF-16 (as spreadsheets save "Unicode text") to UTF-8; a problem text, or "" when whole.
+// *out holds what was decoded before a problem, for its line.
+std::string Utf16ToUtf8(std::string_view s, bool bigEndian, std::string* out) {
+  if (s.size() % 2 != 0) return "UTF-16 の表が途中で切れています";
+  out->reserve(s.size() * 3 / 2);
+  auto unit = [&](std::size_t i) -> char32_t {
+    const unsigned char a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+    return bigEndian ? (a << 8) | b : (b << 8) | a;
+  };
+  for (std::size_t i = 0; i < s.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c == 0) return "表ではありません (" + std::to_string(LineAt(*out, out->size())) + " 行目に NUL があります)";
+    if (c >= 0xD800 && c <= 0xDBFF && i + 2 < s.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+      i += 2;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      return "UTF-16 の表に壊れた文字があります";
+    }
+    AppendUtf8(c, out);
+  }
+  return std::string();
+}
+
 // Offset of the start of 1-based line `line` in s.
 std::size_t LineStart(std::string_view s, std::size_t line) {
   std::size_t pos = 0;
@@ -61,9 +102,13 @@ TableReadResult Failure(std::string message, std::string_view input, std::size_t
 
 bool HasTabOutsideQuotes(const std::string& s) {
   bool quoted = false, cellStart = true;
-  for (char c : s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     if (quoted) {
-      if (c == '"') quoted = false;  // a doubled quote reopens at once: no effect on the search
+      if (c == '"') {
+        if (i + 1 < s.size() && s[i + 1] == '"') ++i;  // a doubled quote stays inside
+        else quoted = false;
+      }
       continue;
     }
     if (c == '\t') return true;
@@ -93,15 +138,23 @@ TableReadResult ReadTable(std::string_view input, TableEncoding encoding) {
                    {}, 0);
   std::string_view body = input;
   bool utf8 = false;
+  std::string decoded;  // a UTF-16 text as UTF-8
   if (encoding == TableEncoding::Detect) {
-    if (body.size() >= 2 && ((body[0] == '\xFF' && body[1] == '\xFE') || (body[0] == '\xFE' && body[1] == '\xFF')))
-      return Failure("UTF-16 の表は読めません。UTF-8 か Shift-JIS で保存してください", {}, 0);
-    if (body.substr(0, 3) == "\xEF\xBB\xBF") {
+    if (body.size() >= 2 && ((body[0] == '\xFF' && body[1] == '\xFE') || (body[0] == '\xFE' && body[1] == '\xFF'))) {
+      std::string problem = Utf16ToUtf8(body.substr(2), body[0] == '\xFE', &decoded);
+      if (!problem.empty()) {
+        TableReadResult bad = Failure(problem, {}, 0);
+        bad.line = LineAt(decoded, decoded.size());
+        return bad;
+      }
+      body = decoded;
+      utf8 = true;
+    } else if (body.substr(0, 3) == "\xEF\xBB\xBF") {
       body.remove_prefix(3);
       utf8 = true;
     }
   }
-  if (std::size_t nul = body.find('\0'); nul != std::string_view::npos) {
+  if (std::size_t nul = decoded.empty() ? body.find('\0') : std::string_view::npos; nul != std::string_view::npos) {
     const std::size_t at = nul + (body.data() - input.data());
     return Failure("表ではありません (" + std::to_string(LineAt(input, at)) + " 行目に NUL があります)", input, at);
   }
@@ -160,8 +213,10 @@ TableReadResult ReadTable(std::string_view input, TableEncoding encoding) {
     cellStart = false;
   }
   if (quoted) {
-    // Conversion keeps the line breaks: the line of the quote is found in the input.
-    const std::size_t at = LineStart(body, quoteLine) + static_cast<std::size_t>(body.data() - input.data());
+    // Conversion keeps the line breaks: the line of the quote is found in the input (in the
+    // decoded text of a UTF-16 input, whose offsets are not reported).
+    const std::size_t at =
+        decoded.empty() ? LineStart(body, quoteLine) + static_cast<std::size_t>(body.data() - input.data()) : 0;
     return Failure("引用符 (\") が閉じていません (" + std::to_string(quoteLine) + " 行目から)", input, at);
   }
   if (!cellStart || !cell.empty() || !row.empty()) {

@@ -1,6 +1,6 @@
 #pragma once
 // Tables from spreadsheets and statistics portals: CSV or TSV bytes in Shift-JIS or UTF-8 (with
-// or without a byte-order mark), read into rows of Shift-JIS cells. Quoted cells may hold the
+// or without a byte-order mark) or UTF-16 with its mark, read into rows of Shift-JIS cells. Quoted cells may hold the
 // separator, doubled quotes and line breaks.
 #include <cstddef>
 #include <string>
@@ -32,9 +32,11 @@ struct TableReadResult {
 };
 
 // Reads a table. Clipboard text is already Shift-JIS (TableEncoding::Sjis); files are detected:
-// a UTF-8 mark or valid UTF-8 holding non-ASCII text is UTF-8, anything else Shift-JIS. TAB
-// separates the cells when the text holds one outside quotes, else the comma. Fails on an empty
-// table, a NUL byte (binary data), a UTF-16 text, an unclosed quote, or more than MaxTableBytes.
+// a UTF-16 mark gives UTF-16, a UTF-8 mark or valid UTF-8 holding non-ASCII text UTF-8,
+// anything else Shift-JIS. TAB separates the cells when the text holds one outside quotes, else
+// the comma. Fails on an empty table, a NUL character (binary data), a broken UTF-16 text, an
+// unclosed quote, or more than MaxTableBytes. The offset of a fault counts bytes of the input
+// (0 for a UTF-16 input).
 TableReadResult ReadTable(std::string_view bytes, TableEncoding encoding = TableEncoding::Detect);
 // The same from a file (a native path); at most MaxTableBytes + 1 bytes of it are read, so a
 // huge file is refused without being loaded.

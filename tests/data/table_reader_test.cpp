@@ -21,9 +21,24 @@ Rows U(const std::vector<std::vector<const char*>>& utf8) {
   return rows;
 }
 
+// The text with its byte-order mark; the census names need no surrogates.
+std::string Utf16(const std::string& utf8, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (std::size_t i = 0; i < utf8.size();) {
+    unsigned char c = static_cast<unsigned char>(utf8[i]);
+    char32_t u = c;
+    if (c >= 0xE0) u = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F), i += 3;
+    else if (c >= 0xC0) u = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F), i += 2;
+    else ++i;
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+  }
+  return out;
+}
+
 }  // namespace
 
-TEST(TableReader, ReadsBothEncodingsWithOrWithoutMarkIntoShiftJisCells) {
+TEST(TableReader, ReadsEveryEncodingWithOrWithoutMarkIntoShiftJisCells) {
   const std::string utf8 = "都道府県,人口\r\n東京都,\"14,047,594\"\r\n";
   const Rows want = U({{"都道府県", "人口"}, {"東京都", "14,047,594"}});
   struct Case {
@@ -34,6 +49,8 @@ TEST(TableReader, ReadsBothEncodingsWithOrWithoutMarkIntoShiftJisCells) {
       {"UTF-8", utf8, true},
       {"UTF-8 with mark", "\xEF\xBB\xBF" + utf8, true},
       {"Shift-JIS", Utf8ToSjis(utf8), false},
+      {"UTF-16LE", Utf16(utf8, false), true},
+      {"UTF-16BE", Utf16(utf8, true), true},
   };
   for (const Case& c : cases) {
     data::TableReadResult r = ReadTable(c.bytes);
@@ -61,6 +78,7 @@ TEST(TableReader, TabSeparatesWhenTheTextHoldsOne) {
   EXPECT_EQ(r.table.rows, (Rows{{"name", "value"}, {"A", "1,234,567"}}));
   // A TAB inside quotes does not make a CSV a TSV.
   EXPECT_EQ(ReadTable("\"a\tb\",c\n").table.separator, ',');
+  EXPECT_EQ(ReadTable("\"say \"\"hi\"\"\tthere\",c\n").table.separator, ',');
 }
 
 TEST(TableReader, LineEndsAndRowsOfUnequalLength) {
@@ -84,7 +102,9 @@ TEST(TableReader, RefusesWhatIsNoTableWithItsPosition) {
       {"empty", "", "表が空です", 0, 0},
       {"only blanks", " \r\n,\r\n\r\n", "表が空です", 0, 0},
       {"binary", std::string("a,b\nc,\0d", 8), "表ではありません (2 行目に NUL があります)", 2, 6},
-      {"UTF-16", "\xFF\xFE" "a\0", "UTF-16 の表は読めません。UTF-8 か Shift-JIS で保存してください", 0, 0},
+      {"UTF-16 with NUL", std::string("\xFF\xFE" "a\0\n\0\0\0", 8), "表ではありません (2 行目に NUL があります)", 2, 0},
+      {"UTF-16 cut", "\xFF\xFE" "a", "UTF-16 の表が途中で切れています", 1, 0},
+      {"UTF-16 lone surrogate", std::string("\xFF\xFE" "\x00\xD8" "a\0", 6), "UTF-16 の表に壊れた文字があります", 1, 0},
       {"unclosed quote", "a,b\nc,\"d\ne\n", "引用符 (\") が閉じていません (2 行目から)", 2, 4},
   };
   for (const Case& c : cases) {
