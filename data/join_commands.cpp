@@ -28,6 +28,13 @@ void Join(DataContext& ctx, JoinDialogs& dialogs, const Table& table, bool fromC
   if (ApplyJoin(ctx, result, choice->title) && ctx.activateNextChild) ctx.activateNextChild();
 }
 
+// Without areas there is nothing to join to: said before the user picks a table.
+bool HasAreas(DataContext& ctx) {
+  if (ctx.ws.AreaCount >= 1) return true;
+  Warn(ctx.host, "データの地図に区域がありません");
+  return false;
+}
+
 }  // namespace
 
 JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws) {
@@ -64,6 +71,7 @@ JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws) {
 }
 
 void JoinTableFile(DataContext& ctx, JoinDialogs& dialogs) {
+  if (!HasAreas(ctx)) return;
   std::optional<std::string> path = dialogs.ChooseTableFile();
   if (!path) return;
   TableReadResult read;
@@ -79,7 +87,7 @@ void JoinTableFile(DataContext& ctx, JoinDialogs& dialogs) {
 }
 
 void PasteJoin(DataContext& ctx, JoinDialogs& dialogs, const TextClipboard& clipboard) {
-  if (!clipboard.HasText()) return;
+  if (!clipboard.HasText() || !HasAreas(ctx)) return;
   TableReadResult read = ReadTable(clipboard.Text(), TableEncoding::Sjis);
   if (!read.ok) {
     Warn(ctx.host, "クリップボードの表を読めません: " + read.message);

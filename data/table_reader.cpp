@@ -138,9 +138,11 @@ TableReadResult ReadTable(std::string_view input, TableEncoding encoding) {
                    {}, 0);
   std::string_view body = input;
   bool utf8 = false;
+  const bool utf16 = encoding == TableEncoding::Detect && body.size() >= 2 &&
+                     ((body[0] == '\xFF' && body[1] == '\xFE') || (body[0] == '\xFE' && body[1] == '\xFF'));
   std::string decoded;  // a UTF-16 text as UTF-8
   if (encoding == TableEncoding::Detect) {
-    if (body.size() >= 2 && ((body[0] == '\xFF' && body[1] == '\xFE') || (body[0] == '\xFE' && body[1] == '\xFF'))) {
+    if (utf16) {
       std::string problem = Utf16ToUtf8(body.substr(2), body[0] == '\xFE', &decoded);
       if (!problem.empty()) {
         TableReadResult bad = Failure(problem, {}, 0);
@@ -154,7 +156,8 @@ TableReadResult ReadTable(std::string_view input, TableEncoding encoding) {
       utf8 = true;
     }
   }
-  if (std::size_t nul = decoded.empty() ? body.find('\0') : std::string_view::npos; nul != std::string_view::npos) {
+  // (A UTF-16 text had its NUL characters refused while it was decoded.)
+  if (std::size_t nul = utf16 ? std::string_view::npos : body.find('\0'); nul != std::string_view::npos) {
     const std::size_t at = nul + (body.data() - input.data());
     return Failure("表ではありません (" + std::to_string(LineAt(input, at)) + " 行目に NUL があります)", input, at);
   }
@@ -216,7 +219,7 @@ TableReadResult ReadTable(std::string_view input, TableEncoding encoding) {
     // Conversion keeps the line breaks: the line of the quote is found in the input (in the
     // decoded text of a UTF-16 input, whose offsets are not reported).
     const std::size_t at =
-        decoded.empty() ? LineStart(body, quoteLine) + static_cast<std::size_t>(body.data() - input.data()) : 0;
+        utf16 ? 0 : LineStart(body, quoteLine) + static_cast<std::size_t>(body.data() - input.data());
     return Failure("引用符 (\") が閉じていません (" + std::to_string(quoteLine) + " 行目から)", input, at);
   }
   if (!cellStart || !cell.empty() || !row.empty()) {

@@ -97,4 +97,9 @@ TEST(JoinCommands, TablesThatCannotBeReadAreReportedAndChangeNothing) {
   dialogs.file = f.dir.Path() + "missing.csv";
   data::JoinTableFile(ctx, dialogs);
   EXPECT_EQ(platform::SjisToUtf8(f.host.boxes.back().text), "表を読めません: ファイルを開けません");
+  // A map without areas is said before any table is asked for.
+  f.ws.AreaCount = 0;
+  dialogs.file.reset();
+  data::JoinTableFile(ctx, dialogs);
+  EXPECT_EQ(platform::SjisToUtf8(f.host.boxes.back().text), "データの地図に区域がありません");
 }
