@@ -58,6 +58,7 @@ void TTableJoinDialog::Fill(const Table& table, const JoinOptions& offered, bool
   ui_->HeaderRows->setValue(std::max(0, offered.headerRows));
   const bool codes = AreaMatcher(ws_.AreaName, ws_.AreaCount).TakesCodes();
   ui_->ByCode->setEnabled(codes);
+  ui_->ByCode->setToolTip(codes ? QString() : QString::fromUtf8("47 都道府県がコード順に並ぶ地図でだけ使えます"));
   (offered.keyKind == KeyKind::Code && codes ? ui_->ByCode : ui_->ByName)->setChecked(true);
   ui_->TitleEdit->clear();
   filling_ = false;
@@ -126,18 +127,22 @@ void TTableJoinDialog::FillResults() {
   QTableWidget* list = ui_->Results;
   list->setRowCount(0);
   if (!result_.ok) return;
-  std::vector<bool> given(ws_.AreaCount + 1, false);
-  int line = 0;
   list->setRowCount(static_cast<int>(result_.rows.size()) + result_.areasWithoutRow);
-  for (const JoinRow& row : result_.rows) {
+  int line = 0;
+  auto add = [&](const JoinRow& row) {
     const bool landed = row.outcome == RowOutcome::Matched;
-    if (landed) given[row.area] = true;
     list->setItem(line, 0, Item(QString::number(row.row), !landed));
     list->setItem(line, 1, Item(ToUnicode(row.label), !landed));
     list->setItem(line, 2, Item(row.area ? ToUnicode(ws_.AreaName[row.area]) : QString(), !landed));
     list->setItem(line, 3, Item(landed ? ToUnicode(row.value) : ToUnicode(row.cell), !landed));
     list->setItem(line, 4, Item(QString::fromUtf8(RowOutcomeText(row, ws_.AreaName).c_str()), !landed));
     ++line;
+  };
+  // What needs the user's eye first: rows that do not land, then areas the table leaves empty.
+  std::vector<bool> given(ws_.AreaCount + 1, false);
+  for (const JoinRow& row : result_.rows) {
+    if (row.outcome == RowOutcome::Matched) given[row.area] = true;
+    else add(row);
   }
   for (int i = 1; i <= ws_.AreaCount; ++i) {
     if (given[i]) continue;
@@ -145,6 +150,9 @@ void TTableJoinDialog::FillResults() {
     list->setItem(line, 2, Item(ToUnicode(ws_.AreaName[i])));
     list->setItem(line, 4, Item(QString::fromUtf8("表に行がありません (値なし)")));
     ++line;
+  }
+  for (const JoinRow& row : result_.rows) {
+    if (row.outcome == RowOutcome::Matched) add(row);
   }
   list->resizeColumnsToContents();
 }

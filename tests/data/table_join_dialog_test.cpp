@@ -36,9 +36,13 @@ TEST(TableJoinDialog, ShowsTheJoinOfTheOfficialTableAndFollowsTheChoices) {
                                                  "0、値を入れられない行 0、表にない区域 0"));
   EXPECT_EQ(f.Preview->rowCount(), 20);
   EXPECT_EQ(f.Preview->item(3, 1)->text(), QString::fromUtf8("北　海　道"));
+  // The rows that do not land come first, then the matched ones.
   ASSERT_EQ(f.Results->rowCount(), 50);
-  EXPECT_EQ(f.Results->item(1, 2)->text(), QString::fromUtf8("北海道"));
-  EXPECT_EQ(f.Results->item(1, 4)->text(), QString::fromUtf8("名前が一致"));
+  EXPECT_EQ(f.Results->item(0, 1)->text(), QString::fromUtf8("全国"));
+  EXPECT_EQ(f.Results->item(0, 4)->text(), QString::fromUtf8("地図にない名前です"));
+  EXPECT_EQ(f.Results->item(2, 0)->text(), QStringLiteral("52"));
+  EXPECT_EQ(f.Results->item(3, 2)->text(), QString::fromUtf8("北海道"));
+  EXPECT_EQ(f.Results->item(3, 4)->text(), QString::fromUtf8("名前が一致"));
   EXPECT_TRUE(f.OKBtn->isEnabled());
 
   // Another value column brings its own header as title, and its markers.
@@ -54,10 +58,15 @@ TEST(TableJoinDialog, ShowsTheJoinOfTheOfficialTableAndFollowsTheChoices) {
   f.ByCode->setChecked(true);
   f.KeyColumn->setValue(1);
   EXPECT_EQ(dialog.Result().matched, 47);
-  EXPECT_EQ(f.Results->item(1, 4)->text(), QString::fromUtf8("都道府県コード"));
+  EXPECT_EQ(f.Results->item(3, 4)->text(), QString::fromUtf8("都道府県コード"));
   data::JoinChoice choice = dialog.Choice();
   EXPECT_EQ(choice.options.keyKind, data::KeyKind::Code);
   EXPECT_EQ(choice.options.valueColumn, 3);
+  // With 北海道's row taken as a header, the area is listed as left empty, after the misses.
+  f.HeaderRows->setValue(4);
+  EXPECT_TRUE(f.Summary->text().endsWith(QString::fromUtf8("表にない区域 1")));
+  EXPECT_EQ(f.Results->item(2, 0)->text(), QStringLiteral("-"));
+  EXPECT_EQ(f.Results->item(2, 2)->text(), QString::fromUtf8("北海道"));
   // The same column twice cannot be joined: OK is off and the reason is shown.
   f.ValueColumn->setValue(1);
   EXPECT_FALSE(f.OKBtn->isEnabled());
