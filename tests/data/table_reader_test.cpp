@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/table_reader.h"
+#include "data_test_support.h"
 #include "platform/text_codec.h"
 
 using data::ReadTable;
@@ -116,9 +117,21 @@ TEST(TableReader, RefusesWhatIsNoTableWithItsPosition) {
   }
 }
 
-TEST(TableReader, RefusesAHugeFileWithoutReadingIt) {
+TEST(TableReader, RefusesAHugeTableWithoutReadingItAll) {
   const std::string huge(data::MaxTableBytes + 1, 'a');
   data::TableReadResult r = ReadTable(huge);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "表が大きすぎます (16 MB)。読める表は 16 MB までです");
+  // A 100 MB file (sparse: no disk needed) is refused after its first 16 MB.
+  datatest::ScratchDir dir;
+  const std::string path = dir.Path() + "huge.csv";
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.seekp(100 * 1024 * 1024);
+    out << '\n';
+  }
+  r = data::ReadTableFile(path);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "表が大きすぎます。読める表は 16 MB までです");
+  EXPECT_EQ(data::ReadTableFile(dir.Path()).message, "ファイルを開けません");  // a folder
 }
