@@ -58,9 +58,7 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
     if (row.outcome == RowOutcome::Matched) continue;
     err << "表の " << row.row << " 行目「" << Shown(row.label) << "」: " << RowOutcomeText(row, ws->AreaName) << '\n';
   }
-  err << "値の入った区域 " << result.matched - result.markers << " / " << ws->AreaCount << "、欠測の記号 "
-      << result.markers << "、照合できない行 " << result.unmatched << "、区域が決まらない行 " << result.ambiguous
-      << "、値を入れられない行 " << result.otherProblems << "、表にない区域 " << result.areasWithoutRow << '\n';
+  err << JoinSummaryText(result, ws->AreaCount) << '\n';
   if (req.strict && result.Problems() > 0) {
     err << kPrefix << "--strict: 入らない行があるので書き出しません\n";
     return 1;

@@ -144,6 +144,13 @@ std::string RowOutcomeText(const JoinRow& row, const std::vector<std::string>& n
   return std::string();
 }
 
+std::string JoinSummaryText(const JoinResult& r, int areaCount) {
+  return "値の入る区域 " + std::to_string(r.matched - r.markers) + " / " + std::to_string(areaCount) + "、欠測の記号 " +
+         std::to_string(r.markers) + "、照合できない行 " + std::to_string(r.unmatched) + "、区域が決まらない行 " +
+         std::to_string(r.ambiguous) + "、値を入れられない行 " + std::to_string(r.otherProblems) + "、表にない区域 " +
+         std::to_string(r.areasWithoutRow);
+}
+
 bool ApplyJoin(DataContext& ctx, const JoinResult& result, const std::string& sjisTitle) {
   core::Workspace& ws = ctx.ws;
   if (!result.ok || !ConfirmDiscard(ctx)) return false;

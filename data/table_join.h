@@ -68,6 +68,10 @@ JoinResult JoinTable(const Table& table, const std::vector<std::string>& names, 
 // or the reason it does not land, naming the areas of an ambiguous name.
 std::string RowOutcomeText(const JoinRow& row, const std::vector<std::string>& names);
 
+// One line of counts (UTF-8): the areas that get a value, the markers and the rows that do not
+// land, for the dialog and the command line.
+std::string JoinSummaryText(const JoinResult& result, int areaCount);
+
 // Replaces the title and the values with the join's, as new data on the same map: asks
 // ConfirmDiscard first (false when the user declines: nothing changed), empties the table as
 // ClearData does, then stores title and values as typed ones are stored (DataModified set when

@@ -86,12 +86,7 @@ void TTableJoinDialog::Recompute() {
     ui_->Summary->setText(QString::fromUtf8(result_.message.c_str()));
   } else {
     ui_->Summary->setStyleSheet(QString());
-    const std::string text = "値の入る区域 " + std::to_string(result_.matched - result_.markers) + " / " +
-                             std::to_string(ws_.AreaCount) + "、欠測の記号 " + std::to_string(result_.markers) +
-                             "、照合できない行 " + std::to_string(result_.unmatched) + "、区域が決まらない行 " +
-                             std::to_string(result_.ambiguous) + "、値を入れられない行 " +
-                             std::to_string(result_.otherProblems) + "、表にない区域 " +
-                             std::to_string(result_.areasWithoutRow);
+    const std::string text = JoinSummaryText(result_, ws_.AreaCount);
     ui_->Summary->setText(QString::fromUtf8(text.c_str()));
   }
   FillPreview();

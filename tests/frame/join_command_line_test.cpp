@@ -46,7 +46,7 @@ TEST(JoinCommandLine, WritesTheSampleDataFromTheOfficialTableAndListsWhatDidNotM
             "表の 3 行目「全国」: 地図にない名前です\n"
             "表の 51 行目「注）人口は令和２年10月１日現在。」: 名前の列が空です\n"
             "表の 52 行目「資料：総務省統計局「国勢調査」」: 名前の列が空です\n"
-            "値の入った区域 47 / 47、欠測の記号 0、照合できない行 3、区域が決まらない行 0、値を入れられない行 0、表にない区域 0\n");
+            "値の入る区域 47 / 47、欠測の記号 0、照合できない行 3、区域が決まらない行 0、値を入れられない行 0、表にない区域 0\n");
 
   // By code, with the header cell as title and the markers left empty.
   r = Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "codes.DAT", "--code-column", "1", "--value-column",
