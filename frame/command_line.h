@@ -1,17 +1,18 @@
 #pragma once
 // The command line of TIRUMA2: one option table for the window and the headless modes
-// (--render, --stats, --legend-text), from which the parsing, the checks and --help come.
+// (--render, --stats, --join, --legend-text), from which the parsing, the checks and --help come.
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "data/join_command.h"
 #include "map/render_command.h"
 #include "map/stats_command.h"
 #include "platform/command_options.h"
 
 namespace frame {
 
-enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2, LegendTextMode = 3 };
+enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2, JoinMode = 3, LegendTextMode = 4 };
 
 // What the options of the command line ask for.
 struct CommandLine {
@@ -19,6 +20,8 @@ struct CommandLine {
   bool version = false;
   map::RenderRequest render;
   map::StatsRequest stats;
+  data::JoinRequest join;
+  int keyColumnsGiven = 0;  // --name-column and --code-column exclude each other
 };
 
 const platform::OptionTable<CommandLine>& ProgramOptions();

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/idt_file.h"
+#include "core/image_file.h"
 #include "core/messages.h"
 #include "core/printable_text.h"
 #include "core/start_up.h"
@@ -19,12 +20,13 @@
 #include "map/drawing_resources.h"
 #include "map/headless_view.h"
 #include "map/legend_text.h"
-#include "map/metafile_export.h"
 #include "map/map_transform.h"
+#include "map/metafile_export.h"
 #include "map/render_pipeline.h"
 #include "platform/file_io.h"
 #include "platform/fonts.h"
 #include "platform/headless_app.h"
+#include "platform/null_device.h"
 #include "platform/painter_device.h"
 #include "platform/paths.h"
 #include "platform/printing_host.h"
@@ -39,24 +41,24 @@ namespace {
 constexpr std::int32_t MaxSide = 32767;
 constexpr std::int64_t MaxPixels = std::int64_t(1) << 28;  // a 1 GiB image
 
-enum class Format { None, Png, Pdf, Svg, Wmf };
+enum class Format { None, Png, Pdf, Svg, Wmf, Trx };
 
-// The kind of picture by the output name's last extension ("map.2020.png" is a PNG).
+// The last extension of a path's file name, upper-cased ("map.2020.png" gives ".PNG").
+std::string LastExtension(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::string();
+  return core::AsciiUpper(path.substr(dot));
+}
+
+// The kind of output by the output name's last extension.
 Format OutputFormat(const std::string& path) {
-  const std::string name = core::SplitPath(path).name + core::SplitPath(path).extension;
-  const std::size_t dot = name.rfind('.');
-  const std::string ext = dot == std::string::npos ? std::string() : core::AsciiUpper(name.substr(dot));
+  const std::string ext = LastExtension(path);
   return ext == ".PNG"   ? Format::Png
          : ext == ".PDF" ? Format::Pdf
          : ext == ".SVG" ? Format::Svg
          : ext == ".WMF" ? Format::Wmf
+         : ext == ".TRX" ? Format::Trx
                          : Format::None;
-}
-
-bool IsMapFileName(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  return dot != std::string::npos && path.find('/', dot) == std::string::npos &&
-         core::AsciiUpper(path.substr(dot)) == ".IDT";
 }
 
 void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
@@ -123,21 +125,64 @@ std::string SizeProblem(const core::Workspace& ws, Extent extent, Format format)
   return std::string();
 }
 
+// Reads a map image as the load command does; a failure prints message 4 and why.
+bool OpenImageFile(core::Workspace& ws, platform::Host& host, const std::string& path, const std::string& prefix,
+                   std::ostream& err) {
+  const core::ImageReadResult read = core::ReadImageFile(ws, platform::AbsolutePath(path));
+  if (read.ok()) return true;
+  core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
+  err << prefix << core::PrintableText(read.detail) << '\n';
+  return false;
+}
+
+// The map image of the shown map, with its texts in the form a drawing leaves them (the
+// class limits tidied), as the save command would write it after the window showed the map.
+int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResources& res, const std::string& path,
+                  std::ostream& err) {
+  platform::NullDevice dev;
+  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  if (!core::ImageFileBytes(ws)) {
+    core::ShowUnstorableName(host, core::ImageFileMapName(ws));
+    return 1;
+  }
+  if (!core::WriteImageFile(ws, path)) {
+    err << "tiruma2 --render: " << core::PrintableText(path) << " に書き込めませんでした\n";
+    return 1;
+  }
+  return 0;
+}
+
+// The kinds of input and what they allow: false with the message for a wrong request.
+bool RequestFitsInput(const RenderRequest& req, const std::string& prefix, std::ostream& err) {
+  if (LastExtension(req.input) == ".IDT" && req.kind && *req.kind != DataMapKind::Blank) {
+    err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
+    return false;
+  }
+  // A map image holds its kind and classes itself.
+  if (LastExtension(req.input) == ".TRX" && (req.kind || req.classes != 0)) {
+    err << prefix << "--kind と --classes は地図イメージファイル (.trx) には使えません\n";
+    return false;
+  }
+  return true;
+}
+
 // The map of the request in a fresh workspace: the settings file read, the input shown as
-// its command shows it and the background picture loaded. False with the message printed.
-bool ShowRequestedMap(const RenderRequest& req, std::ostream& err, core::Workspace& ws, DrawingResources& res) {
-  const bool mapFileGiven = IsMapFileName(req.input);
+// its command shows it, the drawing resources made and the background picture loaded. False
+// with the message printed.
+bool ShowRequestedMap(const RenderRequest& req, const std::string& prefix, std::ostream& err, core::Workspace& ws,
+                      DrawingResources& res) {
   // A white page with black lines, whatever the desktop's colours.
   core::StartUp(ws, core::StartUpInputFor({req.program}));
 
   // The commands of the menus, their messages printed and their dialogs accepted.
   platform::PrintingHost host(err);
   HeadlessView view;
+  const std::string ext = LastExtension(req.input);
   const bool shown =
-      mapFileGiven
-          ? ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
-          : OpenDataFile(ws, host, req.input) &&
-                ShowDataMap(ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
+      ext == ".TRX"   ? OpenImageFile(ws, host, req.input, prefix, err)
+      : ext == ".IDT" ? ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
+                      : OpenDataFile(ws, host, req.input) &&
+                            ShowDataMap(ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
   if (!shown) return false;
   CreateDrawingResources(res, ws);
   if (!req.background.empty() && !ReadMetafile(ws, res, req.background)) {
@@ -145,13 +190,6 @@ bool ShowRequestedMap(const RenderRequest& req, std::ostream& err, core::Workspa
     return false;
   }
   return true;
-}
-
-// A map file draws only as a blank map: false with the message for any other kind.
-bool KindFitsInput(const RenderRequest& req, const std::string& prefix, std::ostream& err) {
-  if (!IsMapFileName(req.input) || !req.kind || *req.kind == DataMapKind::Blank) return true;
-  err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
-  return false;
 }
 
 // The flags of the request's picture.
@@ -177,10 +215,10 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --render: ";
   const Format format = OutputFormat(req.output);
   if (format == Format::None) {
-    err << prefix << "出力の拡張子は .png, .pdf, .svg, .wmf のどれかです: " << core::PrintableText(req.output) << '\n';
+    err << prefix << "出力の拡張子は .png, .pdf, .svg, .wmf, .trx のどれかです: " << core::PrintableText(req.output) << '\n';
     return 2;
   }
-  if (!KindFitsInput(req, prefix, err)) return 2;
+  if (!RequestFitsInput(req, prefix, err)) return 2;
   for (const std::string* in : {&req.input, &req.background}) {
     if (!in->empty() && platform::SameFile(*in, req.output)) {
       err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
@@ -192,12 +230,16 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   platform::InstallFontSubstitutions();
   auto ws = std::make_unique<core::Workspace>();
   DrawingResources res;
-  if (!ShowRequestedMap(req, err, *ws, res)) return 1;
+  if (!ShowRequestedMap(req, prefix, err, *ws, res)) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;
   }
 
+  if (format == Format::Trx) {
+    platform::PrintingHost host(err);
+    return SaveImageFile(*ws, host, res, req.output, err);
+  }
   const Extent extent = MapExtent(*ws);
   if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {
     err << prefix << problem << '\n';
@@ -217,11 +259,12 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
 }
 
 int RunLegendTextCommand(const RenderRequest& req, std::ostream& out, std::ostream& err) {
-  if (!KindFitsInput(req, "tiruma2 --legend-text: ", err)) return 2;
+  const std::string prefix = "tiruma2 --legend-text: ";
+  if (!RequestFitsInput(req, prefix, err)) return 2;
   std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
   auto ws = std::make_unique<core::Workspace>();
   DrawingResources res;
-  if (!ShowRequestedMap(req, err, *ws, res)) return 1;
+  if (!ShowRequestedMap(req, prefix, err, *ws, res)) return 1;
   out << platform::SjisToUtf8(LegendText(*ws));
   return out.good() ? 0 : 1;
 }

@@ -22,12 +22,13 @@ struct RenderRequest {
 };
 
 // The settings file of the program folder applies; the map is drawn at scale 1 on white, as
-// large as its extent, into a PNG, PDF, SVG or placeable WMF by the output's extension. Messages go to err.
+// large as its extent, into a PNG, PDF, SVG or placeable WMF (or saved as a .TRX) by the
+// output's extension. Messages go to err.
 // Returns 0 when written, 1 when the input cannot be drawn or the output cannot be written
 // (nothing is written then), 2 when the request itself is wrong.
 int RunRenderCommand(const RenderRequest& request, std::ostream& err);
 
-// tiruma2 --legend-text DATA: the title and legend text that the text copy puts on the
+// tiruma2 --legend-text IN (a data file or a .TRX): the title and legend text that the text copy puts on the
 // clipboard, of the map --render would draw, in UTF-8 with its CR LF. Exit codes as above.
 int RunLegendTextCommand(const RenderRequest& request, std::ostream& out, std::ostream& err);
 

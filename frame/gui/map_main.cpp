@@ -33,6 +33,7 @@
 #include "frame/gui/number_dialogs.h"
 #include "frame/gui/option_dialogs.h"
 #include "frame/gui/pattern_dialog.h"
+#include "frame/image_file_commands.h"
 #include "frame/resolve_fonts.h"
 #include "frame/start_file.h"
 #include "map/blank_map_command.h"
@@ -140,6 +141,10 @@ void TMapMain::BuildChildren() {
   drawWindow_ = new map::TDrawWindow(ws_, host_);
   drawWindow_->setObjectName("DrawWindow");
   drawWindow_->SetLayoutPending([this] { return timer1_.isActive(); });
+  // The pointer position shares the row indicator's place at the right end of the menu bar.
+  drawWindow_->SetPositionDisplay([this](const QString& text) { rowIndicator_->setText(text); });
+  drawWindow_->SetStripPlace([this] { return QRect(panel_->mapToGlobal(QPoint(0, 0)), panel_->size()); },
+                             metrics_.CharWidth);
   mapChild_ = mdi_->addSubWindow(drawWindow_, map::TDrawWindow::SubWindowFlags());
   mapChild_->setWindowTitle(U("地図"));
   dataChild_->show();
@@ -173,6 +178,8 @@ void TMapMain::BuildChildren() {
   Connect("CopyData", [d] { d->CopyDataClick(); });
   Connect("PasteData", [d] { d->PasteDataClick(); });
   Connect("FindArea", [d] { d->FindAreaClick(); });
+  Connect("JoinTable", [d] { d->JoinTableClick(); });
+  Connect("PasteJoin", [d] { d->PasteJoinClick(); });
   Connect("MePaintMap", [this] { statistics_->PaintMapClick(); });
   Connect("MeCircleMap", [this] { statistics_->CircleMapClick(); });
   Connect("WhiteSelMap", [this] { WhiteSelMapClick(); });
@@ -181,6 +188,8 @@ void TMapMain::BuildChildren() {
   Connect("ClearMap", [this] { drawWindow_->ClearMap(); });
   Connect("WhiteBaseMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::BaseMap); });
   Connect("WhiteDataMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::DataMap); });
+  Connect("TRXSave", [this] { TRXSaveClick(); });
+  Connect("TRXLoad", [this] { TRXLoadClick(); });
   exportDialogs_ = std::make_unique<map::DesktopExportDialogs>(
       ws_, this, [this](QDialog& d) { return RunDialog(d); }, [this] { return frameGeometry().topLeft(); },
       metrics_.CharWidth, metrics_.FontHeight, metrics_.CaptionHeight);
@@ -235,6 +244,7 @@ void TMapMain::MenuCheck() {
   if (ws_.DecorationMode != armed && drawWindow_) drawWindow_->UpdateCursor();
   SetEnabled("CopyData", s.CopyData);
   SetEnabled("PasteData", s.PasteData);
+  SetEnabled("PasteJoin", s.PasteData);
   SetEnabled("TRXSave", s.TRXSave);
   SetEnabled("WMetaSepCopy", s.TRXSave);
   for (const char* name : {"WMetaSave", "WMetaCopy", "BMapCopy", "PrintMap", "FullScreen", "RedrawMap"}) {
@@ -317,6 +327,11 @@ void TMapMain::OpenStartFile() {
     if (map::ReadMetafile(ws_, drawWindow_->Resources(), path)) return true;
     core::ShowMessage(host_, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
     return false;
+  };
+  readers.ReadMapImage = [this](const std::string& path) {
+    const MapImageRead read = ReadStartImage(ws_, host_, path);
+    if (read.kind != MapImageRead::Failed) drawWindow_->setWindowTitle(QString::fromStdString("地図 " + platform::FileNameOf(path)));
+    return read;
   };
   frame::OpenStartFile(ws_, host_, readers);
   dataWindow_->Grid().ResetView();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -67,10 +68,9 @@ TEST(DataWiring, CommandLineOpensByKind) {
 
   FrameFixture t("wire_start_trx", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_trx/MAP.trx"});
   t.main->OpenStartFile();
-  // Not a broken file: a kind that cannot be opened yet, said as such.
-  EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"ファイル：MAP.TRX は地図イメージファイル（.TRX）です。"
-                                                 "この種類のファイルはまだ開けません。基本地図で始めます。"}));
-  EXPECT_EQ(t.ws.AreaCount, 2);  // the base map's areas instead
+  // A map image that cannot be read: said so, and the base map's areas instead.
+  EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"ファイル：MAP.TRX の読み込みに失敗しました。"}));
+  EXPECT_EQ(t.ws.AreaCount, 2);
   // A metafile becomes the background picture beneath the base map; a missing one is said so.
   platform::WmfRecorder picture;
   picture.Rectangle(0, 0, 10, 10);
@@ -171,4 +171,22 @@ TEST(DataWiring, NewBaseMapKeptAtExitOnlyWhenTicked) {
     next.Init({{f.dir + "tiruma2"}, f.dir, f.dir});
     EXPECT_EQ(again.BaseMap, ticked ? "other.IDT" : "kanto.IDT") << ticked;
   }
+}
+
+TEST(DataWiring, PasteByNameFromTheMenuFillsTheGridAfterTheDialogsOk) {
+  FrameFixture f("wire_join");
+  frame::TMapMain& m = *f.main;
+  QApplication::clipboard()->clear();
+  m.MenuCheck();
+  EXPECT_FALSE(m.Item("PasteJoin")->isEnabled());
+  EXPECT_TRUE(m.Item("JoinTable")->isEnabled());
+  QApplication::clipboard()->setText(QString::fromUtf8("県\t人口\n神奈川\t9,237,337\n東京都\t14,047,594\n全国\t126,146,099\n"));
+  m.MenuCheck();
+  ASSERT_TRUE(m.Item("PasteJoin")->isEnabled());
+  AcceptNextModal();
+  m.Item("PasteJoin")->trigger();
+  EXPECT_EQ(f.ws.ValueText[1], "14047594");
+  EXPECT_EQ(f.ws.ValueText[2], "9237337");
+  EXPECT_EQ(f.ws.DataTitle, platform::Utf8ToSjis("人口"));
+  EXPECT_TRUE(f.ws.DataModified);
 }
