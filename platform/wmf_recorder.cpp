@@ -149,7 +149,7 @@ void WmfRecorder::WriteCreate(Kind kind) {
     Begin(wmf::CreatePenIndirect, 5);
     wmf::PutWord(records_, style);
     // A negative width draws as its magnitude, as on the other devices.
-    Word(std::abs(pen_.width));
+    Word(static_cast<std::int32_t>(std::min<std::int64_t>(std::llabs(pen_.width), 32767)));
     Word(0);
     wmf::PutLong(records_, wmf::ColorRef(pen_.colour));
   } else if (kind == Kind::Brush && brush_.kind == BrushKind::Pattern) {
