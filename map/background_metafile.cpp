@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/file_io.h"
+#include "platform/paths.h"
 
 namespace map {
 
@@ -17,7 +18,9 @@ bool LoadMetafileBytes(core::Workspace& ws, DrawingResources& res, std::string b
   return true;
 }
 
-bool ReadMetafile(core::Workspace& ws, DrawingResources& res, const std::string& path) {
+bool ReadMetafile(core::Workspace& ws, DrawingResources& res, const std::string& named) {
+  // Names from DOS come in upper case: a file of the name in another case is the one meant.
+  const std::string path = platform::ExistingPath(named);
   // A picture this large is no picture to draw under a map; it is refused before it is read.
   constexpr std::uintmax_t MaxBytes = std::uintmax_t(256) << 20;
   std::error_code error;

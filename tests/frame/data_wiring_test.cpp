@@ -76,7 +76,7 @@ TEST(DataWiring, CommandLineOpensByKind) {
   picture.Rectangle(0, 0, 10, 10);
   const std::string wmf = platform::wmf::PlaceableHeader(0, 0, 120, 80) + picture.Finish();
   FrameFixture w("wire_start_wmf", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_wmf/PIC.wmf"},
-                 {{"PIC.WMF", wmf}});
+                 {{"PIC.wmf", wmf}});  // named in upper case at start, found in its own
   w.main->OpenStartFile();
   EXPECT_TRUE(w.host.boxes.empty());
   EXPECT_TRUE(w.ws.BackgroundLoaded);
