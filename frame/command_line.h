@@ -1,17 +1,18 @@
 #pragma once
 // The command line of TIRUMA2: one option table for the window and the headless modes
-// (--render, --stats), from which the parsing, the checks and --help come.
+// (--render, --stats, --print, --print-data), from which the parsing, the checks and --help come.
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "frame/print_command.h"
 #include "map/render_command.h"
 #include "map/stats_command.h"
 #include "platform/command_options.h"
 
 namespace frame {
 
-enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2 };
+enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2, PrintMode = 3, PrintDataMode = 4 };
 
 // What the options of the command line ask for.
 struct CommandLine {
@@ -19,6 +20,7 @@ struct CommandLine {
   bool version = false;
   map::RenderRequest render;
   map::StatsRequest stats;
+  PrintRequest print;
 };
 
 const platform::OptionTable<CommandLine>& ProgramOptions();

@@ -22,6 +22,7 @@
 #include "platform/fonts.h"
 #include "platform/headless_app.h"
 #include "platform/painter_device.h"
+#include "platform/pdf_text.h"
 #include "platform/paths.h"
 #include "platform/printing_host.h"
 #include "platform/same_file.h"
@@ -116,6 +117,13 @@ std::string SizeProblem(const core::Workspace& ws, Extent extent, Format format)
 
 }  // namespace
 
+bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
+                  std::optional<DataMapKind> kind, int classes) {
+  if (IsMapFileName(input))
+    return ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(input));
+  return OpenDataFile(ws, host, input) && ShowDataMap(ws, host, view, kind.value_or(DataMapKind::Choropleth), classes);
+}
+
 int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --render: ";
   const Format format = OutputFormat(req.output);
@@ -142,12 +150,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   // The commands of the menus, their messages printed and their dialogs accepted.
   platform::PrintingHost host(err);
   HeadlessView view;
-  const bool shown =
-      mapFileGiven
-          ? ShowBlankMap(*ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
-          : OpenDataFile(*ws, host, req.input) &&
-                ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
-  if (!shown) return 1;
+  if (!ShowInputMap(*ws, host, view, req.input, req.kind, req.classes)) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;
@@ -164,7 +167,9 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, &bytes)
                        : format == Format::Svg ? EncodeSvg(*ws, res, extent, &bytes)
                                                : EncodePng(*ws, res, extent, &bytes);
-  if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
+  std::string file = bytes.toStdString();
+  if (format == Format::Pdf) file = platform::MendPdfText(file);
+  if (!encoded || !platform::SaveAtomically(req.output, file)) {
     err << prefix << core::PrintableText(req.output) << " に書き込めませんでした\n";
     return 1;
   }

@@ -7,7 +7,7 @@ packages=(
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic
   libgdal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  ghostscript libwmf-bin
+  ghostscript libwmf-bin poppler-utils zlib1g-dev
   librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 missing=()
