@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
@@ -33,6 +34,7 @@
 #include "frame/gui/number_dialogs.h"
 #include "frame/gui/option_dialogs.h"
 #include "frame/gui/pattern_dialog.h"
+#include "frame/gui/print_dialogs.h"
 #include "frame/resolve_fonts.h"
 #include "frame/start_file.h"
 #include "map/blank_map_command.h"
@@ -178,6 +180,9 @@ void TMapMain::BuildChildren() {
   Connect("ClearMap", [this] { drawWindow_->ClearMap(); });
   Connect("WhiteBaseMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::BaseMap); });
   Connect("WhiteDataMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::DataMap); });
+  Connect("PrintMap", [this] { PrintMapClick(); });
+  Connect("PrintData", [this] { PrintDataClick(); });
+  Connect("FullScreen", [this] { FullScreenClick(); });
   RefreshOffered();
   DoneResize();
 }

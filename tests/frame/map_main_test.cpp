@@ -143,8 +143,7 @@ TEST(MapMain, EnablingFollowsTheTable) {
   m.MenuCheck();
   // Items of commands this build does not offer stay disabled whatever the state.
   EXPECT_FALSE(m.Item("TRXLoad")->isEnabled());
-  EXPECT_FALSE(m.Item("PrintData")->isEnabled());
-  for (const char* always : {"DefDrawSize", "DefDataExt", "DefINIFile", "AboutBaseMap", "Quit", "MapHelp"}) {
+  for (const char* always : {"PrintData", "DefDrawSize", "DefDataExt", "DefINIFile", "AboutBaseMap", "Quit", "MapHelp"}) {
     EXPECT_TRUE(m.Item(always)->isEnabled()) << always;
   }
   f.ws.DecorationMode = 3;
