@@ -33,9 +33,12 @@ QPageSize PageSizeOf(PaperSize paper) {
   }
 }
 
+// By the last extension of the name: "map.2020.pdf" is a PDF.
 bool IsPdfName(const std::string& path) {
   const core::PathParts parts = core::SplitPath(path);
-  return core::AsciiUpper(parts.extension) == ".PDF";
+  const std::string name = parts.name + parts.extension;
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string::npos && core::AsciiUpper(name.substr(dot)) == ".PDF";
 }
 
 // The PDF printer of a request; its file name is the output.
