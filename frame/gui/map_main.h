@@ -177,6 +177,8 @@ class TMapMain : public QMainWindow {
   // name on OK.
   std::optional<std::string> ChooseIdt(const char* caption, int right, int down);
   void PrinterSetupClick(QWidget* dialog);
+  // With no printer and no PDF file chosen, the set-up dialog first; false when still none.
+  bool PrinterReady(QWidget* parent);
   // The preview of the page at the print layout: PrintScale is 1.0 while it is drawn.
   void ShowPrintPreview(const MapPrintLayout& layout);
   // The fields of a print dialog, stored when they are good; else their message is shown.

@@ -59,6 +59,12 @@ void TMapMain::PrinterSetupClick(QWidget* parent) {
   Printer().setCopyCount(1);
 }
 
+bool TMapMain::PrinterReady(QWidget* parent) {
+  auto unset = [this] { return Printer().outputFormat() == QPrinter::PdfFormat && Printer().outputFileName().isEmpty(); };
+  if (unset()) PrinterSetupClick(parent);
+  return !unset();
+}
+
 bool TMapMain::StorePrintFields(const PrintFieldTexts& texts) {
   PrintFieldValues values;
   const std::string problem = ReadPrintFields(texts, PageMetricsOf(Printer()), &values);
@@ -105,6 +111,7 @@ void TMapMain::PrintMapClick() {
     }
     break;
   }
+  if (!PrinterReady(mapPrint_)) return;
   if (!abortForm_) abortForm_ = new TAbortForm(this);
   PrinterJob job(Printer());
   std::string error;
@@ -182,6 +189,7 @@ void TMapMain::PrintDataClick() {
     font.points = values.fontSize;
     break;
   }
+  if (!PrinterReady(dataPrint_)) return;
   if (!abortForm_) abortForm_ = new TAbortForm(this);
   PrinterJob job(Printer());
   std::string error;

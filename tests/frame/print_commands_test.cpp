@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <deque>
@@ -121,6 +122,26 @@ TEST(PrintCommands, PreviewShowsThePageWithTheYellowFrameThenTheDialogAgain) {
   }
   EXPECT_GT(yellow, page.height() / 2);
   EXPECT_GT(black, 100);
+}
+
+TEST(PrintCommands, PrinterButtonOpensTheSetUpDialogAndAPrinterIsChosenBeforePrinting) {
+  PrintFixture f("print_setup");
+  f.main->Printer().setOutputFileName(QString());
+  // The button opens the set-up dialog over the print dialog, which stays.
+  f.answers.push_back([&f](QDialog& d) {
+    d.findChild<QPushButton*>("PrtSet")->click();
+    EXPECT_EQ(f.titles.size(), 2u);
+    return static_cast<int>(QDialog::Accepted);
+  });
+  f.answers.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+  // No PDF file and no printer when 印 刷 is pressed: the set-up dialog again, cancelled.
+  f.answers.push_back([&f](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+  f.main->PrintMapClick();
+  ASSERT_EQ(f.titles.size(), 3u);
+  EXPECT_EQ(f.titles[1], f.titles[2]);
+  EXPECT_NE(f.titles[1], f.titles[0]);
+  EXPECT_TRUE(f.Boxes().empty());
+  EXPECT_FALSE(Exists(f.pdf));
 }
 
 TEST(PrintCommands, FieldsThatCannotBeUsedAreRefusedAndTheDialogStaysOpen) {
