@@ -59,7 +59,7 @@ std::string ReadDataPrintFields(const DataPrintTexts& texts, DataPrintValues* ou
   if (!ReadInt16Field(texts.columns, &v.columns) || v.columns < 1)
     return Message("列数は 1 以上の整数で指定してください。");
   if (!ReadRealField(texts.lineInterval, &v.lineInterval) || !(v.lineInterval > 0) || v.lineInterval > 100)
-    return Message("行間は 0 より大きい数で指定してください。");
+    return Message("行間は 0 より大きく 100 までの数で指定してください。");
   if (!ReadInt16Field(texts.fontSize, &size) || size < 1)
     return Message("サイズは 1 以上の整数 (ポイント) で指定してください。");
   v.fontSize = size;
