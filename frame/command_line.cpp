@@ -42,10 +42,10 @@ OptionTable<CommandLine> MakeTable() {
   OptionTable<CommandLine> t;
   t.program = "tiruma2";
   t.modes = {
-      {"[FILE...]", "窓を開きます (最後の FILE: データファイルか IDT 地図ファイルを開いて)", 0,
+      {"[FILE...]", "窓を開きます (最後の FILE: データファイル、地図イメージファイル (.trx) か IDT 地図ファイルを開いて)", 0,
        static_cast<std::size_t>(-1)},
       {"--render INPUT -o OUTPUT [--kind KIND] [--classes K]",
-       "IDT 地図ファイルかデータファイルの地図を PNG, PDF, SVG ファイルに描きます", 1, 1},
+       "IDT 地図ファイル、データファイルか地図イメージファイル (.trx) の地図を PNG, PDF, SVG ファイルに描くか、地図イメージファイルに書き出します", 1, 1},
       {"--stats DATA [--classes K] [--circle]",
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
       {"--print INPUT -o OUTPUT.pdf [--scale S] [--margins L,R,T,B] [--copies N] [--page PAGE] [--landscape]",
@@ -62,7 +62,7 @@ OptionTable<CommandLine> MakeTable() {
       Entry{{{"stats"}, "", "窓を開かずにデータの統計を表示します", StatsMode, Bit(StatsMode)}, nullptr},
       Entry{{{"print"}, "", "窓を開かずに地図を PDF に印刷します", PrintMode, Bit(PrintMode)}, nullptr},
       Entry{{{"print-data"}, "", "窓を開かずにデータを PDF に印刷します", PrintDataMode, Bit(PrintDataMode)}, nullptr},
-      Entry{{{"o", "output"}, "OUTPUT", "書き出す画像: .png, .pdf, .svg (印刷は .pdf)", -1,
+      Entry{{{"o", "output"}, "OUTPUT", "書き出す画像: .png, .pdf, .svg, または地図イメージファイル .trx (印刷は .pdf)", -1,
              Bit(RenderMode) | Bit(PrintMode) | Bit(PrintDataMode)},
             [](CommandLine& c, const std::string& v) {
               if (v.empty()) return std::string("ファイル名がありません");

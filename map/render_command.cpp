@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "core/idt_file.h"
+#include "core/image_file.h"
+#include "core/messages.h"
 #include "core/printable_text.h"
 #include "core/start_up.h"
 #include "core/text_utils.h"
@@ -21,12 +23,14 @@
 #include "platform/file_io.h"
 #include "platform/fonts.h"
 #include "platform/headless_app.h"
+#include "platform/null_device.h"
 #include "platform/painter_device.h"
 #include "platform/pdf_text.h"
 #include "platform/paths.h"
 #include "platform/printing_host.h"
 #include "platform/same_file.h"
 #include "platform/svg_device.h"
+#include "platform/text_codec.h"
 
 namespace map {
 namespace {
@@ -35,20 +39,23 @@ namespace {
 constexpr std::int32_t MaxSide = 32767;
 constexpr std::int64_t MaxPixels = std::int64_t(1) << 28;  // a 1 GiB image
 
-enum class Format { None, Png, Pdf, Svg };
+enum class Format { None, Png, Pdf, Svg, Trx };
 
-// The kind of picture by the output name's last extension ("map.2020.png" is a PNG).
-Format OutputFormat(const std::string& path) {
-  const std::string name = core::SplitPath(path).name + core::SplitPath(path).extension;
-  const std::size_t dot = name.rfind('.');
-  const std::string ext = dot == std::string::npos ? std::string() : core::AsciiUpper(name.substr(dot));
-  return ext == ".PNG" ? Format::Png : ext == ".PDF" ? Format::Pdf : ext == ".SVG" ? Format::Svg : Format::None;
+// The last extension of a path's file name, upper-cased ("map.2020.png" gives ".PNG").
+std::string LastExtension(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::string();
+  return core::AsciiUpper(path.substr(dot));
 }
 
-bool IsMapFileName(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  return dot != std::string::npos && path.find('/', dot) == std::string::npos &&
-         core::AsciiUpper(path.substr(dot)) == ".IDT";
+// The kind of output by the output name's last extension.
+Format OutputFormat(const std::string& path) {
+  const std::string ext = LastExtension(path);
+  return ext == ".PNG"   ? Format::Png
+         : ext == ".PDF" ? Format::Pdf
+         : ext == ".SVG" ? Format::Svg
+         : ext == ".TRX" ? Format::Trx
+                         : Format::None;
 }
 
 void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res) {
@@ -115,12 +122,39 @@ std::string SizeProblem(const core::Workspace& ws, Extent extent, Format format)
   return std::string();
 }
 
+// Reads a map image as the load command does; a failure prints message 4 and why.
+bool OpenImageFile(core::Workspace& ws, platform::Host& host, const std::string& path, std::ostream& err) {
+  const core::ImageReadResult read = core::ReadImageFile(ws, platform::AbsolutePath(path));
+  if (read.ok()) return true;
+  core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
+  err << "tiruma2 --render: " << core::PrintableText(read.detail) << '\n';
+  return false;
+}
+
+// The map image of the shown map, with its texts in the form a drawing leaves them (the
+// class limits tidied), as the save command would write it after the window showed the map.
+int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResources& res, const std::string& path,
+                  std::ostream& err) {
+  platform::NullDevice dev;
+  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  if (!core::ImageFileBytes(ws)) {
+    core::ShowUnstorableName(host, core::ImageFileMapName(ws));
+    return 1;
+  }
+  if (!core::WriteImageFile(ws, path)) {
+    err << "tiruma2 --render: " << core::PrintableText(path) << " に書き込めませんでした\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
-                  std::optional<DataMapKind> kind, int classes) {
-  if (IsMapFileName(input))
-    return ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(input));
+                  std::optional<DataMapKind> kind, int classes, std::ostream& err) {
+  const std::string ext = LastExtension(input);
+  if (ext == ".TRX") return OpenImageFile(ws, host, input, err);
+  if (ext == ".IDT") return ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(input));
   return OpenDataFile(ws, host, input) && ShowDataMap(ws, host, view, kind.value_or(DataMapKind::Choropleth), classes);
 }
 
@@ -128,12 +162,18 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --render: ";
   const Format format = OutputFormat(req.output);
   if (format == Format::None) {
-    err << prefix << "出力の拡張子は .png, .pdf, .svg のどれかです: " << core::PrintableText(req.output) << '\n';
+    err << prefix << "出力の拡張子は .png, .pdf, .svg, .trx のどれかです: " << core::PrintableText(req.output) << '\n';
     return 2;
   }
-  const bool mapFileGiven = IsMapFileName(req.input);
+  const bool mapFileGiven = LastExtension(req.input) == ".IDT";
+  const bool imageGiven = LastExtension(req.input) == ".TRX";
   if (mapFileGiven && req.kind && *req.kind != DataMapKind::Blank) {
     err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
+    return 2;
+  }
+  // A map image holds its kind and classes itself.
+  if (imageGiven && (req.kind || req.classes != 0)) {
+    err << prefix << "--kind と --classes は地図イメージファイル (.trx) には使えません\n";
     return 2;
   }
   if (platform::SameFile(req.input, req.output)) {
@@ -150,7 +190,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   // The commands of the menus, their messages printed and their dialogs accepted.
   platform::PrintingHost host(err);
   HeadlessView view;
-  if (!ShowInputMap(*ws, host, view, req.input, req.kind, req.classes)) return 1;
+  if (!ShowInputMap(*ws, host, view, req.input, req.kind, req.classes, err)) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;
@@ -158,6 +198,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
 
   DrawingResources res;
   CreateDrawingResources(res, *ws);
+  if (format == Format::Trx) return SaveImageFile(*ws, host, res, req.output, err);
   const Extent extent = MapExtent(*ws);
   if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {
     err << prefix << problem << '\n';

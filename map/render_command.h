@@ -18,10 +18,11 @@ struct RenderRequest {
   int classes = 0;                  // 2..8, or 0 for the setting
 };
 
-// The map of an input as --render draws it: an IDT file's blank map, or a data file's map of
-// `kind` (a choropleth when not given); false with the command's message shown.
+// The map of an input as --render draws it: a map image (.TRX) as saved, an IDT file's blank
+// map, or a data file's map of `kind` (a choropleth when not given); false with the command's
+// message shown (and a map image's fault written to err).
 bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
-                  std::optional<DataMapKind> kind, int classes);
+                  std::optional<DataMapKind> kind, int classes, std::ostream& err);
 
 // The settings file of the program folder applies; the map is drawn at scale 1 on white, as
 // large as its extent, into a PNG, PDF or SVG by the output's extension. Messages go to err.

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev qt6-translations-l10n
-  fonts-ipaexfont-mincho fonts-ipaexfont-gothic
+  fonts-ipafont-mincho fonts-ipafont-gothic
   libgdal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ghostscript libwmf-bin poppler-utils zlib1g-dev

@@ -73,7 +73,7 @@ constexpr double kDotsToPoints = 72.0 / frame::PdfDotsPerInch;
 }  // namespace
 
 TEST(PrintCommand, FixedScaleTwoDrawsTheMapTwiceAsLargeFromTheMargin) {
-  const std::string dir = FreshDir("print_scale");
+  const std::string dir = FreshDir("cli_print_scale");
   for (const char* scale : {"1.0", "2.0"})
     ASSERT_EQ(Tiruma2({"--print", kData, "-o", dir + "s" + scale + ".pdf", "--scale", scale, "--margins", "10,10,10,10"}).status, 0);
   // 10 mm: 236 × 10 div 10 dots at 600 dpi.
@@ -87,13 +87,13 @@ TEST(PrintCommand, FixedScaleTwoDrawsTheMapTwiceAsLargeFromTheMargin) {
 }
 
 TEST(PrintCommand, RenderedPdfTextSearchesAsDrawnToo) {
-  const std::string dir = FreshDir("render_text");
+  const std::string dir = FreshDir("cli_render_text");
   ASSERT_EQ(Tiruma2({"--render", kData, "-o", dir + "r.pdf"}).status, 0);
   EXPECT_NE(Output("pdftotext '" + dir + "r.pdf' -").find("都道府県別人口"), std::string::npos);
 }
 
 TEST(PrintCommand, CopiesArePagesAndTheTextSearchesAsDrawn) {
-  const std::string dir = FreshDir("print_copies");
+  const std::string dir = FreshDir("cli_print_copies");
   const Result r = Tiruma2({"--print", kData, "-o", dir + "m.pdf", "--copies", "3", "--page", "A3", "--landscape"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Pages(dir + "m.pdf"), 3);
@@ -104,7 +104,7 @@ TEST(PrintCommand, CopiesArePagesAndTheTextSearchesAsDrawn) {
 }
 
 TEST(PrintCommand, DataListRunsDownThreeColumnsWithTheValueColumnOffset) {
-  const std::string dir = FreshDir("print_data");
+  const std::string dir = FreshDir("cli_print_data");
   const std::string pdf = dir + "d.pdf";
   ASSERT_EQ(Tiruma2({"--print-data", kData, "-o", pdf}).status, 0);
   ASSERT_EQ(Pages(pdf), 1);
@@ -126,7 +126,7 @@ TEST(PrintCommand, DataListRunsDownThreeColumnsWithTheValueColumnOffset) {
 }
 
 TEST(PrintCommand, BadValuesExitTwoAndWriteNothing) {
-  const std::string dir = FreshDir("print_refused");
+  const std::string dir = FreshDir("cli_print_refused");
   const std::string pdf = dir + "never.pdf";
   struct Case {
     std::vector<std::string> args;
