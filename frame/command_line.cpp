@@ -49,7 +49,7 @@ OptionTable<CommandLine> MakeTable() {
       {"--stats DATA [--classes K] [--circle]",
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
       {"--print INPUT -o OUTPUT.pdf [--scale S] [--margins L,R,T,B] [--copies N] [--page PAGE] [--landscape]",
-       "IDT 地図ファイルかデータファイルの地図を印刷と同じく PDF ファイルに印刷します", 1, 1},
+       "地図イメージファイル (.trx)、IDT 地図ファイルかデータファイルの地図を印刷と同じく PDF ファイルに印刷します", 1, 1},
       {"--print-data DATA -o OUTPUT.pdf [--columns N] [--line-interval X] [--font-size P] [--margins L,R,T,B] [--copies N]",
        "データファイルのデータを印刷と同じく PDF ファイルに印刷します", 1, 1},
   };

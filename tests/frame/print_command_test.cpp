@@ -92,6 +92,13 @@ TEST(PrintCommand, RenderedPdfTextSearchesAsDrawnToo) {
   EXPECT_NE(Output("pdftotext '" + dir + "r.pdf' -").find("都道府県別人口"), std::string::npos);
 }
 
+TEST(PrintCommand, MapImagePrintsAsItWasSaved) {
+  const std::string dir = FreshDir("cli_print_image");
+  ASSERT_EQ(Tiruma2({"--render", kData, "-o", dir + "map.trx"}).status, 0);
+  ASSERT_EQ(Tiruma2({"--print", dir + "map.trx", "-o", dir + "map.pdf"}).status, 0);
+  EXPECT_NE(Output("pdftotext '" + dir + "map.pdf' -").find("959502"), std::string::npos);
+}
+
 TEST(PrintCommand, CopiesArePagesAndTheTextSearchesAsDrawn) {
   const std::string dir = FreshDir("cli_print_copies");
   const Result r = Tiruma2({"--print", kData, "-o", dir + "m.pdf", "--copies", "3", "--page", "A3", "--landscape"});
