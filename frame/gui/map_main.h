@@ -16,6 +16,7 @@
 #include "core/start_up.h"
 #include "core/workspace.h"
 #include "frame/menu_state.h"
+#include "frame/print_job.h"
 #include "frame/tools_menu.h"
 #include "frame/window_metrics.h"
 #include "platform/host.h"
@@ -183,6 +184,8 @@ class TMapMain : public QMainWindow {
   void PrinterSetupClick(QWidget* dialog);
   // With no printer and no PDF file chosen, the set-up dialog first; false when still none.
   bool PrinterReady(QWidget* parent);
+  // A job on the printer with the abort form shown; its failure in a box captioned "エラー".
+  void RunPrintJob(const std::function<PrintOutcome(PrintJob&, const AbortCheck&, std::string*)>& print);
   // The preview of the page at the print layout: PrintScale is 1.0 while it is drawn.
   void ShowPrintPreview(const MapPrintLayout& layout);
   // The fields of a print dialog, stored when they are good; else their message is shown.

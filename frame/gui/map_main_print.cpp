@@ -112,6 +112,12 @@ void TMapMain::PrintMapClick() {
     break;
   }
   if (!PrinterReady(mapPrint_)) return;
+  RunPrintJob([this](PrintJob& job, const AbortCheck& aborted, std::string* error) {
+    return PrintMap(ws_, drawWindow_->Resources(), job, aborted, error);
+  });
+}
+
+void TMapMain::RunPrintJob(const std::function<PrintOutcome(PrintJob&, const AbortCheck&, std::string*)>& print) {
   if (!abortForm_) abortForm_ = new TAbortForm(this);
   PrinterJob job(Printer());
   std::string error;
@@ -120,12 +126,13 @@ void TMapMain::PrintMapClick() {
     platform::WaitCursor wait(host_);
     abortForm_->show();
     QApplication::processEvents();
-    outcome = PrintMap(ws_, drawWindow_->Resources(), job,
-                       [this] {
-                         QApplication::processEvents();
-                         return abortForm_->TakeRequest();
-                       },
-                       &error);
+    // The abort button is seen between copies and pages.
+    outcome = print(job,
+                    [this] {
+                      QApplication::processEvents();
+                      return abortForm_->TakeRequest();
+                    },
+                    &error);
     abortForm_->hide();
   }
   if (outcome == PrintOutcome::Failed)
@@ -190,24 +197,9 @@ void TMapMain::PrintDataClick() {
     break;
   }
   if (!PrinterReady(dataPrint_)) return;
-  if (!abortForm_) abortForm_ = new TAbortForm(this);
-  PrinterJob job(Printer());
-  std::string error;
-  PrintOutcome outcome;
-  {
-    platform::WaitCursor wait(host_);
-    abortForm_->show();
-    QApplication::processEvents();
-    outcome = PrintData(ws_, font, job,
-                        [this] {
-                          QApplication::processEvents();
-                          return abortForm_->TakeRequest();
-                        },
-                        &error);
-    abortForm_->hide();
-  }
-  if (outcome == PrintOutcome::Failed)
-    host_.ShowBox(error, Sjis(U("エラー")), {platform::Buttons::Ok, platform::Icon::Stop});
+  RunPrintJob([this, font](PrintJob& job, const AbortCheck& aborted, std::string* error) {
+    return PrintData(ws_, font, job, aborted, error);
+  });
 }
 
 void TMapMain::FullScreenClick() {

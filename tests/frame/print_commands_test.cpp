@@ -174,6 +174,22 @@ TEST(PrintCommands, FieldsThatCannotBeUsedAreRefusedAndTheDialogStaysOpen) {
   }
 }
 
+TEST(PrintCommands, AbortButtonStopsTheJobAndLeavesNoFile) {
+  PrintFixture f("print_abort");
+  f.answers.push_back([&f](QDialog& d) {
+    FrameFixture::Type(d, "copies", "3");
+    // Pressed as soon as the abort form shows, before the first copy.
+    QTimer::singleShot(0, [&f] { f.main->AbortForm()->AbortBtn->click(); });
+    return static_cast<int>(QDialog::Accepted);
+  });
+  f.main->PrintMapClick();
+  ASSERT_NE(f.main->AbortForm(), nullptr);
+  EXPECT_EQ(f.main->AbortForm()->windowTitle(), QString::fromUtf8("印刷中"));
+  EXPECT_FALSE(f.main->AbortForm()->isVisible());
+  EXPECT_FALSE(Exists(f.pdf));
+  EXPECT_TRUE(f.Boxes().empty());
+}
+
 TEST(PrintCommands, JobErrorIsShownWithCaptionErrorAndLeavesNoFile) {
   PrintFixture f("print_error");
   const std::string missing = f.dir + "no-such-folder/out.pdf";
