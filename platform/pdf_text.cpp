@@ -110,36 +110,45 @@ QString FromHex(const std::string& hex) {
   return out;
 }
 
-// The code → characters pairs of a ToUnicode CMap (bfchar and bfrange entries).
+// The code → characters pairs of a ToUnicode CMap (bfchar and bfrange entries); false for a
+// map it cannot read.
 bool ParseCMap(const std::string& cmap, std::map<unsigned, QString>* out) {
-  static const std::regex section(R"((beginbfchar|beginbfrange)([\s\S]*?)(endbfchar|endbfrange))");
-  static const std::regex token(R"(<([0-9A-Fa-f]*)>|\[|\])");
+  static const std::regex token(R"(<([0-9A-Fa-f]{0,8})>|\[|\])");
   bool any = false;
-  for (auto s = std::sregex_iterator(cmap.begin(), cmap.end(), section); s != std::sregex_iterator(); ++s) {
-    const bool range = (*s)[1] == "beginbfrange";
-    const std::string body = (*s)[2];
+  for (std::size_t at = cmap.find("beginbf"); at != std::string::npos; at = cmap.find("beginbf", at + 1)) {
+    const bool range = cmap.compare(at, 12, "beginbfrange") == 0;
+    if (!range && cmap.compare(at, 11, "beginbfchar") != 0) return false;
+    const std::size_t from = at + (range ? 12 : 11);
+    const std::size_t to = cmap.find(range ? "endbfrange" : "endbfchar", from);
+    if (to == std::string::npos) return false;
+    const std::string body = cmap.substr(from, to - from);
     std::vector<std::string> tokens;
     for (auto t = std::sregex_iterator(body.begin(), body.end(), token); t != std::sregex_iterator(); ++t)
       tokens.push_back((*t)[0]);
+    auto number = [](const std::string& t) { return static_cast<unsigned>(std::stoul("0" + t.substr(1, t.size() - 2), nullptr, 16)); };
+    auto text = [](const std::string& t) { return FromHex(t.substr(1, t.size() - 2)); };
+    auto isHex = [](const std::string& t) { return t.size() >= 2 && t[0] == '<'; };
     std::size_t i = 0;
-    auto hexOf = [](const std::string& t) { return t.substr(1, t.size() - 2); };
     while (i < tokens.size()) {
       if (!range) {
-        if (i + 1 >= tokens.size()) return false;
-        (*out)[std::stoul("0" + hexOf(tokens[i]), nullptr, 16)] = FromHex(hexOf(tokens[i + 1]));
+        if (i + 1 >= tokens.size() || !isHex(tokens[i]) || !isHex(tokens[i + 1])) return false;
+        (*out)[number(tokens[i])] = text(tokens[i + 1]);
         i += 2;
       } else {
-        if (i + 2 >= tokens.size()) return false;
-        const unsigned lo = std::stoul("0" + hexOf(tokens[i]), nullptr, 16);
-        const unsigned hi = std::stoul("0" + hexOf(tokens[i + 1]), nullptr, 16);
+        if (i + 2 >= tokens.size() || !isHex(tokens[i]) || !isHex(tokens[i + 1])) return false;
+        const unsigned lo = number(tokens[i]), hi = number(tokens[i + 1]);
         if (hi < lo || hi - lo > 0xFFFF) return false;
         i += 2;
         if (tokens[i] == "[") {
           ++i;
-          for (unsigned c = lo; i < tokens.size() && tokens[i] != "]"; ++i, ++c) (*out)[c] = FromHex(hexOf(tokens[i]));
+          for (unsigned c = lo; i < tokens.size() && tokens[i] != "]"; ++i, ++c) {
+            if (!isHex(tokens[i])) return false;
+            (*out)[c] = text(tokens[i]);
+          }
           ++i;
         } else {
-          QString first = FromHex(hexOf(tokens[i]));
+          if (!isHex(tokens[i])) return false;
+          QString first = text(tokens[i]);
           ++i;
           for (unsigned c = lo; c <= hi && !first.isEmpty(); ++c) {
             (*out)[c] = first;
@@ -149,6 +158,7 @@ bool ParseCMap(const std::string& cmap, std::map<unsigned, QString>* out) {
       }
       any = true;
     }
+    at = to;
   }
   return any;
 }

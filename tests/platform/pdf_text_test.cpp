@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
@@ -13,7 +15,7 @@
 
 namespace {
 
-// A one-page PDF of the toolkit's writer with the text in the face.
+// A one-page PDF of the toolkit's writer with the text in the face, wrapped over the page.
 std::string PdfWith(const QString& text, const QString& face) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -22,9 +24,9 @@ std::string PdfWith(const QString& text, const QString& face) {
     QPdfWriter pdf(&buffer);
     QPainter painter(&pdf);
     QFont font(face);
-    font.setPixelSize(200);
+    font.setPixelSize(100);
     painter.setFont(font);
-    painter.drawText(100, 400, text);
+    painter.drawText(QRect(100, 100, pdf.width() - 200, pdf.height() - 200), Qt::TextWrapAnywhere, text);
   }
   return bytes.toStdString();
 }
@@ -55,6 +57,21 @@ TEST(MendPdfText, KanjiSharingARadicalsGlyphCopyAsTheKanji) {
     EXPECT_EQ(mended.compare(0, pdf.size(), pdf), 0) << "an update appended to the bytes as written";
     EXPECT_NE(TextOf(mended).find(text.toStdString()), std::string::npos) << face << ": " << TextOf(mended);
   }
+}
+
+TEST(MendPdfText, ManyCharactersOfOneFaceAreMendedTogether) {
+  platform::InstallFontSubstitutions();
+  // Two thousand kanji of the first level: a long map in one face, radicals' twins among them.
+  QString text;
+  for (char16_t c = 0x4E00; text.size() < 2000; ++c)
+    if (QFontMetrics(QFont(QString::fromUtf8("ＭＳ 明朝"))).inFont(QChar(c))) text += QChar(c);
+  text += QString::fromUtf8("人口長青");
+  const std::string mended = platform::MendPdfText(PdfWith(text, QString::fromUtf8("ＭＳ 明朝")));
+  std::string found = TextOf(mended);
+  found.erase(std::remove(found.begin(), found.end(), '\n'), found.end());
+  found.erase(std::remove(found.begin(), found.end(), '\f'), found.end());
+  EXPECT_NE(found.find(QString::fromUtf8("人口長青").toStdString()), std::string::npos);
+  EXPECT_NE(found.find(text.left(50).toStdString()), std::string::npos);
 }
 
 TEST(MendPdfText, BytesItCannotReadOrNeedNothingComeBackUnchanged) {
