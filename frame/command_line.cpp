@@ -50,7 +50,7 @@ OptionTable<CommandLine> MakeTable() {
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
       {"--print INPUT -o OUTPUT.pdf [--scale S] [--margins L,R,T,B] [--copies N] [--page PAGE] [--landscape]",
        "地図イメージファイル (.trx)、IDT 地図ファイルかデータファイルの地図を印刷と同じく PDF ファイルに印刷します", 1, 1},
-      {"--print-data DATA -o OUTPUT.pdf [--columns N] [--line-interval X] [--font-size P] [--margins L,R,T,B] [--copies N]",
+      {"--print-data DATA -o OUTPUT.pdf [--columns N] [--line-interval X] [--font-size P] [--margins L,R,T,B] [--copies N] [--page PAGE] [--landscape]",
        "データファイルのデータを印刷と同じく PDF ファイルに印刷します", 1, 1},
   };
   t.entries = {
@@ -82,7 +82,7 @@ OptionTable<CommandLine> MakeTable() {
             [](CommandLine& c, const std::string& v) { return ReadMargins(v, &c.print.margins); }},
       Entry{{{"copies"}, "N", "部数: 1 部 1 ページ (既定 1)", -1, Bit(PrintMode) | Bit(PrintDataMode)},
             [](CommandLine& c, const std::string& v) { return ReadCopies(v, &c.print.copies); }},
-      Entry{{{"page"}, "PAGE", "用紙: A4 (既定), A3, B5 (JIS), LETTER", -1, Bit(PrintMode)},
+      Entry{{{"page"}, "PAGE", "用紙: A4 (既定), A3, B5 (JIS), LETTER", -1, Bit(PrintMode) | Bit(PrintDataMode)},
             [](CommandLine& c, const std::string& v) {
               const std::string p = core::AsciiUpper(v);
               if (p == "A4") c.print.paper = PaperSize::A4;
@@ -92,7 +92,7 @@ OptionTable<CommandLine> MakeTable() {
               else return "A4, A3, B5, LETTER のどれかです (" + v + " は使えません)";
               return std::string();
             }},
-      Entry{{{"landscape"}, "", "用紙を横向きに", -1, Bit(PrintMode)},
+      Entry{{{"landscape"}, "", "用紙を横向きに", -1, Bit(PrintMode) | Bit(PrintDataMode)},
             [](CommandLine& c, const std::string&) { return c.print.landscape = true, std::string(); }},
       Entry{{{"columns"}, "N", "列数 1..100 (既定 3)", -1, Bit(PrintDataMode)},
             [](CommandLine& c, const std::string& v) {

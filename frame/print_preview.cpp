@@ -1,5 +1,6 @@
 #include "frame/print_preview.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "map/render_pass.h"

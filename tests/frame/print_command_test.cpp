@@ -154,6 +154,7 @@ TEST(PrintCommand, BadValuesExitTwoAndWriteNothing) {
       {{"--print-data", kData, "-o", pdf, "--font-size", "0"}, "--font-size"},
       {{"--print-data", kData, "-o", pdf, "--font-size", "700"}, "１行も"},
       {{"--print-data", kData, "-o", pdf, "--scale", "2"}, "--scale"},
+      {{"--print-data", kData, "-o", pdf, "--page", "B4"}, "--page"},
   };
   for (const Case& c : cases) {
     const Result r = Tiruma2(c.args);
