@@ -20,6 +20,19 @@ std::string ReadClasses(const std::string& value, int* classes) {
   return std::string();
 }
 
+std::string ReadColumn(const std::string& value, int* column) {
+  long k = 0;
+  if (!platform::ReadWholeNumber(value, 1, 1000000, &k)) return "1 以上の整数です (" + value + " は使えません)";
+  *column = static_cast<int>(k);
+  return std::string();
+}
+
+std::string KeyColumn(CommandLine& c, const std::string& value, data::KeyKind kind) {
+  if (++c.keyColumnsGiven > 1) return std::string("--name-column と --code-column はどちらか一つです");
+  c.join.keyKind = kind;
+  return ReadColumn(value, &c.join.keyColumn);
+}
+
 std::string ReadCopies(const std::string& value, std::int16_t* copies) {
   long n = 0;
   if (!platform::ReadWholeNumber(value, 1, 999, &n)) return "1 から 999 までの数です (" + value + " は使えません)";
@@ -48,6 +61,8 @@ OptionTable<CommandLine> MakeTable() {
        "IDT 地図ファイル、データファイルか地図イメージファイル (.trx) の地図を PNG, PDF, SVG ファイルに描くか、地図イメージファイルに書き出します", 1, 1},
       {"--stats DATA [--classes K] [--circle]",
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
+      {"--join TABLE --map MAP -o OUTPUT [--name-column N | --code-column N] --value-column M",
+       "CSV/TSV の表を区域名 (またはコード) で地図に照合し、データファイルに書き出します", 1, 1},
       {"--print INPUT -o OUTPUT.pdf [--scale S] [--margins L,R,T,B] [--copies N] [--page PAGE] [--landscape]",
        "地図イメージファイル (.trx)、IDT 地図ファイルかデータファイルの地図を印刷と同じく PDF ファイルに印刷します", 1, 1},
       {"--print-data DATA -o OUTPUT.pdf [--columns N] [--line-interval X] [--font-size P] [--margins L,R,T,B] [--copies N] [--page PAGE] [--landscape]",
@@ -60,13 +75,17 @@ OptionTable<CommandLine> MakeTable() {
             [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
       Entry{{{"render"}, "", "窓を開かずに地図を描きます", RenderMode, Bit(RenderMode)}, nullptr},
       Entry{{{"stats"}, "", "窓を開かずにデータの統計を表示します", StatsMode, Bit(StatsMode)}, nullptr},
+      Entry{{{"join"}, "", "窓を開かずに表を地図に照合します", JoinMode, Bit(JoinMode)}, nullptr},
       Entry{{{"print"}, "", "窓を開かずに地図を PDF に印刷します", PrintMode, Bit(PrintMode)}, nullptr},
       Entry{{{"print-data"}, "", "窓を開かずにデータを PDF に印刷します", PrintDataMode, Bit(PrintDataMode)}, nullptr},
-      Entry{{{"o", "output"}, "OUTPUT", "書き出す画像: .png, .pdf, .svg, または地図イメージファイル .trx (印刷は .pdf)", -1,
-             Bit(RenderMode) | Bit(PrintMode) | Bit(PrintDataMode)},
+      Entry{{{"o", "output"}, "OUTPUT",
+             "書き出すファイル: --render は .png, .pdf, .svg か地図イメージファイル .trx、--join はデータファイル、--print と --print-data は .pdf", -1,
+             Bit(RenderMode) | Bit(JoinMode) | Bit(PrintMode) | Bit(PrintDataMode)},
             [](CommandLine& c, const std::string& v) {
               if (v.empty()) return std::string("ファイル名がありません");
-              c.render.output = c.print.output = v;
+              c.render.output = v;
+              c.join.output = v;
+              c.print.output = v;
               return std::string();
             }},
       Entry{{{"scale"}, "S", "印刷の倍率: 印刷ドットの数/地図の 1 画素 (0 より大きく 1000 まで)、auto で自動調整 (既定)", -1,
@@ -133,6 +152,29 @@ OptionTable<CommandLine> MakeTable() {
             }},
       Entry{{{"circle"}, "", "データ情報の代わりに円グラフの値", -1, Bit(StatsMode)},
             [](CommandLine& c, const std::string&) { return c.stats.circle = true, std::string(); }},
+      Entry{{{"map"}, "MAP", "照合する IDT 地図ファイル", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) {
+              if (v.empty()) return std::string("ファイル名がありません");
+              c.join.map = v;
+              return std::string();
+            }},
+      Entry{{{"name-column"}, "N", "区域名の列 (1 から数えて; 既定: 区域名のいちばん多い列)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) { return KeyColumn(c, v, data::KeyKind::Name); }},
+      Entry{{{"code-column"}, "N", "都道府県コードの列 (47 都道府県の地図で)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) { return KeyColumn(c, v, data::KeyKind::Code); }},
+      Entry{{{"value-column"}, "M", "値の列 (1 から数えて)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) { return ReadColumn(v, &c.join.valueColumn); }},
+      Entry{{{"header-rows"}, "H", "見出しの行数 (既定: 値の列に最初の数が出るまでの行)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) {
+              long h = 0;
+              if (!platform::ReadWholeNumber(v, 0, 1000000, &h)) return "0 以上の整数です (" + v + " は使えません)";
+              c.join.headerRows = static_cast<int>(h);
+              return std::string();
+            }},
+      Entry{{{"title"}, "TEXT", "データのタイトル (既定: 値の列の見出し)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) { return c.join.title = v, std::string(); }},
+      Entry{{{"strict"}, "", "照合できない行や区域の決まらない行があれば書き出さずに終わります", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string&) { return c.join.strict = true, std::string(); }},
   };
   return t;
 }
@@ -185,6 +227,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       request.stats.program = program;
       request.stats.data = parsed.files.front();
       return map::RunStatsCommand(request.stats, out, err);
+    case JoinMode:
+      if (request.join.map.empty() || request.join.output.empty() || request.join.valueColumn == 0) {
+        err << platform::RefusalText(table.Syntax(), "--join には --map MAP と -o OUTPUT と --value-column M が要ります");
+        return 2;
+      }
+      request.join.program = program;
+      request.join.table = parsed.files.front();
+      return data::RunJoinCommand(request.join, err);
     default:
       return -1;
   }

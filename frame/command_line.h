@@ -1,10 +1,11 @@
 #pragma once
 // The command line of TIRUMA2: one option table for the window and the headless modes
-// (--render, --stats, --print, --print-data), from which the parsing, the checks and --help come.
+// (--render, --stats, --join, --print, --print-data), from which the parsing, the checks and --help come.
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "data/join_command.h"
 #include "frame/print_command.h"
 #include "map/render_command.h"
 #include "map/stats_command.h"
@@ -12,7 +13,7 @@
 
 namespace frame {
 
-enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2, PrintMode = 3, PrintDataMode = 4 };
+enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2, JoinMode = 3, PrintMode = 4, PrintDataMode = 5 };
 
 // What the options of the command line ask for.
 struct CommandLine {
@@ -20,6 +21,8 @@ struct CommandLine {
   bool version = false;
   map::RenderRequest render;
   map::StatsRequest stats;
+  data::JoinRequest join;
+  int keyColumnsGiven = 0;  // --name-column and --code-column exclude each other
   PrintRequest print;
 };
 
