@@ -117,6 +117,11 @@ struct Workspace {
   Real48 DrawScaleX{1.0L}, DrawScaleY{1.0L};
   std::int16_t DrawOffsetX = 0, DrawOffsetY = 0;
   Real48 PrintScale{-1.0L};
+  // Shared by the map and the data print for the whole run; never saved.
+  std::array<std::int16_t, 4> PrintMargins{20, 20, 25, 25};  // left, right, top, bottom (mm)
+  std::int16_t PrintCopies = 1;
+  std::int16_t DataPrintColumns = 3;
+  Real48 DataPrintLineInterval{1.2L};
   std::int16_t TitleX = 0, TitleY = 2;
   std::int16_t IndexOffsetX = 0, IndexOffsetY = 0, IndexMode = 1;
   std::int16_t AreaNameFlags = 0;

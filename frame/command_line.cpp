@@ -1,6 +1,7 @@
 #include "frame/command_line.h"
 
 #include "core/printable_text.h"
+#include "core/text_utils.h"
 #include "version.h"
 
 namespace frame {
@@ -32,6 +33,24 @@ std::string KeyColumn(CommandLine& c, const std::string& value, data::KeyKind ki
   return ReadColumn(value, &c.join.keyColumn);
 }
 
+std::string ReadCopies(const std::string& value, std::int16_t* copies) {
+  long n = 0;
+  if (!platform::ReadWholeNumber(value, 1, 999, &n)) return "1 から 999 までの数です (" + value + " は使えません)";
+  *copies = static_cast<std::int16_t>(n);
+  return std::string();
+}
+
+std::string ReadMargins(const std::string& value, std::array<std::int16_t, 4>* margins) {
+  std::vector<double> mm;
+  const std::string wrong = "左,右,上,下 の 4 つの mm (0 から 1000 までの整数) です (" + value + " は使えません)";
+  if (!platform::ReadNumberList(value, 4, &mm)) return wrong;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (mm[i] < 0 || mm[i] > 1000 || mm[i] != static_cast<std::int16_t>(mm[i])) return wrong;
+    (*margins)[i] = static_cast<std::int16_t>(mm[i]);
+  }
+  return std::string();
+}
+
 OptionTable<CommandLine> MakeTable() {
   OptionTable<CommandLine> t;
   t.program = "tiruma2";
@@ -44,6 +63,10 @@ OptionTable<CommandLine> MakeTable() {
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
       {"--join TABLE --map MAP -o OUTPUT [--name-column N | --code-column N] --value-column M",
        "CSV/TSV の表を区域名 (またはコード) で地図に照合し、データファイルに書き出します", 1, 1},
+      {"--print INPUT -o OUTPUT.pdf [--scale S] [--margins L,R,T,B] [--copies N] [--page PAGE] [--landscape]",
+       "地図イメージファイル (.trx)、IDT 地図ファイルかデータファイルの地図を印刷と同じく PDF ファイルに印刷します", 1, 1},
+      {"--print-data DATA -o OUTPUT.pdf [--columns N] [--line-interval X] [--font-size P] [--margins L,R,T,B] [--copies N] [--page PAGE] [--landscape]",
+       "データファイルのデータを印刷と同じく PDF ファイルに印刷します", 1, 1},
       {"--legend-text DATA [--kind circle] [--classes K]",
        "地図のタイトルと凡例の文字 (「コピー (WMF/TEXT分離)」の「文字」) を表示します", 1, 1},
   };
@@ -55,16 +78,66 @@ OptionTable<CommandLine> MakeTable() {
       Entry{{{"render"}, "", "窓を開かずに地図を描きます", RenderMode, Bit(RenderMode)}, nullptr},
       Entry{{{"stats"}, "", "窓を開かずにデータの統計を表示します", StatsMode, Bit(StatsMode)}, nullptr},
       Entry{{{"join"}, "", "窓を開かずに表を地図に照合します", JoinMode, Bit(JoinMode)}, nullptr},
+      Entry{{{"print"}, "", "窓を開かずに地図を PDF に印刷します", PrintMode, Bit(PrintMode)}, nullptr},
+      Entry{{{"print-data"}, "", "窓を開かずにデータを PDF に印刷します", PrintDataMode, Bit(PrintDataMode)}, nullptr},
       Entry{{{"legend-text"}, "", "窓を開かずに地図のタイトルと凡例を文字で表示します", LegendTextMode,
              Bit(LegendTextMode)},
             nullptr},
       Entry{{{"o", "output"}, "OUTPUT",
-             "書き出すファイル: --render は .png, .pdf, .svg, .wmf か地図イメージファイル .trx、--join はデータファイル", -1,
-             Bit(RenderMode) | Bit(JoinMode)},
+             "書き出すファイル: --render は .png, .pdf, .svg, .wmf か地図イメージファイル .trx、--join はデータファイル、--print と --print-data は .pdf", -1,
+             Bit(RenderMode) | Bit(JoinMode) | Bit(PrintMode) | Bit(PrintDataMode)},
             [](CommandLine& c, const std::string& v) {
               if (v.empty()) return std::string("ファイル名がありません");
               c.render.output = v;
               c.join.output = v;
+              c.print.output = v;
+              return std::string();
+            }},
+      Entry{{{"scale"}, "S", "印刷の倍率: 印刷ドットの数/地図の 1 画素 (0 より大きく 1000 まで)、auto で自動調整 (既定)", -1,
+             Bit(PrintMode)},
+            [](CommandLine& c, const std::string& v) {
+              std::vector<double> s;
+              if (v == "auto") c.print.scale = -1.0;
+              else if (platform::ReadNumberList(v, 1, &s) && s[0] > 0 && s[0] <= 1000) c.print.scale = s[0];
+              else return "0 より大きく 1000 までの数か auto です (" + v + " は使えません)";
+              return std::string();
+            }},
+      Entry{{{"margins"}, "L,R,T,B", "余白 (mm): 左,右,上,下 (既定 20,20,25,25)", -1, Bit(PrintMode) | Bit(PrintDataMode)},
+            [](CommandLine& c, const std::string& v) { return ReadMargins(v, &c.print.margins); }},
+      Entry{{{"copies"}, "N", "部数: 1 部 1 ページ (既定 1)", -1, Bit(PrintMode) | Bit(PrintDataMode)},
+            [](CommandLine& c, const std::string& v) { return ReadCopies(v, &c.print.copies); }},
+      Entry{{{"page"}, "PAGE", "用紙: A4 (既定), A3, B5 (JIS), LETTER", -1, Bit(PrintMode) | Bit(PrintDataMode)},
+            [](CommandLine& c, const std::string& v) {
+              const std::string p = core::AsciiUpper(v);
+              if (p == "A4") c.print.paper = PaperSize::A4;
+              else if (p == "A3") c.print.paper = PaperSize::A3;
+              else if (p == "B5") c.print.paper = PaperSize::B5;
+              else if (p == "LETTER") c.print.paper = PaperSize::Letter;
+              else return "A4, A3, B5, LETTER のどれかです (" + v + " は使えません)";
+              return std::string();
+            }},
+      Entry{{{"landscape"}, "", "用紙を横向きに", -1, Bit(PrintMode) | Bit(PrintDataMode)},
+            [](CommandLine& c, const std::string&) { return c.print.landscape = true, std::string(); }},
+      Entry{{{"columns"}, "N", "列数 1..100 (既定 3)", -1, Bit(PrintDataMode)},
+            [](CommandLine& c, const std::string& v) {
+              long n = 0;
+              if (!platform::ReadWholeNumber(v, 1, 100, &n)) return "1 から 100 までの数です (" + v + " は使えません)";
+              c.print.columns = static_cast<std::int16_t>(n);
+              return std::string();
+            }},
+      Entry{{{"line-interval"}, "X", "行間: 文字の高さの倍数 0.1..10 (既定 1.2)", -1, Bit(PrintDataMode)},
+            [](CommandLine& c, const std::string& v) {
+              std::vector<double> x;
+              if (!platform::ReadNumberList(v, 1, &x) || x[0] < 0.1 || x[0] > 10)
+                return "0.1 から 10 までの数です (" + v + " は使えません)";
+              c.print.lineInterval = x[0];
+              return std::string();
+            }},
+      Entry{{{"font-size"}, "P", "文字の大きさ (ポイント) 1..999 (既定 10)", -1, Bit(PrintDataMode)},
+            [](CommandLine& c, const std::string& v) {
+              long n = 0;
+              if (!platform::ReadWholeNumber(v, 1, 999, &n)) return "1 から 999 までの数です (" + v + " は使えません)";
+              c.print.fontSize = static_cast<int>(n);
               return std::string();
             }},
       Entry{{{"kind"}, "KIND", "データファイルの地図の種類: choropleth (塗り分け、既定), circle (円グラフ), blank (白地図)", -1,
@@ -160,6 +233,16 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       request.render.program = program;
       request.render.input = parsed.files.front();
       return map::RunLegendTextCommand(request.render, out, err);
+    case PrintMode:
+    case PrintDataMode:
+      if (request.print.output.empty()) {
+        err << platform::RefusalText(table.Syntax(), parsed.mode == PrintMode ? "--print には -o OUTPUT.pdf が要ります"
+                                                                               : "--print-data には -o OUTPUT.pdf が要ります");
+        return 2;
+      }
+      request.print.program = program;
+      request.print.input = parsed.files.front();
+      return parsed.mode == PrintMode ? RunPrintCommand(request.print, err) : RunPrintDataCommand(request.print, err);
     case StatsMode:
       request.stats.program = program;
       request.stats.data = parsed.files.front();

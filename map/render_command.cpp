@@ -28,6 +28,7 @@
 #include "platform/headless_app.h"
 #include "platform/null_device.h"
 #include "platform/painter_device.h"
+#include "platform/pdf_text.h"
 #include "platform/paths.h"
 #include "platform/printing_host.h"
 #include "platform/same_file.h"
@@ -126,12 +127,11 @@ std::string SizeProblem(const core::Workspace& ws, Extent extent, Format format)
 }
 
 // Reads a map image as the load command does; a failure prints message 4 and why.
-bool OpenImageFile(core::Workspace& ws, platform::Host& host, const std::string& path, const std::string& prefix,
-                   std::ostream& err) {
+bool OpenImageFile(core::Workspace& ws, platform::Host& host, const std::string& path, std::ostream& err) {
   const core::ImageReadResult read = core::ReadImageFile(ws, platform::AbsolutePath(path));
   if (read.ok()) return true;
   core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
-  err << prefix << core::PrintableText(read.detail) << '\n';
+  err << "tiruma2 --render: " << core::PrintableText(read.detail) << '\n';
   return false;
 }
 
@@ -169,21 +169,14 @@ bool RequestFitsInput(const RenderRequest& req, const std::string& prefix, std::
 // The map of the request in a fresh workspace: the settings file read, the input shown as
 // its command shows it, the drawing resources made and the background picture loaded. False
 // with the message printed.
-bool ShowRequestedMap(const RenderRequest& req, const std::string& prefix, std::ostream& err, core::Workspace& ws,
-                      DrawingResources& res) {
+bool ShowRequestedMap(const RenderRequest& req, std::ostream& err, core::Workspace& ws, DrawingResources& res) {
   // A white page with black lines, whatever the desktop's colours.
   core::StartUp(ws, core::StartUpInputFor({req.program}));
 
   // The commands of the menus, their messages printed and their dialogs accepted.
   platform::PrintingHost host(err);
   HeadlessView view;
-  const std::string ext = LastExtension(req.input);
-  const bool shown =
-      ext == ".TRX"   ? OpenImageFile(ws, host, req.input, prefix, err)
-      : ext == ".IDT" ? ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
-                      : OpenDataFile(ws, host, req.input) &&
-                            ShowDataMap(ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
-  if (!shown) return false;
+  if (!ShowInputMap(ws, host, view, req.input, req.kind, req.classes, err)) return false;
   CreateDrawingResources(res, ws);
   if (!req.background.empty() && !ReadMetafile(ws, res, req.background)) {
     core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(req.background)));
@@ -211,6 +204,14 @@ bool EncodeWmf(core::Workspace& ws, DrawingResources& res, std::uint8_t flags, Q
 
 }  // namespace
 
+bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
+                  std::optional<DataMapKind> kind, int classes, std::ostream& err) {
+  const std::string ext = LastExtension(input);
+  if (ext == ".TRX") return OpenImageFile(ws, host, input, err);
+  if (ext == ".IDT") return ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(input));
+  return OpenDataFile(ws, host, input) && ShowDataMap(ws, host, view, kind.value_or(DataMapKind::Choropleth), classes);
+}
+
 int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --render: ";
   const Format format = OutputFormat(req.output);
@@ -230,7 +231,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   platform::InstallFontSubstitutions();
   auto ws = std::make_unique<core::Workspace>();
   DrawingResources res;
-  if (!ShowRequestedMap(req, prefix, err, *ws, res)) return 1;
+  if (!ShowRequestedMap(req, err, *ws, res)) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;
@@ -251,7 +252,9 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
                        : format == Format::Svg ? EncodeSvg(*ws, res, extent, flags, &bytes)
                        : format == Format::Wmf ? EncodeWmf(*ws, res, flags, &bytes)
                                                : EncodePng(*ws, res, extent, flags, &bytes);
-  if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
+  std::string file = bytes.toStdString();
+  if (format == Format::Pdf) file = platform::MendPdfText(file);
+  if (!encoded || !platform::SaveAtomically(req.output, file)) {
     err << prefix << core::PrintableText(req.output) << " に書き込めませんでした\n";
     return 1;
   }
@@ -264,7 +267,7 @@ int RunLegendTextCommand(const RenderRequest& req, std::ostream& out, std::ostre
   std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
   auto ws = std::make_unique<core::Workspace>();
   DrawingResources res;
-  if (!ShowRequestedMap(req, prefix, err, *ws, res)) return 1;
+  if (!ShowRequestedMap(req, err, *ws, res)) return 1;
   out << platform::SjisToUtf8(LegendText(*ws));
   return out.good() ? 0 : 1;
 }

@@ -21,6 +21,12 @@ struct RenderRequest {
   bool monochrome = false;          // lines and texts black
 };
 
+// The map of an input as --render draws it: a map image (.TRX) as saved, an IDT file's blank
+// map, or a data file's map of `kind` (a choropleth when not given); false with the command's
+// message shown (and a map image's fault written to err).
+bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
+                  std::optional<DataMapKind> kind, int classes, std::ostream& err);
+
 // The settings file of the program folder applies; the map is drawn at scale 1 on white, as
 // large as its extent, into a PNG, PDF, SVG or placeable WMF (or saved as a .TRX) by the
 // output's extension. Messages go to err.

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
@@ -33,6 +34,7 @@
 #include "frame/gui/number_dialogs.h"
 #include "frame/gui/option_dialogs.h"
 #include "frame/gui/pattern_dialog.h"
+#include "frame/gui/print_dialogs.h"
 #include "frame/image_file_commands.h"
 #include "frame/resolve_fonts.h"
 #include "frame/start_file.h"
@@ -190,6 +192,9 @@ void TMapMain::BuildChildren() {
   Connect("WhiteDataMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::DataMap); });
   Connect("TRXSave", [this] { TRXSaveClick(); });
   Connect("TRXLoad", [this] { TRXLoadClick(); });
+  Connect("PrintMap", [this] { PrintMapClick(); });
+  Connect("PrintData", [this] { PrintDataClick(); });
+  Connect("FullScreen", [this] { FullScreenClick(); });
   exportDialogs_ = std::make_unique<map::DesktopExportDialogs>(
       ws_, this, [this](QDialog& d) { return RunDialog(d); }, [this] { return frameGeometry().topLeft(); },
       metrics_.CharWidth, metrics_.FontHeight, metrics_.CaptionHeight);

@@ -16,6 +16,7 @@
 #include "core/start_up.h"
 #include "core/workspace.h"
 #include "frame/menu_state.h"
+#include "frame/print_job.h"
 #include "frame/tools_menu.h"
 #include "frame/window_metrics.h"
 #include "platform/host.h"
@@ -26,6 +27,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPainter;
+class QPrinter;
 class QToolButton;
 
 namespace map {
@@ -60,6 +62,12 @@ class TDataExtDialog;
 class TItemLenDialog;
 class TAboutBaseMapDialog;
 class TIniEmbDialog;
+class TMapPrintDialog;
+class TDataPrintDialog;
+class TAbortForm;
+class TPreviewDialog;
+struct MapPrintLayout;
+struct PrintFieldTexts;
 
 class TMapMain : public QMainWindow {
   Q_OBJECT
@@ -138,6 +146,17 @@ class TMapMain : public QMainWindow {
   void WhiteSelMapClick();
   void DefINIFileClick();
 
+  // Printing, preview and full screen.
+  void PrintMapClick();
+  void PrintDataClick();
+  void FullScreenClick();
+  // The printer the print commands use; the printer set-up button chooses it (or a PDF file).
+  QPrinter& Printer();
+  TMapPrintDialog* MapPrintDialog() const { return mapPrint_; }
+  TDataPrintDialog* DataPrintDialog() const { return dataPrint_; }
+  TPreviewDialog* PreviewDialog() const { return preview_; }
+  TAbortForm* AbortForm() const { return abortForm_; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;  // WindowSize
   void closeEvent(QCloseEvent* event) override;    // CanQuit, then QuitProg
@@ -166,6 +185,15 @@ class TMapMain : public QMainWindow {
   // The map-selection dialog with a caption, placed right and down in pixels: the chosen
   // name on OK.
   std::optional<std::string> ChooseIdt(const char* caption, int right, int down);
+  void PrinterSetupClick(QWidget* dialog);
+  // With no printer and no PDF file chosen, the set-up dialog first; false when still none.
+  bool PrinterReady(QWidget* parent);
+  // A job on the printer with the abort form shown; its failure in a box captioned "エラー".
+  void RunPrintJob(const std::function<PrintOutcome(PrintJob&, const AbortCheck&, std::string*)>& print);
+  // The preview of the page at the print layout: PrintScale is 1.0 while it is drawn.
+  void ShowPrintPreview(const MapPrintLayout& layout);
+  // The fields of a print dialog, stored when they are good; else their message is shown.
+  bool StorePrintFields(const PrintFieldTexts& texts);
 
   core::Workspace& ws_;
   platform::Host& host_;
@@ -212,6 +240,11 @@ class TMapMain : public QMainWindow {
   TItemLenDialog* itemLen_ = nullptr;
   TAboutBaseMapDialog* aboutBaseMap_ = nullptr;
   TIniEmbDialog* iniEmb_ = nullptr;
+  TMapPrintDialog* mapPrint_ = nullptr;
+  TDataPrintDialog* dataPrint_ = nullptr;
+  TAbortForm* abortForm_ = nullptr;
+  TPreviewDialog* preview_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace frame

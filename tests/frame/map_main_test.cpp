@@ -141,9 +141,7 @@ TEST(MapMain, EnablingFollowsTheTable) {
   FrameFixture f("frame_enable");
   TMapMain& m = *f.main;
   m.MenuCheck();
-  // Items of commands this build does not offer stay disabled whatever the state.
-  EXPECT_FALSE(m.Item("PrintData")->isEnabled());
-  for (const char* always : {"DefDrawSize", "DefDataExt", "DefINIFile", "AboutBaseMap", "Quit", "MapHelp"}) {
+  for (const char* always : {"PrintData", "TRXLoad", "DefDrawSize", "DefDataExt", "DefINIFile", "AboutBaseMap", "Quit", "MapHelp"}) {
     EXPECT_TRUE(m.Item(always)->isEnabled()) << always;
   }
   f.ws.DecorationMode = 3;
