@@ -1,6 +1,7 @@
 #pragma once
 // The data-information dialog ("データ情報＆区分指定"): shows the statistics and percentiles of
-// the data and lets the user edit the seven class limits and the boundary rule.
+// the data and lets the user edit the seven class limits and the boundary rule, choose how the
+// limits are proposed, and see how many areas fall into each class.
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
@@ -26,9 +27,11 @@ class TDataInfoDialog : public QDialog {
   explicit TDataInfoDialog(QWidget* parent = nullptr);
   ~TDataInfoDialog() override;
 
-  // Shows the statistics texts, percentiles, LimitDraft and ClassMethod; Sep1 gets the focus.
-  void Load(const core::Workspace& ws);
-  // LimitDraft[0..6] := the seven fields (22 bytes at most), ClassMethod := the radio choice.
+  // Shows the statistics texts, percentiles, LimitDraft, ClassMethod and the proposal choice;
+  // Sep1 gets the focus. Choosing another proposal recomputes the limits of ws.
+  void Load(core::Workspace& ws);
+  // LimitDraft[0..6] := the seven fields (22 bytes at most), ClassMethod := the radio choice,
+  // the proposal choice (marked as a changed setting when it differs).
   void Store(core::Workspace& ws) const;
   // Load, run modally at `at`, Store whichever button closed it; true on OK ("描画").
   bool Run(core::Workspace& ws, QPoint at);
@@ -38,7 +41,13 @@ class TDataInfoDialog : public QDialog {
   Ui::TDataInfoDialog& form() { return *ui_; }
 
  private:
+  void Propose();
+  void ShowLimits();
+  void ShowCounts();
   std::unique_ptr<Ui::TDataInfoDialog> ui_;
+  core::Workspace* ws_ = nullptr;  // the workspace shown, while the dialog is loaded
+  core::ProposalMethod loadedProposal_ = core::ProposeEqualCount;
+  bool loadedNice_ = false;
 };
 
 }  // namespace map
