@@ -1,5 +1,6 @@
 #include "frame/command_line.h"
 
+#include "core/colour_ramps.h"
 #include "core/printable_text.h"
 #include "version.h"
 
@@ -19,15 +20,32 @@ std::string ReadClasses(const std::string& value, int* classes) {
   return std::string();
 }
 
+// An option of the map choices that --render and --stats share.
+Entry ChoiceOption(std::vector<std::string> names, std::string valueName, std::string help,
+                   std::string (*choose)(map::MapChoices&, const std::string&)) {
+  return Entry{{std::move(names), std::move(valueName), std::move(help), -1, Bit(RenderMode) | Bit(StatsMode)},
+               [choose](CommandLine& c, const std::string& v) {
+                 std::string error = choose(c.render.choices, v);
+                 if (error.empty()) choose(c.stats.choices, v);
+                 return error;
+               }};
+}
+
+std::string RampNames() {
+  std::string names;
+  for (const core::ColourRamp& r : core::ColourRamps()) names += std::string(names.empty() ? "" : ", ") + r.name;
+  return names;
+}
+
 OptionTable<CommandLine> MakeTable() {
   OptionTable<CommandLine> t;
   t.program = "tiruma2";
   t.modes = {
       {"[FILE...]", "窓を開きます (最後の FILE: データファイルか IDT 地図ファイルを開いて)", 0,
        static_cast<std::size_t>(-1)},
-      {"--render INPUT -o OUTPUT [--kind KIND] [--classes K]",
+      {"--render INPUT -o OUTPUT [--kind KIND] [--classes K] [options]",
        "IDT 地図ファイルかデータファイルの地図を PNG, PDF, SVG ファイルに描きます", 1, 1},
-      {"--stats DATA [--classes K] [--circle]",
+      {"--stats DATA [--classes K] [--circle] [options]",
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
   };
   t.entries = {
@@ -60,6 +78,21 @@ OptionTable<CommandLine> MakeTable() {
             }},
       Entry{{{"circle"}, "", "データ情報の代わりに円グラフの値", -1, Bit(StatsMode)},
             [](CommandLine& c, const std::string&) { return c.stats.circle = true, std::string(); }},
+      ChoiceOption({"method"}, "METHOD",
+                   "区分の提案: equal-count (等分位、既定), equal-interval (等間隔), natural (自然分類), "
+                   "std-dev (標準偏差)",
+                   map::ChooseMethod),
+      Entry{{{"nice"}, "", "提案した区分値をきりのよい値に丸めます", -1, Bit(RenderMode) | Bit(StatsMode)},
+            [](CommandLine& c, const std::string&) {
+              c.render.choices.nice = c.stats.choices.nice = true;
+              return std::string();
+            }},
+      ChoiceOption({"limits"}, "A,B,...", "区分値を小さい順に (提案の代わりに、７つまで)", map::ChooseLimits),
+      ChoiceOption({"colours"}, "COLOURS", "カラーで塗り分け: 配色 (" + RampNames() + ") か #rrggbb,...",
+                   map::ChooseColours),
+      ChoiceOption({"set"}, "KEY=VALUE", "設定ファイルの項目をこの実行だけ変えます (何度でも、ファイルは書きません)",
+                   map::ChooseSetting),
+      ChoiceOption({"title"}, "TEXT", "地図のタイトル", map::ChooseTitle),
   };
   return t;
 }

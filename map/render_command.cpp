@@ -138,6 +138,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   auto ws = std::make_unique<core::Workspace>();
   // A white page with black lines, whatever the desktop's colours.
   core::StartUp(*ws, core::StartUpInputFor({req.program}));
+  ApplySettingChoices(*ws, req.choices);
 
   // The commands of the menus, their messages printed and their dialogs accepted.
   platform::PrintingHost host(err);
@@ -146,7 +147,12 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
       mapFileGiven
           ? ShowBlankMap(*ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
           : OpenDataFile(*ws, host, req.input) &&
-                ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
+                (ApplyDataChoices(*ws, req.choices), true) &&
+                ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes,
+                            [&](core::Workspace& shown) {
+                              AnswerDataInfo(shown, req.choices, err);
+                              return true;
+                            });
   if (!shown) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "map/data_map_render.h"
+#include "map/map_choices.h"
 
 namespace map {
 
@@ -16,6 +17,7 @@ struct RenderRequest {
   std::string output;
   std::optional<DataMapKind> kind;  // for a data file; a choropleth when not given
   int classes = 0;                  // 2..8, or 0 for the setting
+  MapChoices choices;
 };
 
 // The settings file of the program folder applies; the map is drawn at scale 1 on white, as
