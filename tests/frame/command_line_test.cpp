@@ -60,6 +60,17 @@ TEST(Tiruma2CommandLine, WrongCommandLinesExitTwoNamingTheFault) {
       {{"--stats", "a.dat", "--classes", "9"}, "--classes"},
       {{"--stats", "a.dat", "--classes", "x"}, "--classes"},
       {{"--stats", "a.dat", "--kind", "blank"}, "--kind"},
+      {{"--stats", "a.dat", "--method", "median"}, "median"},
+      {{"--render", "a.dat", "-o", "a.png", "--limits", "10,x"}, "x"},
+      {{"--stats", "a.dat", "--limits", "20,10"}, "20,10"},
+      {{"--stats", "a.dat", "--limits", "10,10"}, "10,10"},
+      {{"--stats", "a.dat", "--limits", "1,2,3,4,5,6,7,8"}, "1,2,3,4,5,6,7,8"},
+      {{"--stats", "a.dat", "--colours", "Rainbow"}, "Rainbow"},
+      {{"--render", "a.dat", "-o", "a.png", "--colours", "#ff00zz"}, "#ff00zz"},
+      {{"--stats", "a.dat", "--set", "Colour=1"}, "Colour"},
+      {{"--stats", "a.dat", "--set", "Division"}, "KEY=VALUE"},
+      {{"--stats", "a.dat", "--title", "caf\xC3\xA9 \xF0\x9F\x98\x80"}, "--title"},
+      {{"a.dat", "--nice"}, "--nice"},
   };
   for (const Case& c : cases) {
     Result r = Tiruma2(c.args);

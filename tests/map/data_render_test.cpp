@@ -111,3 +111,17 @@ TEST(RenderDataFile, MessagesShowTheBytesOfTheFileEscaped) {
   EXPECT_NE(err.find("\\x1b[2Jmissing.idt"), std::string::npos) << err;
   EXPECT_EQ(err.find('\x1b'), std::string::npos);
 }
+
+TEST(RenderDataFile, ColourChoroplethFillsWithTheChosenColours) {
+  DataFolder folder;
+  map::RenderRequest request{"tiruma2", folder.Data("13\r\n962\r\n"), folder.Out(), {}, 2};
+  request.choices.colours = "#123456,#abcdef";
+  std::ostringstream errors;
+  ASSERT_EQ(map::RunRenderCommand(request, errors), 0) << errors.str();
+  QImage image(QString::fromStdString(folder.Out()));
+  // Both areas and both legend boxes in solid colours; no hatch is drawn.
+  EXPECT_GT(Count(image, qRgb(0x12, 0x34, 0x56)), 100);
+  EXPECT_GT(Count(image, qRgb(0xab, 0xcd, 0xef)), 100);
+  EXPECT_EQ(Count(image, Red), 0);
+  EXPECT_EQ(Count(image, Blue), 0);
+}
