@@ -17,6 +17,7 @@
 #include "core/workspace.h"
 #include "frame/menu_state.h"
 #include "frame/tools_menu.h"
+#include "frame/zoom.h"
 #include "frame/window_metrics.h"
 #include "platform/host.h"
 
@@ -105,6 +106,7 @@ class TMapMain : public QMainWindow {
   void ArmDecorationClick(int mode);
   void SpeedExLarge();
   void SpeedExSmall();
+  void FitToWindowClick();
   void MapHelpClick();
   void TechHelpClick();
   void NewMenuClick(int index);
@@ -183,6 +185,7 @@ class TMapMain : public QMainWindow {
   std::vector<QAction*> windowItems_;
   bool closing_ = false;
   bool shutDown_ = false;
+  FitState fit_;
   QDialog* about_ = nullptr;
 
   THelpWindow* help_ = nullptr;
