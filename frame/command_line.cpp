@@ -78,6 +78,23 @@ OptionTable<CommandLine> MakeTable() {
             }},
       Entry{{{"circle"}, "", "データ情報の代わりに円グラフの値", -1, Bit(StatsMode)},
             [](CommandLine& c, const std::string&) { return c.stats.circle = true, std::string(); }},
+      Entry{{{"scale"}, "S", "S 倍の大きさで描きます (0.1..16、文字・太線・模様も S 倍)", -1, Bit(RenderMode)},
+            [](CommandLine& c, const std::string& v) {
+              std::vector<double> s;
+              if (!platform::ReadNumberList(v, 1, &s) || s[0] < 0.1 || s[0] > 16)
+                return "0.1 から 16 までの数です (" + v + " は使えません)";
+              c.render.scale = s[0];
+              return std::string();
+            }},
+      Entry{{{"dpi"}, "N", "PNG に書く解像度 (dpi)", -1, Bit(RenderMode)},
+            [](CommandLine& c, const std::string& v) {
+              long n = 0;
+              if (!platform::ReadWholeNumber(v, 1, 100000, &n)) return "1 から 100000 までの整数です (" + v + " は使えません)";
+              c.render.dpi = static_cast<int>(n);
+              return std::string();
+            }},
+      Entry{{{"smooth"}, "", "PNG の線と文字をなめらかに (アンチエイリアス)", -1, Bit(RenderMode)},
+            [](CommandLine& c, const std::string&) { return c.render.smooth = true, std::string(); }},
       ChoiceOption({"method"}, "METHOD",
                    "区分の提案: equal-count (等分位、既定), equal-interval (等間隔), natural (自然分類), "
                    "std-dev (標準偏差)",

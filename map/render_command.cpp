@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -50,25 +51,39 @@ bool IsMapFileName(const std::string& path) {
          core::AsciiUpper(path.substr(dot)) == ".IDT";
 }
 
-void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res) {
+void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res, const RenderRequest& req) {
   platform::PainterDevice dev(painter);
-  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  dev.SetPatternScale(req.scale);
+  if (req.smooth) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Lines drawn straight into the image bypass the painter's anti-aliasing; a clip on the
+    // whole picture keeps every line in the painter.
+    painter.setClipRect(painter.viewport());
+  }
+  DrawMapToCanvas(ws, res, dev, req.scale, 0, 0, 0);
 }
 
-bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   QImage image(extent.width, extent.height, QImage::Format_RGB32);
   if (image.isNull()) return false;
   image.fill(Qt::white);
+  if (req.dpi > 0) {
+    const int perMetre = static_cast<int>(std::lround(req.dpi / 0.0254));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+  }
   {
     QPainter painter(&image);
-    DrawInto(painter, ws, res);
+    DrawInto(painter, ws, res, req);
   }
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   return image.save(&buffer, "PNG");
 }
 
-bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&buffer);
@@ -79,13 +94,14 @@ bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
   painter.fillRect(QRect(0, 0, extent.width, extent.height), Qt::white);
-  DrawInto(painter, ws, res);
+  DrawInto(painter, ws, res, req);
   return painter.end();
 }
 
-bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   platform::SvgDevice dev;
-  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  DrawMapToCanvas(ws, res, dev, req.scale, 0, 0, 0);
   std::string doc = dev.Finish(extent.width, extent.height);
   *out = QByteArray(doc.data(), static_cast<qsizetype>(doc.size()));
   return true;
@@ -121,6 +137,10 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const Format format = OutputFormat(req.output);
   if (format == Format::None) {
     err << prefix << "出力の拡張子は .png, .pdf, .svg のどれかです: " << core::PrintableText(req.output) << '\n';
+    return 2;
+  }
+  if (format != Format::Png && (req.dpi > 0 || req.smooth)) {
+    err << prefix << "--dpi と --smooth は PNG の出力だけに使えます\n";
     return 2;
   }
   const bool mapFileGiven = IsMapFileName(req.input);
@@ -159,17 +179,20 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     return 1;
   }
 
+  // The thick pens of the print path widen with the print scale; this run writes no settings.
+  ws->PrintScale = req.scale;
   DrawingResources res;
   CreateDrawingResources(res, *ws);
-  const Extent extent = MapExtent(*ws);
+  const Extent unscaled = MapExtent(*ws);
+  const Extent extent{RoundHalfEven(unscaled.width * req.scale), RoundHalfEven(unscaled.height * req.scale)};
   if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {
     err << prefix << problem << '\n';
     return 1;
   }
   QByteArray bytes;
-  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, &bytes)
-                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, &bytes)
-                                               : EncodePng(*ws, res, extent, &bytes);
+  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, req, &bytes)
+                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, req, &bytes)
+                                               : EncodePng(*ws, res, extent, req, &bytes);
   if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
     err << prefix << core::PrintableText(req.output) << " に書き込めませんでした\n";
     return 1;
