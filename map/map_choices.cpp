@@ -54,6 +54,15 @@ std::string ChooseSetting(MapChoices& c, const std::string& value) {
   const std::size_t eq = value.find('=');
   if (eq == std::string::npos) return "KEY=VALUE の形です (" + value + ")";
   if (!core::IsSettingsKey(value.substr(0, eq))) return "設定ファイルにないキーです: " + value.substr(0, eq);
+  // The keys of our own have names for values; the file's own keys read numbers as the file does.
+  const std::string key = core::AsciiUpper(core::TrimmedField(value.substr(0, eq)));
+  const std::string text = core::TrimmedField(value.substr(eq + 1));
+  core::ProposalMethod method;
+  bool nice;
+  if (key == "PROPOSAL" && !text.empty() && !core::ReadProposalSetting(text, &method, &nice))
+    return "Proposal は equal-count, equal-interval, natural, std-dev (,nice) です (" + text + " は使えません)";
+  if (key == "FILLCOLOURS" && !text.empty() && !core::IsFillColours(text))
+    return "FillColours は配色の名前か #rrggbb,... です (" + text + " は使えません)";
   const std::optional<std::string> sjis = platform::Utf8ToSjisExactly(value);
   if (!sjis) return "シフトJIS にできない文字があります: " + value;
   c.settings.push_back(*sjis);

@@ -69,6 +69,8 @@ TEST(Tiruma2CommandLine, WrongCommandLinesExitTwoNamingTheFault) {
       {{"--render", "a.dat", "-o", "a.png", "--colours", "#ff00zz"}, "#ff00zz"},
       {{"--stats", "a.dat", "--set", "Colour=1"}, "Colour"},
       {{"--stats", "a.dat", "--set", "Division"}, "KEY=VALUE"},
+      {{"--stats", "a.dat", "--set", "FillColours=Rainbow"}, "Rainbow"},
+      {{"--stats", "a.dat", "--set", "proposal=median"}, "median"},
       {{"--stats", "a.dat", "--title", "caf\xC3\xA9 \xF0\x9F\x98\x80"}, "--title"},
       {{"a.dat", "--nice"}, "--nice"},
       {{"--render", "a.idt", "-o", "a.png", "--scale", "20"}, "20"},
