@@ -111,10 +111,13 @@ void EnsureApp() {
   }
 }
 
+// range(0): area names on (1) or off; range(1): drawing factor in hundredths (100 is 1.0,
+// which the transform passes through unrounded; 90 rounds every product).
 void BM_Pipeline(benchmark::State& state) {
   EnsureApp();
   BigMap& m = Map();
   m.ws->AreaNameFlags = static_cast<std::int16_t>(state.range(0));
+  m.ws->DrawScaleX = m.ws->DrawScaleY = state.range(1) / 100.0L;
   m.ws->AreaFont.FaceName = platform::Utf8ToSjis("ＭＳ 明朝");
   m.ws->AreaFont.Height = -8;
   map::DrawingResources res;
@@ -159,7 +162,8 @@ void BM_Baseline(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Pipeline)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pipeline)->Arg(1)->Unit(benchmark::kMillisecond)->Name("BM_Pipeline_WithNames");
+BENCHMARK(BM_Pipeline)->Args({0, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pipeline)->Args({1, 100})->Unit(benchmark::kMillisecond)->Name("BM_Pipeline_WithNames");
+BENCHMARK(BM_Pipeline)->Args({0, 90})->Unit(benchmark::kMillisecond)->Name("BM_Pipeline_Factor0.9");
 BENCHMARK(BM_Baseline)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -21,6 +21,12 @@ std::string MapFilePath(const Workspace& ws, const std::string& name) {
   return platform::ExistingPath(platform::IsAbsolute(name) ? name : ws.ProgramDir + name);
 }
 
+std::string MapNameForFile(const Workspace& ws, const std::string& map) {
+  if (!platform::IsAbsolute(map)) return map;
+  if (map.compare(0, ws.ProgramDir.size(), ws.ProgramDir) == 0) return map.substr(ws.ProgramDir.size());
+  return map;
+}
+
 namespace {
 
 // Reads the header of an IDT file chunk by chunk and finds its "@STARTOFPOINTS" line. Every

@@ -13,6 +13,10 @@ namespace core {
 // absolute path as it is; a case-insensitive match stands in for a missing name.
 std::string MapFilePath(const Workspace& ws, const std::string& name);
 
+// The name a file stores for a map: relative to the program folder when the map lies there (a
+// bare name for a map of that folder), else the path as it is.
+std::string MapNameForFile(const Workspace& ws, const std::string& map);
+
 // Fills AreaName[1..n], AreaCount, LongestName, DataMapResolution and MapComment. On failure
 // (file missing, no "@STARTOFPOINTS", more than 3440 areas) the data table is left unchanged.
 bool ReadAreaList(Workspace& ws, const std::string& name);

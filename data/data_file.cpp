@@ -136,12 +136,7 @@ bool ParseDataFile(DataContext& ctx, const std::string& path) {
   return result.ok();
 }
 
-std::string DataFileMapName(const Workspace& ws) {
-  const std::string& map = ws.DataMapFile;
-  if (!platform::IsAbsolute(map)) return map;
-  if (map.compare(0, ws.ProgramDir.size(), ws.ProgramDir) == 0) return map.substr(ws.ProgramDir.size());
-  return map;
-}
+std::string DataFileMapName(const Workspace& ws) { return core::MapNameForFile(ws, ws.DataMapFile); }
 
 std::optional<std::string> DataFileMapLine(const Workspace& ws) { return platform::StoredNameFor(DataFileMapName(ws)); }
 

@@ -41,10 +41,10 @@ OptionTable<CommandLine> MakeTable() {
   OptionTable<CommandLine> t;
   t.program = "tiruma2";
   t.modes = {
-      {"[FILE...]", "窓を開きます (最後の FILE: データファイルか IDT 地図ファイルを開いて)", 0,
+      {"[FILE...]", "窓を開きます (最後の FILE: データファイル、地図イメージファイル (.trx) か IDT 地図ファイルを開いて)", 0,
        static_cast<std::size_t>(-1)},
       {"--render INPUT -o OUTPUT [--kind KIND] [--classes K] [options]",
-       "IDT 地図ファイルかデータファイルの地図を PNG, PDF, SVG ファイルに描きます", 1, 1},
+       "IDT 地図ファイル、データファイルか地図イメージファイル (.trx) の地図を PNG, PDF, SVG ファイルに描くか、地図イメージファイルに書き出します", 1, 1},
       {"--stats DATA [--classes K] [--circle] [options]",
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
   };
@@ -55,7 +55,7 @@ OptionTable<CommandLine> MakeTable() {
             [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
       Entry{{{"render"}, "", "窓を開かずに地図を描きます", RenderMode, Bit(RenderMode)}, nullptr},
       Entry{{{"stats"}, "", "窓を開かずにデータの統計を表示します", StatsMode, Bit(StatsMode)}, nullptr},
-      Entry{{{"o", "output"}, "OUTPUT", "書き出す画像: .png, .pdf, .svg", -1, Bit(RenderMode)},
+      Entry{{{"o", "output"}, "OUTPUT", "書き出す画像: .png, .pdf, .svg, または地図イメージファイル .trx", -1, Bit(RenderMode)},
             [](CommandLine& c, const std::string& v) {
               if (v.empty()) return std::string("ファイル名がありません");
               c.render.output = v;

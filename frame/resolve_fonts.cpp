@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QList>
 #include <QStringList>
 
@@ -34,10 +35,14 @@ bool FillFromInstalled(core::FontRecord& record) {
   record.Weight = info.bold() ? 700 : 400;
   record.Italic = info.italic() ? 1 : 0;
   record.CharSet = QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::Japanese) ? kShiftJisCharset : 0;
+  // A face whose half-width letters all take one cell is fixed-pitch, even when it also holds
+  // full-width characters of two cells and the toolkit calls it proportional for that.
+  const QFontMetrics metrics(font);
+  const bool fixed = info.fixedPitch() || metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
   std::uint8_t family = kFamilyRoman;
   if (info.styleHint() == QFont::SansSerif) family = kFamilySwiss;
-  if (info.fixedPitch()) family = kFamilyModern;
-  record.PitchAndFamily = static_cast<std::uint8_t>((info.fixedPitch() ? kFixedPitch : kVariablePitch) | family);
+  if (fixed) family = kFamilyModern;
+  record.PitchAndFamily = static_cast<std::uint8_t>((fixed ? kFixedPitch : kVariablePitch) | family);
   record.Escapement = record.Orientation = 0;
   record.Underline = record.StrikeOut = 0;
   return true;

@@ -37,7 +37,6 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
     }
   }
   if (contains(".TRX")) {
-    if (!readers.ReadMapImage) ReportKindNotReadable(host, file, "地図イメージファイル（.TRX）");
     MapImageRead image = readers.ReadMapImage ? readers.ReadMapImage(file) : MapImageRead{};
     if (image.kind == MapImageRead::Choropleth || image.kind == MapImageRead::Circle) {
       if (readers.LoadEditFields) readers.LoadEditFields();

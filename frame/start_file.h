@@ -13,8 +13,9 @@ struct MapImageRead {
   long double circleBase = 0.0L;  // the base value the image was drawn with (circle maps)
 };
 
-// The readers of the other windows, each taking the path. A map-image or metafile reader left
-// empty stands for a kind this build cannot open yet: a notice says so and the base map is used.
+// The readers of the other windows, each taking the path; each reports its own failures. A
+// metafile reader left empty stands for a kind this build cannot open yet: a notice says so and
+// the base map is used.
 struct StartFileReaders {
   std::function<bool(const std::string&)> ReadDataFile;       // into the data table
   std::function<MapImageRead(const std::string&)> ReadMapImage;

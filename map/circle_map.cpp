@@ -9,6 +9,7 @@
 #include "core/text_utils.h"
 #include "map/base_map.h"
 #include "map/choropleth.h"
+#include "map/legend.h"
 #include "map/map_texts.h"
 #include "map/map_transform.h"
 #include "platform/real48.h"
@@ -93,8 +94,7 @@ void DrawCircleMap(const RenderPass& pass) {
 
   if (!pass.Has(NoText)) DrawTitle(pass);
 
-  const int mode = ((ws.IndexMode % 4) + 4) % 4;
-  if (mode == 1 || mode == 2) {
+  if (LegendOrderOf(ws.IndexMode) != LegendOrder::Hidden) {
     const std::int32_t x0 = transform.X(ws.IndexPosition.x + ws.IndexOffsetX);
     const std::int32_t y0 = transform.Y(ws.IndexPosition.y + ws.IndexOffsetY);
     const std::int32_t r = std::abs(RoundHalfEven(ws.CircleRadius * factor));

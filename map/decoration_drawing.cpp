@@ -62,6 +62,50 @@ std::int32_t DrawCross(platform::Device& dev, const DrawingResources& res, std::
   return m;
 }
 
+std::int32_t DrawFigure(platform::Device& dev, const DrawingResources& res, int code, DevicePoint a, DevicePoint b) {
+  if (code == core::KindLine || code == core::KindDottedLine) {
+    dev.MoveTo(a.x, a.y);
+    dev.LineTo(b.x, b.y);
+    return 0;
+  }
+  if (code == core::KindRectangle) {
+    dev.MoveTo(a.x, a.y);
+    dev.LineTo(b.x, a.y);
+    dev.LineTo(b.x, b.y);
+    dev.LineTo(a.x, b.y);
+    dev.LineTo(a.x, a.y);
+    return 0;
+  }
+  if (code >= core::KindCircle && code <= core::KindCircle + 9)
+    return DrawCircle(dev, res, a.x, a.y, b.x, b.y, code - core::KindCircle);
+  if (code >= core::KindSquare && code <= core::KindSquare + 9)
+    return DrawSquare(dev, res, a.x, a.y, b.x, b.y, code - core::KindSquare);
+  if (code >= core::KindTriangle && code <= core::KindTriangle + 9)
+    return DrawTriangle(dev, res, a.x, a.y, b.x, b.y, code - core::KindTriangle);
+  if (code >= core::KindCross && code <= core::KindCross + 9)
+    return DrawCross(dev, res, a.x, a.y, b.x, b.y, code - core::KindCross);
+  return -1;
+}
+
+FigureBounds FigureBox(int code, DevicePoint a, DevicePoint b) {
+  std::int32_t reach = 0;
+  bool centred = true;
+  if ((code >= core::KindCircle && code <= core::KindCircle + 9) ||
+      (code >= core::KindTriangle && code <= core::KindTriangle + 9)) {
+    reach = RoundHalfEven(Distance(a.x - b.x, a.y - b.y));
+  } else if ((code >= core::KindSquare && code <= core::KindSquare + 9) ||
+             (code >= core::KindCross && code <= core::KindCross + 9)) {
+    reach = Larger(a.x - b.x, a.y - b.y);
+  } else {
+    centred = false;
+  }
+  // One pixel for the outline's width, one more for rounding inside the painter.
+  constexpr std::int32_t margin = 2;
+  if (centred) return {a.x - reach - margin, a.y - reach - margin, a.x + reach + margin + 1, a.y + reach + margin + 1};
+  return {std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin, std::max(a.x, b.x) + margin + 1,
+          std::max(a.y, b.y) + margin + 1};
+}
+
 void DrawFigures(const RenderPass& pass) {
   platform::Device& dev = pass.dev;
   dev.SetBackMode(platform::BackMode::Transparent);
@@ -73,24 +117,7 @@ void DrawFigures(const RenderPass& pass) {
     dev.SelectPen(pass.Pen(code == core::KindDottedLine ? PenDotted : PenThin));
     DevicePoint a = DecorationToDevice(f.X1, f.Y1, pass.scale, pass.orgX, pass.orgY);
     DevicePoint b = DecorationToDevice(f.X2, f.Y2, pass.scale, pass.orgX, pass.orgY);
-    if (code == core::KindLine || code == core::KindDottedLine) {
-      dev.MoveTo(a.x, a.y);
-      dev.LineTo(b.x, b.y);
-    } else if (code == core::KindRectangle) {
-      dev.MoveTo(a.x, a.y);
-      dev.LineTo(b.x, a.y);
-      dev.LineTo(b.x, b.y);
-      dev.LineTo(a.x, b.y);
-      dev.LineTo(a.x, a.y);
-    } else if (code >= core::KindCircle && code <= core::KindCircle + 9) {
-      DrawCircle(dev, pass.res, a.x, a.y, b.x, b.y, code - core::KindCircle);
-    } else if (code >= core::KindSquare && code <= core::KindSquare + 9) {
-      DrawSquare(dev, pass.res, a.x, a.y, b.x, b.y, code - core::KindSquare);
-    } else if (code >= core::KindTriangle && code <= core::KindTriangle + 9) {
-      DrawTriangle(dev, pass.res, a.x, a.y, b.x, b.y, code - core::KindTriangle);
-    } else if (code >= core::KindCross && code <= core::KindCross + 9) {
-      DrawCross(dev, pass.res, a.x, a.y, b.x, b.y, code - core::KindCross);
-    }
+    DrawFigure(dev, pass.res, code, a, b);
   }
   dev.SetRasterOp(platform::RasterOp::Copy);
 }

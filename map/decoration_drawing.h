@@ -25,6 +25,19 @@ std::int32_t DrawTriangle(platform::Device& dev, const DrawingResources& res, st
 std::int32_t DrawCross(platform::Device& dev, const DrawingResources& res, std::int32_t x1, std::int32_t y1,
                        std::int32_t x2, std::int32_t y2, int colour);
 
+// One figure of kind `code` between the device points a and b with the selected pen, as a
+// pass draws it: the shape's size (radius or half size), 0 for lines and rectangles, -1 for a
+// code that is no figure (nothing drawn).
+std::int32_t DrawFigure(platform::Device& dev, const DrawingResources& res, int code, platform::DevicePoint a,
+                        platform::DevicePoint b);
+
+// The device pixels a figure drawn with a one-pixel pen can touch; right and bottom lie just
+// outside.
+struct FigureBounds {
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+FigureBounds FigureBox(int code, platform::DevicePoint a, platform::DevicePoint b);
+
 // The brush of a shape colour index: solid colours 0..8, hollow for 9 (and anything else).
 int ShapeBrushIndex(int colour);
 

@@ -15,7 +15,8 @@ using platform::DevicePoint;
 using platform::TextSize;
 
 LegendOrder LegendOrderOf(int indexMode) {
-  switch (((indexMode % 4) + 4) % 4) {
+  // Truncating remainder: a negative mode (-3 gives -3) hides the legend.
+  switch (indexMode % 4) {
     case 1: return LegendOrder::Ascending;
     case 2: return LegendOrder::Descending;
     default: return LegendOrder::Hidden;

@@ -9,7 +9,8 @@
 
 namespace map {
 
-// Legend shown in ascending or descending order, or not at all (IndexMode mod 4).
+// Legend shown in ascending or descending order, or not at all (IndexMode mod 4: 1, 2 or
+// anything else, a negative mode included).
 enum class LegendOrder { Hidden, Ascending, Descending };
 LegendOrder LegendOrderOf(int indexMode);
 // IndexMode 4 and above: the end a class does not include is shown one unit inside.

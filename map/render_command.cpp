@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "core/idt_file.h"
+#include "core/image_file.h"
+#include "core/messages.h"
 #include "core/printable_text.h"
 #include "core/start_up.h"
 #include "core/text_utils.h"
@@ -22,11 +24,13 @@
 #include "platform/file_io.h"
 #include "platform/fonts.h"
 #include "platform/headless_app.h"
+#include "platform/null_device.h"
 #include "platform/painter_device.h"
 #include "platform/paths.h"
 #include "platform/printing_host.h"
 #include "platform/same_file.h"
 #include "platform/svg_device.h"
+#include "platform/text_codec.h"
 
 namespace map {
 namespace {
@@ -35,20 +39,23 @@ namespace {
 constexpr std::int32_t MaxSide = 32767;
 constexpr std::int64_t MaxPixels = std::int64_t(1) << 28;  // a 1 GiB image
 
-enum class Format { None, Png, Pdf, Svg };
+enum class Format { None, Png, Pdf, Svg, Trx };
 
-// The kind of picture by the output name's last extension ("map.2020.png" is a PNG).
-Format OutputFormat(const std::string& path) {
-  const std::string name = core::SplitPath(path).name + core::SplitPath(path).extension;
-  const std::size_t dot = name.rfind('.');
-  const std::string ext = dot == std::string::npos ? std::string() : core::AsciiUpper(name.substr(dot));
-  return ext == ".PNG" ? Format::Png : ext == ".PDF" ? Format::Pdf : ext == ".SVG" ? Format::Svg : Format::None;
+// The last extension of a path's file name, upper-cased ("map.2020.png" gives ".PNG").
+std::string LastExtension(const std::string& path) {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::string();
+  return core::AsciiUpper(path.substr(dot));
 }
 
-bool IsMapFileName(const std::string& path) {
-  const std::size_t dot = path.rfind('.');
-  return dot != std::string::npos && path.find('/', dot) == std::string::npos &&
-         core::AsciiUpper(path.substr(dot)) == ".IDT";
+// The kind of output by the output name's last extension.
+Format OutputFormat(const std::string& path) {
+  const std::string ext = LastExtension(path);
+  return ext == ".PNG"   ? Format::Png
+         : ext == ".PDF" ? Format::Pdf
+         : ext == ".SVG" ? Format::Svg
+         : ext == ".TRX" ? Format::Trx
+                         : Format::None;
 }
 
 void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res, const RenderRequest& req) {
@@ -130,22 +137,62 @@ std::string SizeProblem(const core::Workspace& ws, Extent extent, Format format)
   return std::string();
 }
 
+// Reads a map image as the load command does; a failure prints message 4 and why.
+bool OpenImageFile(core::Workspace& ws, platform::Host& host, const std::string& path, std::ostream& err) {
+  const core::ImageReadResult read = core::ReadImageFile(ws, platform::AbsolutePath(path));
+  if (read.ok()) return true;
+  core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
+  err << "tiruma2 --render: " << core::PrintableText(read.detail) << '\n';
+  return false;
+}
+
+// The map image of the shown map, with its texts in the form a drawing leaves them (the
+// class limits tidied), as the save command would write it after the window showed the map.
+int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResources& res, const std::string& path,
+                  std::ostream& err) {
+  platform::NullDevice dev;
+  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  if (!core::ImageFileBytes(ws)) {
+    core::ShowUnstorableName(host, core::ImageFileMapName(ws));
+    return 1;
+  }
+  if (!core::WriteImageFile(ws, path)) {
+    err << "tiruma2 --render: " << core::PrintableText(path) << " に書き込めませんでした\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --render: ";
   const Format format = OutputFormat(req.output);
   if (format == Format::None) {
-    err << prefix << "出力の拡張子は .png, .pdf, .svg のどれかです: " << core::PrintableText(req.output) << '\n';
+    err << prefix << "出力の拡張子は .png, .pdf, .svg, .trx のどれかです: " << core::PrintableText(req.output) << '\n';
     return 2;
   }
   if (format != Format::Png && (req.dpi > 0 || req.smooth)) {
     err << prefix << "--dpi と --smooth は PNG の出力だけに使えます\n";
     return 2;
   }
-  const bool mapFileGiven = IsMapFileName(req.input);
+  if (format == Format::Trx && req.scale != 1.0) {
+    err << prefix << "--scale は地図イメージファイル (.trx) の出力には使えません\n";
+    return 2;
+  }
+  const bool mapFileGiven = LastExtension(req.input) == ".IDT";
+  const bool imageGiven = LastExtension(req.input) == ".TRX";
   if (mapFileGiven && req.kind && *req.kind != DataMapKind::Blank) {
     err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
+    return 2;
+  }
+  // A map image holds its kind and classes itself.
+  if (imageGiven && (req.kind || req.classes != 0)) {
+    err << prefix << "--kind と --classes は地図イメージファイル (.trx) には使えません\n";
+    return 2;
+  }
+  if (imageGiven && (req.choices.method || req.choices.nice || !req.choices.limits.empty())) {
+    err << prefix << "--method, --nice, --limits は地図イメージファイル (.trx) には使えません (区分値はファイルにあります)\n";
     return 2;
   }
   if (platform::SameFile(req.input, req.output)) {
@@ -164,25 +211,26 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   platform::PrintingHost host(err);
   HeadlessView view;
   const bool shown =
-      mapFileGiven
-          ? ShowBlankMap(*ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
-          : OpenDataFile(*ws, host, req.input) &&
-                (ApplyDataChoices(*ws, req.choices), true) &&
-                ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes,
-                            [&](core::Workspace& shown) {
-                              AnswerDataInfo(shown, req.choices, err);
-                              return true;
-                            });
+      imageGiven     ? OpenImageFile(*ws, host, req.input, err)
+      : mapFileGiven ? ShowBlankMap(*ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
+                     : OpenDataFile(*ws, host, req.input) && (ApplyDataChoices(*ws, req.choices), true) &&
+                           ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes,
+                                       [&](core::Workspace& shown) {
+                                         AnswerDataInfo(shown, req.choices, err);
+                                         return true;
+                                       });
   if (!shown) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;
   }
 
-  // The thick pens of the print path widen with the print scale; this run writes no settings.
-  ws->PrintScale = req.scale;
   DrawingResources res;
   CreateDrawingResources(res, *ws);
+  if (format == Format::Trx) return SaveImageFile(*ws, host, res, req.output, err);
+  // The thick pens of the print path widen with the print scale; this run writes no settings.
+  ws->PrintScale = req.scale;
+  CreatePens(res, *ws);
   const Extent unscaled = MapExtent(*ws);
   const Extent extent{RoundHalfEven(unscaled.width * req.scale), RoundHalfEven(unscaled.height * req.scale)};
   if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/fonts.h"
+#include "platform/painter_device_tile_lines.h"
 #include "platform/qt_text.h"
 
 namespace platform {
@@ -22,6 +24,13 @@ QImage Tile(const std::array<std::uint8_t, 8>& rows, QRgb set, QRgb clear) {
   return tile;
 }
 
+QPainterPath BoxPath(const QRectF& box, bool ellipse) {
+  QPainterPath path;
+  if (ellipse) path.addEllipse(box);
+  else path.addRect(box);
+  return path;
+}
+
 }  // namespace
 
 PainterDevice::PainterDevice(QPainter& painter) : painter_(painter) {
@@ -32,6 +41,10 @@ PainterDevice::PainterDevice(QPainter& painter) : painter_(painter) {
   qfont_ = ToQFont(font_);
   QPaintDevice* target = painter_.device();
   if (target && target->devType() == QInternal::Image) image_ = static_cast<QImage*>(target);
+  if (QPaintEngine* engine = painter_.paintEngine()) {
+    QPaintEngine::Type type = engine->type();
+    tileLines_ = type != QPaintEngine::Raster && type != QPaintEngine::OpenGL && type != QPaintEngine::OpenGL2;
+  }
 }
 
 bool PainterDevice::CanStrokeFast() const {
@@ -167,6 +180,10 @@ void PainterDevice::ApplyBrush() {
     case BrushKind::Hatch:
     case BrushKind::Pattern: break;
   }
+  if (tileLines_) {
+    painter_.setBrush(Qt::NoBrush);  // FillTiles draws the fill
+    return;
+  }
   bool hatch = brush_.kind == BrushKind::Hatch;
   for (const CachedBrush& c : brushes_) {
     if (c.spec == brush_ && (!hatch || (c.mode == mode_ && c.back == back_))) {
@@ -186,6 +203,20 @@ void PainterDevice::ApplyBrush() {
   if (patternScale_ != 1.0) brush.setTransform(QTransform::fromScale(patternScale_, patternScale_));
   brushes_.push_back({brush_, mode_, back_, brush});
   painter_.setBrush(brush);
+}
+
+bool PainterDevice::FillsWithTileLines() const {
+  return tileLines_ && (brush_.kind == BrushKind::Hatch || brush_.kind == BrushKind::Pattern);
+}
+
+void PainterDevice::FillTiles(const QPainterPath& shape) {
+  bool hatch = brush_.kind == BrushKind::Hatch;
+  bool gaps = !hatch || mode_ == BackMode::Opaque;
+  Rgb clear = hatch ? back_ : brush_.clearColour;
+  if (gaps) painter_.fillPath(shape, ToColor(clear));
+  if (gaps && clear == brush_.colour) return;
+  DrawTileLines(painter_, shape, TileLines(hatch ? HatchRows(brush_.hatch) : brush_.rows), ToColor(brush_.colour),
+                patternScale_);
 }
 
 const QPoint* PainterDevice::Convert(const DevicePoint* points, int count) {
@@ -263,6 +294,13 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
     StrokeFast(qpoints, count, true);
     return;
   }
+  if (FillsWithTileLines()) {
+    QPainterPath shape;
+    shape.addPolygon(QPolygonF(QPolygon(QList<QPoint>(qpoints, qpoints + count))));
+    shape.closeSubpath();
+    shape.setFillRule(fill_);
+    FillTiles(shape);
+  }
   ApplyPen();
   ApplyBrush();
   painter_.drawPolygon(qpoints, count, fill_);
@@ -295,7 +333,9 @@ void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
     return;
   }
   // Through the pixel centres of the box, so the outline lies on pixels left..right-1.
-  painter_.drawEllipse(QRectF(left + 0.5, top + 0.5, right - left - 1.0, bottom - top - 1.0));
+  QRectF box(left + 0.5, top + 0.5, right - left - 1.0, bottom - top - 1.0);
+  if (FillsWithTileLines()) FillTiles(BoxPath(box, true));
+  painter_.drawEllipse(box);
 }
 
 void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
@@ -309,7 +349,9 @@ void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t 
   ApplyPen();
   ApplyBrush();
   // The outline covers left..right-1; the toolkit's rectangle covers left..left+width.
-  painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+  QRect box(left, top, right - left - 1, bottom - top - 1);
+  if (FillsWithTileLines()) FillTiles(BoxPath(box, false));
+  painter_.drawRect(box);
 }
 
 const QFontMetrics& PainterDevice::Metrics() {
@@ -355,6 +397,7 @@ QFont PainterDevice::ToQFont(const FontSpec& spec) {
   font.setItalic(spec.italic);
   font.setUnderline(spec.underline);
   font.setStrikeOut(spec.strikeOut);
+  SetRenderingForSize(font);
   return font;
 }
 

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPoint>
 #include <functional>
 #include <memory>
@@ -70,12 +71,16 @@ class PainterDevice : public Device {
   // target pixel by pixel. `draw` gets the scratch device and the scratch's place in the target.
   bool InvertsFilledShape() const;
   void InvertOnce(QRect box, const std::function<void(PainterDevice&, QPoint)>& draw);
+  // Hatches and tiles on a target that stores drawings: see painter_device_tile_lines.h.
+  bool FillsWithTileLines() const;
+  void FillTiles(const QPainterPath& shape);
   const QFontMetrics& Metrics();
   const QPoint* Convert(const DevicePoint* points, int count);
 
   QPainter& painter_;
   QImage* image_ = nullptr;  // the target when it is an image
   bool notXor_ = false;
+  bool tileLines_ = false;  // the target is not an image: hatches and tiles are drawn as lines
   PenSpec pen_;
   BrushSpec brush_;
   FontSpec font_;

@@ -1,12 +1,17 @@
 #include "platform/svg_device.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
+#include "platform/svg_device_text.h"
 #include "platform/text_codec.h"
 
 namespace platform {
 namespace {
+
+// Outlines in one <path> are checked against each other for overlap; past this many a new
+// element starts, which keeps the check cheap.
+constexpr std::size_t MaxFilledPerPath = 256;
 
 std::string Escape(const std::string& utf8) {
   std::string out;
@@ -26,14 +31,51 @@ std::string Escape(const std::string& utf8) {
 
 std::string N(std::int64_t v) { return std::to_string(v); }
 
+// Appends a number to path data: a blank separates it from a digit before it, a minus sign
+// separates itself.
+void Number(std::string& out, std::int64_t v) {
+  if (v >= 0 && !out.empty() && out.back() >= '0' && out.back() <= '9') out += ' ';
+  out += N(v);
+}
+
+// The set cells of a tile as one path: a rectangle per run of set cells in a row.
+std::string TileCells(const std::array<std::uint8_t, 8>& rows) {
+  std::string d;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8;) {
+      if (!(rows[y] & (0x80 >> x))) {
+        ++x;
+        continue;
+      }
+      int from = x;
+      while (x < 8 && (rows[y] & (0x80 >> x))) ++x;
+      d += "M";
+      Number(d, from);
+      Number(d, y);
+      d += "h";
+      Number(d, x - from);
+      d += "v1h";
+      Number(d, from - x);
+      d += "z";
+    }
+  return d;
+}
+
 }  // namespace
+
+SvgDevice::SvgDevice() = default;
+SvgDevice::~SvgDevice() = default;
 
 void SvgDevice::SelectPen(const PenSpec& pen) {
   FlushRun();
   pen_ = pen;
 }
 void SvgDevice::SelectBrush(const BrushSpec& brush) { brush_ = brush; }
-void SvgDevice::SelectFont(const FontSpec& font) { font_ = font; }
+void SvgDevice::SelectFont(const FontSpec& font) {
+  if (font == font_) return;
+  font_ = font;
+  metrics_.reset();
+}
 void SvgDevice::SetBackMode(BackMode mode) {
   FlushRun();
   mode_ = mode;
@@ -47,13 +89,9 @@ void SvgDevice::SetTextAlign(TextAlign align) { align_ = align; }
 void SvgDevice::SetFillMode(FillMode mode) { fill_ = mode; }
 void SvgDevice::SetRasterOp(RasterOp) { FlushRun(); }
 
-void SvgDevice::Points(std::string& out, const DevicePoint* points, int count) const {
-  out += " points=\"";
-  for (int i = 0; i < count; ++i) {
-    if (i) out += ' ';
-    out += N(points[i].x) + "," + N(points[i].y);
-  }
-  out += "\"";
+SvgTextMetrics& SvgDevice::Text() {
+  if (!metrics_) metrics_ = std::make_unique<SvgTextMetrics>(font_);
+  return *metrics_;
 }
 
 std::string SvgDevice::Stroke() const {
@@ -73,27 +111,69 @@ std::string SvgDevice::Fill() {
     case BrushKind::Pattern: break;
   }
   bool hatch = brush_.kind == BrushKind::Hatch;
-  std::array<std::uint8_t, 8> rows = hatch ? HatchRows(brush_.hatch) : brush_.rows;
-  std::uint64_t bits = 0;
-  for (std::uint8_t r : rows) bits = (bits << 8) | r;
   bool opaque = !hatch || mode_ == BackMode::Opaque;
-  Rgb clear = hatch ? back_ : brush_.clearColour;
-  auto key = std::make_tuple(static_cast<std::uint8_t>(brush_.kind), brush_.colour,
-                             static_cast<std::uint8_t>(opaque), bits, opaque ? clear : 0u, 0u);
-  auto it = patterns_.find(key);
+  std::string content;
+  if (opaque) content += "<rect width=\"8\" height=\"8\" fill=\"" + HexColour(hatch ? back_ : brush_.clearColour) + "\"/>";
+  std::string cells = TileCells(hatch ? HatchRows(brush_.hatch) : brush_.rows);
+  if (!cells.empty()) content += "<path d=\"" + cells + "\" fill=\"" + HexColour(brush_.colour) + "\"/>";
+  auto it = patterns_.find(content);
   if (it == patterns_.end()) {
     std::string id = "p" + N(static_cast<std::int64_t>(patterns_.size()));
-    defs_ += "<pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\">";
-    if (opaque) defs_ += "<rect width=\"8\" height=\"8\" fill=\"" + HexColour(clear) + "\"/>";
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x)
-        if (rows[y] & (0x80 >> x))
-          defs_ += "<rect x=\"" + N(x) + "\" y=\"" + N(y) + "\" width=\"1\" height=\"1\" fill=\"" +
-                   HexColour(brush_.colour) + "\"/>";
-    defs_ += "</pattern>\n";
-    it = patterns_.emplace(key, id).first;
+    defs_ += "<pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\">" + content +
+             "</pattern>\n";
+    it = patterns_.emplace(content, id).first;
   }
   return " fill=\"url(#" + it->second + ")\"";
+}
+
+void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bool filled, const std::string& look,
+                           const std::string& overlay) {
+  Box box{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (int i = 1; i < count; ++i) {
+    box.left = std::min<std::int64_t>(box.left, points[i].x);
+    box.right = std::max<std::int64_t>(box.right, points[i].x);
+    box.top = std::min<std::int64_t>(box.top, points[i].y);
+    box.bottom = std::max<std::int64_t>(box.bottom, points[i].y);
+  }
+  // The outline reaches half the pen beyond the points.
+  std::int64_t reach = std::abs(pen_.width) / 2 + 1;
+  box = {box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
+  // Filled outlines join a path only when they overlap none of it: in one path an overlap
+  // could cancel out (winding, alternate fill) or show an outline a later fill would cover.
+  bool joins = pending_.look == look && pending_.overlay == overlay && !pending_.data.empty();
+  if (joins && filled) {
+    joins = pending_.filled.size() < MaxFilledPerPath &&
+            std::none_of(pending_.filled.begin(), pending_.filled.end(), [&](const Box& b) { return b.Meets(box); });
+  }
+  if (!joins) {
+    FlushPath();
+    pending_.look = look;
+    pending_.overlay = overlay;
+  }
+  if (filled) pending_.filled.push_back(box);
+  std::string& d = pending_.data;
+  d += "M";
+  Number(d, points[0].x);
+  Number(d, points[0].y);
+  d += "l";
+  for (int i = 1; i < count; ++i) {
+    Number(d, std::int64_t(points[i].x) - points[i - 1].x);
+    Number(d, std::int64_t(points[i].y) - points[i - 1].y);
+  }
+  if (closed) d += "z";
+}
+
+void SvgDevice::FlushPath() {
+  if (!pending_.data.empty()) {
+    body_ += "<path d=\"" + pending_.data + "\"" + pending_.look + "/>\n";
+    if (!pending_.overlay.empty()) body_ += "<path d=\"" + pending_.data + "\"" + pending_.overlay + "/>\n";
+  }
+  pending_ = PendingPath{};
+}
+
+void SvgDevice::Write(const std::string& element) {
+  FlushPath();
+  body_ += element;
 }
 
 void SvgDevice::FlushRun() {
@@ -116,84 +196,79 @@ void SvgDevice::LineTo(std::int32_t x, std::int32_t y) {
   run_.push_back(current_);
 }
 
+bool SvgDevice::DottedOverGaps() const {
+  return pen_.style == PenStyle::Dot && std::abs(pen_.width) <= 1 && mode_ == BackMode::Opaque;
+}
+
 void SvgDevice::Polygon(const DevicePoint* points, int count) {
   FlushRun();
   if (count < 2) return;
-  std::string fill = Fill() + (fill_ == FillMode::Winding ? " fill-rule=\"nonzero\"" : " fill-rule=\"evenodd\"");
-  body_ += "<polygon";
-  Points(body_, points, count);
+  std::string fill = Fill();
+  bool filled = brush_.kind != BrushKind::Hollow;
+  fill += fill_ == FillMode::Winding ? " fill-rule=\"nonzero\"" : " fill-rule=\"evenodd\"";
   if (DottedOverGaps()) {
     // The outline's gaps take the background colour, as those of a dotted line do.
-    body_ += fill + " stroke=\"" + HexColour(back_) + "\" stroke-width=\"1\"/>\n<polygon";
-    Points(body_, points, count);
-    fill = " fill=\"none\"";
+    AddOutline(points, count, true, filled, fill + " stroke=\"" + HexColour(back_) + "\" stroke-width=\"1\"",
+               " fill=\"none\"" + Stroke());
+  } else {
+    AddOutline(points, count, true, filled, fill + Stroke(), "");
   }
-  body_ += fill + Stroke() + "/>\n";
-}
-
-bool SvgDevice::DottedOverGaps() const {
-  return pen_.style == PenStyle::Dot && std::abs(pen_.width) <= 1 && mode_ == BackMode::Opaque;
 }
 
 void SvgDevice::Polyline(const DevicePoint* points, int count) {
   FlushRun();
   if (count < 2) return;
   // The gaps of a dotted line take the background colour on an opaque background.
-  if (DottedOverGaps()) {
-    body_ += "<polyline";
-    Points(body_, points, count);
-    body_ += " fill=\"none\" stroke=\"" + HexColour(back_) + "\" stroke-width=\"1\"/>\n";
-  }
-  body_ += "<polyline";
-  Points(body_, points, count);
-  body_ += " fill=\"none\"" + Stroke() + "/>\n";
+  if (DottedOverGaps())
+    AddOutline(points, count, false, false, " fill=\"none\" stroke=\"" + HexColour(back_) + "\" stroke-width=\"1\"",
+               " fill=\"none\"" + Stroke());
+  else
+    AddOutline(points, count, false, false, " fill=\"none\"" + Stroke(), "");
 }
 
 void SvgDevice::Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
   FlushRun();
-  body_ += "<ellipse cx=\"" + N((std::int64_t(l) + r) / 2) + "\" cy=\"" + N((std::int64_t(t) + b) / 2) +
-           "\" rx=\"" + N(std::llabs(std::int64_t(r) - l) / 2) + "\" ry=\"" + N(std::llabs(std::int64_t(b) - t) / 2) +
-           "\"" + Fill() + Stroke() + "/>\n";
+  Write("<ellipse cx=\"" + N((std::int64_t(l) + r) / 2) + "\" cy=\"" + N((std::int64_t(t) + b) / 2) + "\" rx=\"" +
+        N(std::llabs(std::int64_t(r) - l) / 2) + "\" ry=\"" + N(std::llabs(std::int64_t(b) - t) / 2) + "\"" + Fill() +
+        Stroke() + "/>\n");
 }
 
 void SvgDevice::Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
   FlushRun();
-  body_ += "<rect x=\"" + N(l) + "\" y=\"" + N(t) + "\" width=\"" + N(std::int64_t(r) - l - 1) + "\" height=\"" +
-           N(std::int64_t(b) - t - 1) + "\"" + Fill() + Stroke() + "/>\n";
+  Write("<rect x=\"" + N(l) + "\" y=\"" + N(t) + "\" width=\"" + N(std::int64_t(r) - l - 1) + "\" height=\"" +
+        N(std::int64_t(b) - t - 1) + "\"" + Fill() + Stroke() + "/>\n");
 }
 
-TextSize SvgDevice::GetTextExtent(const std::string& sjis) {
-  std::int32_t h = std::abs(font_.height);
-  if (h == 0) h = 12;
-  std::int32_t width = 0;
-  for (std::size_t i = 0; i < sjis.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(sjis[i]);
-    bool lead = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && i + 1 < sjis.size();
-    width += lead ? h : (h + 1) / 2;
-    if (lead) ++i;
-  }
-  return {width, h};
-}
+TextSize SvgDevice::GetTextExtent(const std::string& sjis) { return Text().Extent(sjis); }
 
 void SvgDevice::TextOut(std::int32_t x, std::int32_t y, const std::string& sjis) {
   FlushRun();
   if (sjis.empty()) return;
-  TextSize size = GetTextExtent(sjis);
+  const SvgTextMetrics& metrics = Text();
+  TextSize size = metrics.Extent(sjis);
   std::int32_t left = align_ == TextAlign::CenterTop ? x - size.width / 2 : x;
+  std::string element;
   if (mode_ == BackMode::Opaque)
-    body_ += "<rect x=\"" + N(left) + "\" y=\"" + N(y) + "\" width=\"" + N(size.width) + "\" height=\"" +
-             N(size.height) + "\" fill=\"" + HexColour(back_) + "\"/>\n";
-  std::string weight = font_.weight >= 600 ? " font-weight=\"bold\"" : "";
-  std::string style = font_.italic ? " font-style=\"italic\"" : "";
-  // The top of the text cell sits at y; the baseline lies about seven eighths of the height below.
-  body_ += "<text x=\"" + N(x) + "\" y=\"" + N(y + size.height * 7 / 8) + "\" font-family=\"" +
-           Escape(SjisToUtf8(font_.face)) + "\" font-size=\"" + N(size.height) + "\"" + weight + style +
-           (align_ == TextAlign::CenterTop ? " text-anchor=\"middle\"" : "") + " fill=\"" + HexColour(text_) + "\">" +
-           Escape(SjisToUtf8(sjis)) + "</text>\n";
+    element += "<rect x=\"" + N(left) + "\" y=\"" + N(y) + "\" width=\"" + N(size.width) + "\" height=\"" +
+               N(size.height) + "\" fill=\"" + HexColour(back_) + "\"/>\n";
+  std::string look = " font-family=\"" + Escape(metrics.Families()) + "\" font-size=\"" + N(metrics.PixelSize()) + "\"";
+  if (font_.weight >= 600) look += " font-weight=\"bold\"";
+  if (font_.italic) look += " font-style=\"italic\"";
+  if (font_.underline || font_.strikeOut)
+    look += std::string(" text-decoration=\"") + (font_.underline ? "underline" : "") +
+            (font_.underline && font_.strikeOut ? " " : "") + (font_.strikeOut ? "line-through" : "") + "\"";
+  // The measured width is kept where the reader's font is wider or narrower, so texts placed
+  // side by side (the legend's columns) never run into each other.
+  if (size.width > 0) look += " textLength=\"" + N(size.width) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+  // Blanks are kept: the legend lines up its numbers with leading blanks.
+  element += "<text xml:space=\"preserve\" x=\"" + N(left) + "\" y=\"" + N(std::int64_t(y) + metrics.Ascent()) + "\"" +
+             look + " fill=\"" + HexColour(text_) + "\">" + Escape(SjisToUtf8(sjis)) + "</text>\n";
+  Write(element);
 }
 
 std::string SvgDevice::Finish(std::int32_t width, std::int32_t height, bool white) {
   FlushRun();
+  FlushPath();
   std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + N(width) + "\" height=\"" + N(height) +
          "\" viewBox=\"0 0 " + N(width) + " " + N(height) + "\" shape-rendering=\"crispEdges\">\n";

@@ -1,18 +1,26 @@
 #pragma once
 // A device that writes an SVG picture. The toolkit's own SVG output drops texture brushes, so
-// hatches and pattern tiles are written here as <pattern> elements aligned to the origin, and
-// texts as <text>. NOT-XOR has no SVG form: such drawing is written as plain drawing.
+// hatches and pattern tiles are written here as <pattern> elements aligned to the origin, each
+// distinct one once, and texts as <text> measured as the painter device measures them. Shapes
+// of one look that do not overlap share one <path> element (an area's islands, the free lines
+// of a map), which keeps the file small. NOT-XOR has no SVG form: such drawing is written as
+// plain drawing.
 #include <map>
+#include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/device.h"
 
 namespace platform {
 
+class SvgTextMetrics;
+
 class SvgDevice : public Device {
  public:
+  SvgDevice();
+  ~SvgDevice() override;
+
   void SelectPen(const PenSpec& pen) override;
   void SelectBrush(const BrushSpec& brush) override;
   void SelectFont(const FontSpec& font) override;
@@ -29,20 +37,35 @@ class SvgDevice : public Device {
   void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
   void TextOut(std::int32_t x, std::int32_t y, const std::string& sjis) override;
-  // Without fonts at hand a text is measured as the map maker lays texts out: a double-byte
-  // character as wide as the font is high, a single-byte one half as wide.
+  // With the metrics of the font the painter device would draw with (needs the application
+  // object, as every toolkit font does).
   TextSize GetTextExtent(const std::string& sjis) override;
 
   // The whole document, width x height pixels, on a white background when `white` is set.
   std::string Finish(std::int32_t width, std::int32_t height, bool white = true);
 
  private:
+  struct Box {
+    std::int64_t left, top, right, bottom;
+    bool Meets(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
+  };
+  // Outlines waiting to be written as one <path>: `look` is its fill and stroke, `overlay` a
+  // second element over the same outlines (the dots over their painted gaps) or empty.
+  struct PendingPath {
+    std::string look, overlay, data;
+    std::vector<Box> filled;  // boxes of the filled outlines, which must not overlap
+  };
+
   void FlushRun();
+  void AddOutline(const DevicePoint* points, int count, bool closed, bool filled, const std::string& look,
+                  const std::string& overlay);
+  void FlushPath();
+  void Write(const std::string& element);
   std::string Fill();
   std::string Stroke() const;
   // A dotted cosmetic pen on an opaque background: its gaps are painted too.
   bool DottedOverGaps() const;
-  void Points(std::string& out, const DevicePoint* points, int count) const;
+  SvgTextMetrics& Text();
 
   PenSpec pen_;
   BrushSpec brush_;
@@ -54,9 +77,11 @@ class SvgDevice : public Device {
   FillMode fill_ = FillMode::Alternate;
   DevicePoint current_;
   std::vector<DevicePoint> run_;
+  PendingPath pending_;
   std::string body_;
   std::string defs_;
-  std::map<std::tuple<std::uint8_t, Rgb, std::uint8_t, std::uint64_t, Rgb, Rgb>, std::string> patterns_;
+  std::map<std::string, std::string> patterns_;  // pattern content -> id
+  std::unique_ptr<SvgTextMetrics> metrics_;
 };
 
 }  // namespace platform

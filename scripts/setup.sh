@@ -4,10 +4,10 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev qt6-translations-l10n
-  fonts-ipaexfont-mincho fonts-ipaexfont-gothic
+  fonts-ipafont-mincho fonts-ipafont-gothic
   libgdal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  ghostscript libwmf-bin
+  ghostscript libwmf-bin poppler-utils
   librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 missing=()

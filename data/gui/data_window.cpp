@@ -14,6 +14,7 @@
 
 #include "data/grid_paint.h"
 #include "data/gui/byte_limit.h"
+#include "platform/fonts.h"
 #include "platform/qt_text.h"
 
 namespace data {
@@ -23,6 +24,7 @@ QFont GridFace(const core::Workspace& ws, int pixelHeight) {
   QString face = ws.GridFont.FaceName.empty() ? QStringLiteral("ＭＳ 明朝") : platform::ToUnicode(ws.GridFont.FaceName);
   QFont font(face);
   font.setPixelSize(pixelHeight > 0 ? pixelHeight : 12);
+  platform::SetRenderingForSize(font);
   return font;
 }
 

@@ -92,9 +92,11 @@ TIndexPosDialog::~TIndexPosDialog() = default;
 void TIndexPosDialog::Fill(const core::Workspace& ws) {
   XPos->setText(QString::number(ws.IndexOffsetX));
   YPos->setText(QString::number(ws.IndexOffsetY));
+  // The buttons show what the map draws: every mode but 1 and 2 (mod 4, truncated) hides the
+  // legend, and every mode from 4 up uses the "1.0～1.9" notation.
   int order = ws.IndexMode % 4;
-  RadioButton[order >= 1 && order <= 3 ? order : 1]->setChecked(true);
-  RadioButton[ws.IndexMode / 4 == 1 ? 5 : 4]->setChecked(true);
+  RadioButton[order == 1 || order == 2 ? order : 3]->setChecked(true);
+  RadioButton[ws.IndexMode >= 4 ? 5 : 4]->setChecked(true);
   Font.Fill(ws.IndexFont, ws);
   XPos->setFocus();
 }

@@ -33,6 +33,7 @@
 #include "frame/gui/number_dialogs.h"
 #include "frame/gui/option_dialogs.h"
 #include "frame/gui/pattern_dialog.h"
+#include "frame/image_file_commands.h"
 #include "frame/resolve_fonts.h"
 #include "frame/start_file.h"
 #include "map/blank_map_command.h"
@@ -137,6 +138,10 @@ void TMapMain::BuildChildren() {
   drawWindow_ = new map::TDrawWindow(ws_, host_);
   drawWindow_->setObjectName("DrawWindow");
   drawWindow_->SetLayoutPending([this] { return timer1_.isActive(); });
+  // The pointer position shares the row indicator's place at the right end of the menu bar.
+  drawWindow_->SetPositionDisplay([this](const QString& text) { rowIndicator_->setText(text); });
+  drawWindow_->SetStripPlace([this] { return QRect(panel_->mapToGlobal(QPoint(0, 0)), panel_->size()); },
+                             metrics_.CharWidth);
   mapChild_ = mdi_->addSubWindow(drawWindow_, map::TDrawWindow::SubWindowFlags());
   mapChild_->setWindowTitle(U("地図"));
   dataChild_->show();
@@ -178,6 +183,8 @@ void TMapMain::BuildChildren() {
   Connect("ClearMap", [this] { drawWindow_->ClearMap(); });
   Connect("WhiteBaseMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::BaseMap); });
   Connect("WhiteDataMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::DataMap); });
+  Connect("TRXSave", [this] { TRXSaveClick(); });
+  Connect("TRXLoad", [this] { TRXLoadClick(); });
   RefreshOffered();
   DoneResize();
 }
@@ -298,7 +305,12 @@ void TMapMain::OpenStartFile() {
   StartFileReaders readers;
   readers.ReadDataFile = [this](const std::string& path) { return data::ParseDataFile(dataCommands_->Context(), path); };
   readers.LoadEditFields = [this] { dataWindow_->Grid().LoadEditFields(); };
-  // No map-image or metafile reader yet: OpenStartFile says that the kind cannot be opened.
+  readers.ReadMapImage = [this](const std::string& path) {
+    const MapImageRead read = ReadStartImage(ws_, host_, path);
+    if (read.kind != MapImageRead::Failed) drawWindow_->setWindowTitle(QString::fromStdString("地図 " + platform::FileNameOf(path)));
+    return read;
+  };
+  // No metafile reader yet: OpenStartFile says that the kind cannot be opened.
   frame::OpenStartFile(ws_, host_, readers);
   dataWindow_->Grid().ResetView();
 }

@@ -123,6 +123,10 @@ class TMapMain : public QMainWindow {
   void DefAreaNameClick();
   void LineWidthClick();
 
+  // Map image file commands of the 画像 menu.
+  void TRXSaveClick();
+  void TRXLoadClick();
+
   // Environment dialogs.
   void DefDataDirClick();
   void DefDataExtClick();

@@ -11,6 +11,7 @@
 #include "frame/gui/dialog_parts.h"
 #include "frame/gui/glyph.h"
 #include "frame/gui/map_main.h"
+#include "platform/fonts.h"
 #include "platform/qt_text.h"
 
 namespace frame {
@@ -54,8 +55,6 @@ void TMapMain::BuildMenus() {
   static const char* const kArming[] = {"DecFree", "DecChar1", "DecChar2", "DecLine", "DecDot",
                                         "DecRect", "DecCircle", "DecSquare", "DecTri", "DecCross"};
   for (int mode = 0; mode <= 9; ++mode) Connect(kArming[mode], [this, mode] { ArmDecorationClick(mode); });
-  // The map window does not take decorations from the mouse yet: arming would do nothing.
-  for (const char* name : kArming) pending_.insert(name);
 
   for (const MenuSpec& spec : MainMenuTree()) {
     QMenu* menu = bar->addMenu(U(spec.caption));
@@ -130,6 +129,7 @@ void TMapMain::BuildToolBar() {
   panel_->setFixedHeight(kPanelHeight);
   QFont font(U("ＭＳ 明朝"));
   font.setPixelSize(-kPanelFontHeight);
+  platform::SetRenderingForSize(font);
   panel_->setFont(font);
   for (const ToolButtonSpec& spec : ToolBarButtons()) {
     auto* button = new QToolButton(panel_);

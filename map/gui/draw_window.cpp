@@ -1,14 +1,20 @@
 #include "map/gui/draw_window.h"
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWidget>
 
+#include "map/gui/dec_input_dialog.h"
 #include "map/gui/map_cursors.h"
 #include "map/render_pipeline.h"
+#include "platform/null_device.h"
+#include "platform/qt_text.h"
 
 namespace map {
 namespace {
@@ -18,7 +24,7 @@ QColor ToColor(platform::Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xF
 }  // namespace
 
 TDrawWindow::TDrawWindow(core::Workspace& ws, platform::Host& host, QWidget* parent)
-    : QAbstractScrollArea(parent), ws_(ws), host_(host) {
+    : QAbstractScrollArea(parent), ws_(ws), host_(host), input_(ws, res_, host, *this) {
   Init();
 }
 
@@ -56,6 +62,9 @@ void TDrawWindow::Init() {
   ws_.DecorationMode = 0;
   ws_.BackgroundLoaded = false;
   UpdateCursor();
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setMouseTracking(true);  // the pointer position shows without a button held
+  strip_ = new TDecInputDialog(this);
 }
 
 int TDrawWindow::ScrollX() const { return horizontalScrollBar()->value(); }
@@ -69,13 +78,14 @@ void TDrawWindow::resizeEvent(QResizeEvent* event) {
 
 void TDrawWindow::scrollContentsBy(int, int) { InvalidateMap(); }
 
-void TDrawWindow::paintEvent(QPaintEvent*) {
+void TDrawWindow::paintEvent(QPaintEvent* event) {
   if (layoutPending_ && layoutPending_()) return;
-  bool present = presentOnly_ && buffer_.size() == viewport()->size();
+  bool present = presentOnly_ && !stale_ && buffer_.size() == viewport()->size();
   presentOnly_ = false;
   if (!present) RePaint();
   QPainter painter(viewport());
-  painter.drawImage(0, 0, buffer_);
+  const QRect part = event->rect();
+  painter.drawImage(part, buffer_, part);
   painter.end();
   if (ws_.ScrollResetPending) {
     ws_.ScrollResetPending = false;
@@ -91,9 +101,13 @@ void TDrawWindow::RePaint() {
   QPainter painter(&buffer_);
   platform::PainterDevice dev(painter);
   DrawMapToCanvas(ws_, res_, dev, 1.0, 0, ScrollX(), ScrollY());
+  // A marker or rubber band in progress stays on the picture, so its next move removes it.
+  input_.RedrawInProgress(dev);
+  stale_ = false;
 }
 
 void TDrawWindow::ShowForCommand() {
+  input_.Cancel();
   UpdateCursor();
   setWindowTitle(QStringLiteral("地図"));
   if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
@@ -121,12 +135,123 @@ void TDrawWindow::UpdateCursor() { viewport()->setCursor(CursorOf(CursorFor(ws_.
 
 void TDrawWindow::InvalidateMap() {
   presentOnly_ = false;
+  stale_ = true;
   viewport()->update();
 }
 
-void TDrawWindow::PresentBackBuffer() {
+void TDrawWindow::PresentBackBuffer(const QRect& part) {
   presentOnly_ = true;
-  viewport()->update();
+  if (part.isNull()) {
+    viewport()->update();
+  } else {
+    viewport()->update(part);
+  }
+}
+
+// ---------------------------------------------------------------- decoration input
+
+void TDrawWindow::SetStripPlace(std::function<QRect()> toolBar, int charWidth) {
+  toolBar_ = std::move(toolBar);
+  charWidth_ = std::max(1, charWidth);
+}
+
+bool TDrawWindow::IsActiveChild() const {
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (!sub || !sub->mdiArea()) return true;
+  return sub->mdiArea()->activeSubWindow() == sub;
+}
+
+void TDrawWindow::DrawOnPicture(const std::function<PictureBox(platform::Device&)>& draw) {
+  // The buffer must be the picture on the screen before anything is inverted on it.
+  if (buffer_.size() != viewport()->size()) RePaint();
+  if (buffer_.isNull()) {
+    platform::NullDevice nothing;  // no picture yet: the input goes on, the next paint shows it
+    draw(nothing);
+    return;
+  }
+  PictureBox box;
+  {
+    QPainter painter(&buffer_);
+    platform::PainterDevice dev(painter);
+    box = draw(dev);
+  }
+  if (box.right > box.left && box.bottom > box.top) {
+    QRect part = QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)).intersected(buffer_.rect());
+    if (!part.isEmpty()) PresentBackBuffer(part);
+  }
+}
+
+void TDrawWindow::MovePointerBy(std::int32_t dx, std::int32_t dy) {
+  // Where the platform refuses to move the pointer, the input has already set the shape's
+  // size from the last one, so a release in place still gives that size.
+  QCursor::setPos(QCursor::pos() + QPoint(dx, dy));
+}
+
+bool TDrawWindow::AskText(std::string* sjis) {
+  QRect toolBar = toolBar_ ? toolBar_() : QRect(viewport()->mapToGlobal(QPoint(0, 0)), QSize(viewport()->width(), 30));
+  return strip_->Ask(toolBar, charWidth_, sjis);
+}
+
+void TDrawWindow::ShowPosition(const std::string& sjis) {
+  if (showPosition_ && IsActiveChild()) showPosition_(platform::ToUnicode(sjis));
+}
+
+namespace {
+
+bool ButtonOf(Qt::MouseButton qt, InputButton* button) {
+  switch (qt) {
+    case Qt::LeftButton: *button = InputButton::Left; return true;
+    case Qt::RightButton: *button = InputButton::Right; return true;
+    case Qt::MiddleButton: *button = InputButton::Middle; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void TDrawWindow::mousePressEvent(QMouseEvent* event) {
+  InputButton button;
+  const QPoint p = event->position().toPoint();
+  if (ButtonOf(event->button(), &button)) input_.ButtonDown(button, p.x(), p.y());
+}
+
+void TDrawWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a left double click would place a second decoration on the first;
+  // the right button removes one more with each press.
+  if (event->button() == Qt::LeftButton) return;
+  mousePressEvent(event);
+}
+
+void TDrawWindow::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  input_.Move(p.x(), p.y());
+}
+
+void TDrawWindow::mouseReleaseEvent(QMouseEvent* event) {
+  InputButton button;
+  const QPoint p = event->position().toPoint();
+  if (ButtonOf(event->button(), &button)) input_.ButtonUp(button, p.x(), p.y());
+}
+
+void TDrawWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool modifier = key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta;
+  if (input_.InProgress() && !modifier) {
+    input_.Cancel();  // a key during a press gives the press up
+    event->accept();
+    return;
+  }
+  if (event->matches(QKeySequence::Undo)) {
+    input_.UndoLast();
+    event->accept();
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
+void TDrawWindow::focusOutEvent(QFocusEvent* event) {
+  input_.Cancel();
+  QAbstractScrollArea::focusOutEvent(event);
 }
 
 }  // namespace map

@@ -4,11 +4,13 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "core/workspace.h"
+#include "map/decoration_input.h"
 #include "map/drawing_resources.h"
 #include "map/map_state.h"
 #include "map/map_view.h"
@@ -17,7 +19,9 @@
 
 namespace map {
 
-class TDrawWindow : public QAbstractScrollArea, public MapView {
+class TDecInputDialog;
+
+class TDrawWindow : public QAbstractScrollArea, public MapView, private DecorationSurface {
   Q_OBJECT
 
  public:
@@ -38,12 +42,19 @@ class TDrawWindow : public QAbstractScrollArea, public MapView {
 
   DrawingResources& Resources() { return res_; }
   // The picture the window shows; decoration input draws its rubber bands into it and then
-  // calls PresentBackBuffer, which shows it as it is (a paint for any other reason draws the
-  // map again, as a window device context would).
+  // calls PresentBackBuffer, which shows that part as it is (a paint for any other reason
+  // draws the map again, as a window device context would).
   QImage& BackBuffer() { return buffer_; }
-  void PresentBackBuffer();
-  int ScrollX() const;
-  int ScrollY() const;
+  void PresentBackBuffer(const QRect& part = QRect());
+  int ScrollX() const override;
+  int ScrollY() const override;
+
+  TDecInputDialog& TextStrip() { return *strip_; }
+  // The text strip lies over this box of the screen (the main window's tool bar), measured
+  // with this character width; unset, it lies over the top of the map window.
+  void SetStripPlace(std::function<QRect()> toolBar, int charWidth);
+  // Shows the pointer position text (the frame's menu-bar label).
+  void SetPositionDisplay(std::function<void(const QString&)> show) { showPosition_ = std::move(show); }
 
   // While the frame's layout timer runs, paints draw nothing.
   void SetLayoutPending(std::function<bool()> pending) { layoutPending_ = std::move(pending); }
@@ -54,23 +65,43 @@ class TDrawWindow : public QAbstractScrollArea, public MapView {
   void paintEvent(QPaintEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Init();
   void RePaint();
   void ShowForCommand();
+  bool IsActiveChild() const;
+
+  // --- DecorationSurface ---
+  void DrawOnPicture(const std::function<PictureBox(platform::Device&)>& draw) override;
+  void RedrawPicture() override { InvalidateMap(); }
+  void MovePointerBy(std::int32_t dx, std::int32_t dy) override;
+  bool AskText(std::string* sjis) override;
+  void ShowPosition(const std::string& sjis) override;
 
   core::Workspace& ws_;
   platform::Host& host_;
   DrawingResources res_;
   QImage buffer_;
   bool presentOnly_ = false;
+  bool stale_ = true;  // the map must be drawn again before the buffer is shown
   // Measures texts for devices that cannot (a metafile being recorded).
   QImage measureImage_;
   std::unique_ptr<QPainter> measurePainter_;
   std::unique_ptr<platform::PainterDevice> measureDevice_;
   std::function<bool()> layoutPending_;
   std::function<void()> refreshValues_;
+  std::function<QRect()> toolBar_;
+  int charWidth_ = 6;
+  std::function<void(const QString&)> showPosition_;
+  TDecInputDialog* strip_ = nullptr;
+  DecorationInput input_;
 };
 
 }  // namespace map

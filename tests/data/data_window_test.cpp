@@ -125,6 +125,26 @@ TEST(DataWindow, ValueFieldHoldsTenBytes) {
   EXPECT_GE(f.window->Edit1->width(), f.window->Grid().ValueFieldWidth());
 }
 
+// A half-width name of the full 18 bytes ends before the value column: the grid's face draws
+// each half-width character exactly one character cell wide.
+TEST(DataWindow, LongestHalfWidthNameEndsBeforeTheValueColumn) {
+  WindowFixture f;
+  f.fixture.ws.ItemLength = 18;
+  f.fixture.ws.AreaName[2] = "HOKKAIDOWWWWMMMMMM";
+  f.fixture.ws.ValueText[2] = "";
+  const DataGrid& grid = f.window->Grid();
+  const QImage shot = f.window->grab().toImage();
+  const QRgb background = shot.pixel(grid.ValueColumn() + 2, grid.RowTop(2) - 1);
+  int rightmost = -1;
+  for (int y = grid.RowTop(2); y < grid.RowTop(2) + grid.Metrics().FontHeight; ++y)
+    for (int x = 0; x < f.window->VertScrollBar->x(); ++x)
+      if (std::abs(qGray(shot.pixel(x, y)) - qGray(background)) > 60) rightmost = std::max(rightmost, x);
+  EXPECT_GT(rightmost, 5 + 16 * grid.Metrics().CharWidth);  // the name is there
+  EXPECT_LT(rightmost, grid.ValueColumn());
+  // Small grid text is drawn unhinted, so that its digits stay apart.
+  EXPECT_EQ(f.window->font().hintingPreference(), QFont::PreferNoHinting);
+}
+
 TEST(DataWindow, StoredValueLongerThanTheFieldSurvivesMovingOn) {
   // A data file or a paste may hold 11 bytes; the limit is for typing only.
   WindowFixture f;

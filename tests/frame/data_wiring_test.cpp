@@ -65,10 +65,9 @@ TEST(DataWiring, CommandLineOpensByKind) {
 
   FrameFixture t("wire_start_trx", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_trx/MAP.trx"});
   t.main->OpenStartFile();
-  // Not a broken file: a kind that cannot be opened yet, said as such.
-  EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"ファイル：MAP.TRX は地図イメージファイル（.TRX）です。"
-                                                 "この種類のファイルはまだ開けません。基本地図で始めます。"}));
-  EXPECT_EQ(t.ws.AreaCount, 2);  // the base map's areas instead
+  // A map image that cannot be read: said so, and the base map's areas instead.
+  EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"ファイル：MAP.TRX の読み込みに失敗しました。"}));
+  EXPECT_EQ(t.ws.AreaCount, 2);
   FrameFixture w("wire_start_wmf", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_wmf/PIC.wmf"});
   w.main->OpenStartFile();
   EXPECT_EQ(w.Boxes(), (std::vector<std::string>{"ファイル：PIC.WMF はメタファイル（.WMF）です。"

@@ -142,7 +142,6 @@ TEST(MapMain, EnablingFollowsTheTable) {
   TMapMain& m = *f.main;
   m.MenuCheck();
   // Items of commands this build does not offer stay disabled whatever the state.
-  EXPECT_FALSE(m.Item("TRXLoad")->isEnabled());
   EXPECT_FALSE(m.Item("PrintData")->isEnabled());
   for (const char* always : {"DefDrawSize", "DefDataExt", "DefINIFile", "AboutBaseMap", "Quit", "MapHelp"}) {
     EXPECT_TRUE(m.Item(always)->isEnabled()) << always;

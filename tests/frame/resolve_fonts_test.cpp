@@ -26,6 +26,21 @@ TEST(ResolveFonts, InstalledFaceFillsRecordAndKeepsMapHeights) {
   EXPECT_EQ(ws.GridFont.Height, -13);
 }
 
+// The fixed-pitch faces stay fixed-pitch through their substitutes, the "Ｐ" faces proportional.
+TEST(ResolveFonts, PitchOfTheConfiguredFaces) {
+  const struct {
+    const char* face;
+    bool fixed;
+  } cases[] = {{"ＭＳ 明朝", true}, {"ＭＳ ゴシック", true}, {"ＭＳ Ｐ明朝", false}, {"ＭＳ Ｐゴシック", false}};
+  for (const auto& c : cases) {
+    core::FontRecord record;
+    record.FaceName = platform::Utf8ToSjis(c.face);
+    ASSERT_TRUE(frame::FillFromInstalled(record)) << c.face;
+    EXPECT_EQ(record.PitchAndFamily & 3, c.fixed ? 1 : 2) << c.face;
+    EXPECT_EQ((record.PitchAndFamily & 0xF0) == 0x30, c.fixed) << c.face;
+  }
+}
+
 TEST(ResolveFonts, MissingFaceKeepsHeightAndZeroFields) {
   Workspace ws;
   ws.AreaFont.FaceName = "NoSuchFace";

@@ -126,6 +126,25 @@ TEST(SettingsDialogs, LegendHiddenWithBelowNextNotation) {
   EXPECT_TRUE(f.ws.ChangedSettings & core::SetIndexFont);
 }
 
+TEST(SettingsDialogs, LegendDialogShowsTheModeTheMapDraws) {
+  const struct {
+    int mode;
+    const char *order, *notation;
+  } cases[] = {{2, "RadioButton2", "RadioButton4"}, {0, "RadioButton3", "RadioButton4"},
+               {-3, "RadioButton3", "RadioButton4"}, {-1, "RadioButton3", "RadioButton4"},
+               {9, "RadioButton1", "RadioButton5"}};
+  for (const auto& c : cases) {
+    FrameFixture f("dlg_index_mode");
+    f.ws.IndexMode = static_cast<std::int16_t>(c.mode);
+    f.dialogs.push_back([&c](QDialog& d) {
+      EXPECT_TRUE(d.findChild<QRadioButton*>(c.order)->isChecked()) << c.mode;
+      EXPECT_TRUE(d.findChild<QRadioButton*>(c.notation)->isChecked()) << c.mode;
+      return false;
+    });
+    f.main->DefIndexClick();
+  }
+}
+
 TEST(SettingsDialogs, TitleFontSizeRoundsFaceListedAndSelected) {
   FrameFixture f("dlg_title");
   f.dialogs.push_back([](QDialog& d) {

@@ -73,4 +73,16 @@ TEST(UnicodePaths, MapInAFolderOutsideShiftJisOpensButIsNotStored) {
   EXPECT_FALSE(platform::ReadFileBytes(cafe + "new.DAT").has_value());
   EXPECT_TRUE(f.ws.DataModified);
   EXPECT_TRUE(f.ws.DataFilePath.empty());
+
+  // A map image names the map as well: refused the same way.
+  f.host.boxes.clear();
+  f.main->MenuCheck();
+  f.dialogs.push_back([](QDialog& d) {
+    FrameFixture::Type(d, "DatName", "map.trx");
+    return true;
+  });
+  f.main->Item("TRXSave")->trigger();
+  ASSERT_EQ(f.host.boxes.size(), 1u);
+  EXPECT_NE(f.Boxes()[0].find("シフトJISで表せない"), std::string::npos);
+  EXPECT_FALSE(platform::ReadFileBytes(f.dir + "map.trx").has_value());
 }

@@ -181,12 +181,25 @@ TEST(DrawChoropleth, MetafileColumnsAreMeasuredOnTheScreen) {
   EXPECT_EQ(metafile.Calls("TextOut"), measured.dev.Calls("TextOut"));
 }
 
+TEST(LegendOrderOf, ModeModFourTruncated) {
+  const struct {
+    int mode;
+    LegendOrder order;
+  } cases[] = {{1, LegendOrder::Ascending},  {2, LegendOrder::Descending}, {3, LegendOrder::Hidden},
+               {0, LegendOrder::Hidden},     {5, LegendOrder::Ascending},  {6, LegendOrder::Descending},
+               {7, LegendOrder::Hidden},     {-3, LegendOrder::Hidden},    {-2, LegendOrder::Hidden},
+               {-1, LegendOrder::Hidden},    {-4, LegendOrder::Hidden},    {-7, LegendOrder::Hidden}};
+  for (const auto& c : cases) EXPECT_EQ(LegendOrderOf(c.mode), c.order) << c.mode;
+}
+
 TEST(DrawChoropleth, HiddenLegendAndNoText) {
-  ChoroplethScene hidden;
-  hidden.ws->IndexMode = 3;
-  DrawChoropleth(hidden.Pass());
-  EXPECT_EQ(hidden.dev.Calls("Polygon").size(), 3u);
-  EXPECT_EQ(hidden.dev.Calls("TextOut").size(), 1u);  // the title only
+  for (int mode : {3, 0, -3, -2}) {
+    ChoroplethScene hidden;
+    hidden.ws->IndexMode = static_cast<std::int16_t>(mode);
+    DrawChoropleth(hidden.Pass());
+    EXPECT_EQ(hidden.dev.Calls("Polygon").size(), 3u) << mode;
+    EXPECT_EQ(hidden.dev.Calls("TextOut").size(), 1u) << mode;  // the title only
+  }
 
   ChoroplethScene plain;
   plain.ws->AreaNameFlags = 1;

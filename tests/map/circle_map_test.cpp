@@ -94,11 +94,13 @@ TEST(DrawCircleMap, DrawScaleXWidensRadiiAndCentresOnly) {
 }
 
 TEST(DrawCircleMap, LegendHiddenOrTextless) {
-  CircleScene hidden;
-  hidden.ws->IndexMode = 3;
-  DrawCircleMap(hidden.Pass());
-  EXPECT_EQ(hidden.dev.Calls("Ellipse").size(), 3u);
-  EXPECT_TRUE(hidden.dev.Calls("TextOut 5").empty());
+  for (int mode : {3, -3}) {
+    CircleScene hidden;
+    hidden.ws->IndexMode = static_cast<std::int16_t>(mode);
+    DrawCircleMap(hidden.Pass());
+    EXPECT_EQ(hidden.dev.Calls("Ellipse").size(), 3u) << mode;
+    EXPECT_TRUE(hidden.dev.Calls("TextOut 5").empty()) << mode;
+  }
 
   CircleScene plain;
   plain.ws->AreaNameFlags = 1;

@@ -191,3 +191,85 @@ TEST(RenderDataFile, SmoothOutlinesAndResolution) {
   EXPECT_EQ(dpi.width(), 4 * 640);
   EXPECT_NEAR(dpi.dotsPerMeterX() * 0.0254, 300.0, 0.05);
 }
+
+TEST(RenderMapImage, TheSavedImageDrawsTheSamePixelsAsItsMap) {
+  DataFolder folder;
+  const std::string data = folder.Data("13\r\n962\r\n");
+  const std::string image = (folder.dir / "a.TRX").string();
+  const std::string again = (folder.dir / "again.png").string();
+  using map::DataMapKind;
+  for (auto kind : {DataMapKind::Choropleth, DataMapKind::Circle, DataMapKind::Blank}) {
+    const int classes = kind == DataMapKind::Choropleth ? 3 : 0;
+    ASSERT_EQ(Render(data, folder.Out(), kind, classes), 0);
+    ASSERT_EQ(Render(data, image, kind, classes), 0);
+    std::string err;
+    ASSERT_EQ(Render(image, again, {}, 0, &err), 0) << err;
+    const QImage drawn(QString::fromStdString(folder.Out())), redrawn(QString::fromStdString(again));
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn, redrawn) << static_cast<int>(kind);
+    // A map image read back saves as the same file.
+    const std::string copy = (folder.dir / "copy.trx").string();
+    ASSERT_EQ(Render(image, copy), 0);
+    EXPECT_EQ(platform::ReadFileBytes(copy), platform::ReadFileBytes(image));
+  }
+}
+
+TEST(RenderMapImage, DrawsTheDecorationsItHolds) {
+  DataFolder folder;
+  const std::string image = (folder.dir / "a.trx").string();
+  const std::string plain = platform::Utf8ToSjis("@W\r\n\r\nkanto.idt\r\n#\r\n0\r\n");
+  platform::SaveAtomically(image, plain + "0\r\n0\r\n");
+  ASSERT_EQ(Render(image, folder.Out()), 0);
+  const QImage without(QString::fromStdString(folder.Out()));
+  // A rectangle decoration from (20,20) to (60,50).
+  platform::SaveAtomically(image, plain + "1\r\n20\r\n20\r\n60\r\n50\r\n3\r\n0\r\n");
+  ASSERT_EQ(Render(image, folder.Out()), 0);
+  const QImage with(QString::fromStdString(folder.Out()));
+  ASSERT_EQ(with.size(), without.size());
+  EXPECT_EQ(without.pixel(40, 20), qRgb(255, 255, 255));
+  EXPECT_EQ(with.pixel(40, 20), qRgb(0, 0, 0));
+}
+
+TEST(RenderMapImage, FailuresPrintWhyAndWriteNothing) {
+  DataFolder folder;
+  const std::string image = (folder.dir / "a.trx").string();
+  struct Case {
+    std::string file;
+    const char* why;
+  } cases[] = {
+      {"@W\r\n\r\nkanto.idt\r\n#\r\n0\r\n1\r\n1\r\n2\r\n", "途中で切れています"},
+      {"@W\r\n\r\nkanto.idt\r\n#\r\n0\r\n0\r\n241\r\n", "240 まで"},
+      {"@W\r\n\r\nmissing.idt\r\n#\r\n0\r\n0\r\n0\r\n", "missing.idt が読めません"},
+  };
+  for (const auto& c : cases) {
+    platform::SaveAtomically(image, c.file);
+    std::string err;
+    EXPECT_EQ(Render(image, folder.Out(), {}, 0, &err), 1) << c.why;
+    EXPECT_NE(err.find("ファイル：a.trx の読み込みに失敗しました。"), std::string::npos) << err;
+    EXPECT_NE(err.find(c.why), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(folder.Out()));
+  }
+  EXPECT_EQ(Render((folder.dir / "none.trx").string(), folder.Out()), 1);
+  EXPECT_EQ(Render(image, folder.Out(), map::DataMapKind::Circle), 2);
+  EXPECT_EQ(Render(image, folder.Out(), {}, 3), 2);
+  // An output folder that does not exist leaves nothing behind.
+  EXPECT_EQ(Render(folder.Data("1\r\n2\r\n"), (folder.dir / "no" / "x.trx").string()), 1);
+  EXPECT_FALSE(fs::exists(folder.dir / "no"));
+}
+
+TEST(RenderMapImage, ProposalsAndScaleDoNotApplyToMapImages) {
+  DataFolder folder;
+  const std::string image = (folder.dir / "a.trx").string();
+  ASSERT_EQ(Render(folder.Data("13\r\n962\r\n"), image, {}, 2), 0);
+  map::RenderRequest fromImage{"tiruma2", image, folder.Out()};
+  fromImage.choices.method = core::ProposeNatural;
+  map::RenderRequest toImage{"tiruma2", folder.Data("13\r\n962\r\n"), (folder.dir / "b.trx").string()};
+  toImage.scale = 2.0;
+  for (const map::RenderRequest& request : {fromImage, toImage}) {
+    std::ostringstream errors;
+    EXPECT_EQ(map::RunRenderCommand(request, errors), 2) << request.output;
+    EXPECT_FALSE(errors.str().empty());
+  }
+  EXPECT_FALSE(fs::exists(folder.Out()));
+  EXPECT_FALSE(fs::exists(folder.dir / "b.trx"));
+}

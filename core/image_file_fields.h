@@ -1,0 +1,41 @@
+#pragma once
+// The field reader of map image files: a text is the whole line, checked against its field; a
+// number may follow blank lines, is one token and ends its line. The first fault is kept with
+// its line, and every later read fails.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/text_utils.h"
+#include "platform/real48.h"
+
+namespace core {
+
+class ImageLines {
+ public:
+  explicit ImageLines(std::string_view bytes) : reader_(bytes, bytes.size()) {}
+
+  std::size_t Line() const { return line_; }
+  const std::string& Error() const { return error_; }
+  bool Failed() const { return !error_.empty(); }
+
+  // `what` names the field in the fault's message.
+  bool Text(std::string* out, std::size_t maxBytes, const char* what);
+  // Lines up to and including the first that is exactly "#"; false at the end of the file.
+  bool SkipToMark();
+  bool Integer(std::int32_t* out, std::int32_t lo, std::int32_t hi, const char* what);
+  bool Int16(std::int16_t* out, const char* what);
+  bool Real(platform::Real48* out, const char* what);
+
+ private:
+  bool Token(std::string_view* token, const char* what);
+  bool Missing(const char* what);
+  bool Fail(std::string message);
+
+  LineReader reader_;
+  std::size_t line_ = 0;
+  std::string error_;
+};
+
+}  // namespace core

@@ -1,0 +1,301 @@
+#include "map/decoration_input.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/messages.h"
+#include "core/text_utils.h"
+#include "map/map_transform.h"
+
+namespace map {
+namespace {
+
+using platform::DevicePoint;
+
+constexpr int kModeTextOpaque = 1, kModeTextTransparent = 2, kModeDottedLine = 4, kModeFirstShape = 6;
+constexpr int kModeLast = 9;
+constexpr std::size_t kUndoDepth = core::MaxFigures + core::MaxTexts;
+
+PictureBox Union(PictureBox a, PictureBox b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+std::int16_t Clamp16(std::int64_t v) { return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, -32768, 32767)); }
+
+bool SameText(const core::TextDecoration& a, const core::TextDecoration& b) {
+  return a.X == b.X && a.Y == b.Y && a.BackMode == b.BackMode && a.Text == b.Text;
+}
+
+bool SameFigure(const core::FigureDecoration& a, const core::FigureDecoration& b) {
+  return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 && a.KindCode == b.KindCode;
+}
+
+}  // namespace
+
+std::string PointerPositionText(int decorationMode, std::int32_t docX, std::int32_t docY) {
+  if (decorationMode == 0) return "\x81\x40\x81\x40\x81\x40\x81\x40 ";  // four full-width blanks, one blank
+  char text[32];
+  std::snprintf(text, sizeof text, "%4d:%d", static_cast<int>(docX), static_cast<int>(docY));
+  std::string shown = text;
+  // A longer text is shown whole rather than cut into a wrong number.
+  if (shown.size() < 9) shown.append(9 - shown.size(), ' ');
+  return shown;
+}
+
+std::int16_t ToDocument(std::int32_t client, std::int32_t scroll) {
+  return Clamp16(static_cast<std::int64_t>(client) + scroll);
+}
+
+DecorationInput::DecorationInput(core::Workspace& ws, const DrawingResources& res, platform::Host& host,
+                                 DecorationSurface& surface)
+    : ws_(ws), res_(res), host_(host), surface_(surface) {}
+
+DecorationInput::DocPoint DecorationInput::ToDoc(std::int32_t x, std::int32_t y) const {
+  return {ToDocument(x, surface_.ScrollX()), ToDocument(y, surface_.ScrollY())};
+}
+
+DevicePoint DecorationInput::ToClient(DocPoint p) const { return {p.x - surface_.ScrollX(), p.y - surface_.ScrollY()}; }
+
+bool DecorationInput::TextMode() const { return mode_ == kModeTextOpaque || mode_ == kModeTextTransparent; }
+bool DecorationInput::FigureMode() const { return mode_ > kModeTextTransparent && mode_ <= kModeLast; }
+
+int DecorationInput::FigureCode(bool rubberBand) const {
+  if (mode_ < kModeFirstShape) return mode_ - 2;  // line 1, dotted line 2, rectangle 3
+  int slot = mode_ - kModeFirstShape;
+  int colour = rubberBand ? 9 : std::min<int>(ws_.ShapeColor[slot], 9);
+  return core::KindCircle * (slot + 1) + colour;
+}
+
+void DecorationInput::ShowPosition(std::int32_t x, std::int32_t y) {
+  DocPoint p = ToDoc(x, y);
+  surface_.ShowPosition(PointerPositionText(ws_.DecorationMode, p.x, p.y));
+}
+
+PictureBox DecorationInput::DrawBand(platform::Device& dev) const {
+  dev.SetRasterOp(platform::RasterOp::NotXor);
+  PictureBox box;
+  if (TextMode()) {
+    // The marker: a short bar and a tall one, outlines in black over a white fill, so only
+    // the outlines invert.
+    DevicePoint s = ToClient(dragStart_);
+    dev.SelectPen(platform::PenSpec{platform::PenStyle::Solid, 0, 0x000000});
+    dev.SelectBrush(platform::BrushSpec{platform::BrushKind::Solid, 0xFFFFFF});
+    dev.Rectangle(s.x - 2, s.y - 2, s.x + 9, s.y);
+    dev.Rectangle(s.x - 2, s.y, s.x, s.y + 26);
+    box = {s.x - 3, s.y - 3, s.x + 10, s.y + 27};
+  } else {
+    DevicePoint a = ToClient(dragStart_), b = ToClient(dragEnd_);
+    int code = FigureCode(true);
+    dev.SetBackMode(platform::BackMode::Transparent);
+    dev.SelectPen(res_.PenSet[mode_ == kModeDottedLine ? PenDotted : PenThin]);
+    DrawFigure(dev, res_, code, a, b);
+    box = FigureBox(code, a, b);
+  }
+  dev.SetRasterOp(platform::RasterOp::Copy);
+  return box;
+}
+
+void DecorationInput::RedrawInProgress(platform::Device& dev) const {
+  if (started_ && (TextMode() || moved_)) DrawBand(dev);
+}
+
+void DecorationInput::EndInProgress() {
+  if (!started_) return;
+  surface_.DrawOnPicture([this](platform::Device& dev) {
+    PictureBox box;
+    if (TextMode() || moved_) box = DrawBand(dev);
+    started_ = moved_ = false;
+    return box;
+  });
+}
+
+void DecorationInput::Cancel() {
+  if (!asking_) EndInProgress();
+}
+
+void DecorationInput::ButtonDown(InputButton button, std::int32_t x, std::int32_t y) {
+  ShowPosition(x, y);
+  if (button == InputButton::Left) {
+    LeftDown(x, y);
+  } else if (button == InputButton::Right) {
+    // During a press the right button gives the press up instead of removing anything.
+    if (started_) {
+      Cancel();
+      return;
+    }
+    RemoveLastOfMode();
+  }
+}
+
+void DecorationInput::LeftDown(std::int32_t x, std::int32_t y) {
+  const int mode = ws_.DecorationMode;
+  if (started_ || mode < kModeTextOpaque || mode > kModeLast) return;
+  if (mode > kModeTextTransparent && ws_.Figures.Count >= core::MaxFigures) {
+    core::ShowMessage(host_, 13);
+    return;
+  }
+  // A shape starts at the size of the last one of its kind: its rubber band is drawn at once,
+  // and the pointer is moved to its edge where the platform lets a program move it.
+  std::int32_t dx = 0, dy = 0;
+  if (mode >= kModeFirstShape) {
+    std::int32_t s = ws_.LastShapeSize[mode - kModeFirstShape];
+    switch (mode) {
+      case 6: dx = s; break;
+      case 8:
+        dx = RoundHalfEven(std::sqrt(3.0) * (s / 2.0));
+        dy = RoundHalfEven(s / 2.0);
+        break;
+      default: dx = dy = s; break;
+    }
+  }
+  surface_.DrawOnPicture([&](platform::Device& dev) {
+    mode_ = mode;
+    dragStart_ = ToDoc(x, y);
+    started_ = true;
+    moved_ = mode >= kModeFirstShape;
+    dragEnd_ = {Clamp16(std::int64_t(dragStart_.x) + dx), Clamp16(std::int64_t(dragStart_.y) + dy)};
+    return TextMode() || moved_ ? DrawBand(dev) : PictureBox{};
+  });
+  if (dx != 0 || dy != 0) surface_.MovePointerBy(dx, dy);
+}
+
+void DecorationInput::Move(std::int32_t x, std::int32_t y) {
+  ShowPosition(x, y);
+  if (!started_ || !FigureMode()) return;
+  DocPoint end = ToDoc(x, y);
+  if (moved_ && end.x == dragEnd_.x && end.y == dragEnd_.y) return;
+  surface_.DrawOnPicture([&](platform::Device& dev) {
+    PictureBox box = moved_ ? DrawBand(dev) : PictureBox{};
+    dragEnd_ = end;
+    bool first = !moved_;
+    moved_ = true;
+    PictureBox now = DrawBand(dev);
+    return first ? now : Union(box, now);
+  });
+}
+
+void DecorationInput::ButtonUp(InputButton button, std::int32_t x, std::int32_t y) {
+  if (button != InputButton::Left) {
+    ShowPosition(x, y);
+    return;
+  }
+  if (!started_ || asking_) return;
+  if (TextMode()) {
+    CommitText(x, y);
+  } else if (moved_) {
+    CommitFigure();
+  } else {
+    EndInProgress();  // a press and release in one place draws no line or rectangle
+  }
+}
+
+void DecorationInput::CommitFigure() {
+  core::FigureDecoration record;
+  record.X1 = dragStart_.x;
+  record.Y1 = dragStart_.y;
+  record.X2 = dragEnd_.x;
+  record.Y2 = dragEnd_.y;
+  record.KindCode = static_cast<std::uint8_t>(FigureCode(false));
+  std::int32_t size = 0;
+  surface_.DrawOnPicture([&](platform::Device& dev) {
+    PictureBox box = DrawBand(dev);  // the rubber band goes before the figure is drawn for good
+    started_ = moved_ = false;
+    DevicePoint a = ToClient(dragStart_), b = ToClient(dragEnd_);
+    dev.SetBackMode(platform::BackMode::Transparent);
+    dev.SelectPen(res_.PenSet[mode_ == kModeDottedLine ? PenDotted : PenThin]);
+    size = DrawFigure(dev, res_, record.KindCode, a, b);
+    return Union(box, FigureBox(record.KindCode, a, b));
+  });
+  if (mode_ >= kModeFirstShape) ws_.LastShapeSize[mode_ - kModeFirstShape] = Clamp16(size);
+  int index = ws_.Figures.Count++;
+  ws_.Figures.Items[index] = record;
+  Added added;
+  added.index = index;
+  added.figure = record;
+  Remember(added);
+}
+
+void DecorationInput::CommitText(std::int32_t x, std::int32_t y) {
+  if (ws_.Texts.Count >= core::MaxTexts) {
+    EndInProgress();  // the marker does not stay behind the message
+    core::ShowMessage(host_, 13);
+    return;
+  }
+  const DocPoint at = ToDoc(x, y);
+  std::string text;
+  asking_ = true;
+  bool ok = surface_.AskText(&text);
+  asking_ = false;
+  EndInProgress();
+  if (!ok || text.empty()) return;
+  core::TextDecoration record;
+  record.X = at.x;
+  record.Y = at.y;
+  record.BackMode = mode_ == kModeTextOpaque ? 1 : 2;
+  record.Text = core::CutBytes(text, core::DecorationTextBytes);
+  surface_.DrawOnPicture([&](platform::Device& dev) {
+    DevicePoint p = ToClient(at);
+    dev.SelectFont(res_.FontSet[FontDecoration]);
+    dev.SetTextColour(ws_.WindowTextColour);
+    dev.SetBackColour(ws_.WindowColour);
+    dev.SetBackMode(record.BackMode == 1 ? platform::BackMode::Opaque : platform::BackMode::Transparent);
+    dev.SetTextAlign(platform::TextAlign::LeftTop);
+    dev.TextOut(p.x, p.y, record.Text);
+    platform::TextSize size = dev.GetTextExtent(record.Text);
+    // Italic and overhanging glyphs may reach a little past the measured cell.
+    std::int32_t slack = size.height / 2 + 2;
+    return PictureBox{p.x - slack, p.y - 2, p.x + size.width + slack, p.y + size.height + 2};
+  });
+  int index = ws_.Texts.Count++;
+  ws_.Texts.Items[index] = record;
+  Added added;
+  added.text = true;
+  added.index = index;
+  added.textRecord = record;
+  Remember(added);
+}
+
+void DecorationInput::RemoveLastOfMode() {
+  const int mode = ws_.DecorationMode;
+  if (mode < kModeTextOpaque || mode > kModeLast) return;
+  if (mode <= kModeTextTransparent) {
+    if (ws_.Texts.Count > 0) --ws_.Texts.Count;
+  } else if (ws_.Figures.Count > 0) {
+    --ws_.Figures.Count;
+  }
+  surface_.RedrawPicture();
+}
+
+void DecorationInput::Remember(const Added& added) {
+  if (added_.size() >= kUndoDepth) added_.erase(added_.begin());
+  added_.push_back(added);
+}
+
+bool DecorationInput::UndoLast() {
+  if (started_) return false;
+  while (!added_.empty()) {
+    Added last = added_.back();
+    added_.pop_back();
+    // Entries whose record was removed since (right button, a new map, a map image read) are
+    // passed over: only a record that is still the last of its list is taken back.
+    if (last.text) {
+      core::TextList& list = ws_.Texts;
+      if (list.Count == last.index + 1 && SameText(list.Items[last.index], last.textRecord)) {
+        --list.Count;
+        surface_.RedrawPicture();
+        return true;
+      }
+    } else {
+      core::FigureList& list = ws_.Figures;
+      if (list.Count == last.index + 1 && SameFigure(list.Items[last.index], last.figure)) {
+        --list.Count;
+        surface_.RedrawPicture();
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace map

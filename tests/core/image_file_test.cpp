@@ -1,0 +1,274 @@
+#include "core/image_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "core/idt_file.h"
+#include "platform/file_io.h"
+#include "platform/text_codec.h"
+
+using namespace core;
+using platform::Utf8ToSjis;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A workspace whose program folder holds the two-area fixture map.
+struct MapWorkspace {
+  Workspace ws;
+  MapWorkspace() {
+    ws.ProgramDir = FIXTURE_DIR "/";
+    ws.DataMapFile = ws.LoadedMapFile = "kanto.idt";
+    EXPECT_TRUE(ReadAreaList(ws, "kanto.idt"));
+    EXPECT_TRUE(ReadMapFile(ws, "kanto.idt"));
+  }
+};
+
+std::string Crlf(std::initializer_list<const char*> lines) {
+  std::string out;
+  for (const char* line : lines) out += Utf8ToSjis(line) + "\r\n";
+  return out;
+}
+
+// The head of a choropleth image on the fixture map, to be followed by the sections.
+const char* const kChoroplethHead[] = {"@P",  "人口", "kanto.idt", " 1.00000000000000E+0001", " 2.00000000000000E+0001",
+                                       "1",   "1",    " 15",       "",                         "",
+                                       "",    "",     "",          ""};
+
+std::string ChoroplethWith(std::initializer_list<const char*> rest) {
+  std::string out;
+  for (const char* line : kChoroplethHead) out += Utf8ToSjis(line) + "\r\n";
+  return out + Crlf(rest);
+}
+
+}  // namespace
+
+TEST(ImageFileReal, WritesTwentyThreeCharactersRounded) {
+  const struct {
+    long double x;
+    const char* text;
+  } cases[] = {
+      {150.0L, " 1.50000000000000E+0002"},
+      {-0.25L, "-2.50000000000000E-0001"},
+      {0.0L, " 0.00000000000000E+0000"},
+      {1.23456789012345678L, " 1.23456789012346E+0000"},
+      {9.999999999999999L, " 1.00000000000000E+0001"},
+      {-1.7E38L, "-1.70000000000000E+0038"},
+      {3E-39L, " 3.00000000000000E-0039"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ImageFileReal(c.x), c.text) << static_cast<double>(c.x);
+    EXPECT_EQ(ImageFileReal(c.x).size(), 23u);
+  }
+}
+
+TEST(ImageFileReal, StoredValuesReadBackExactly) {
+  std::mt19937_64 random(12);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-37, 37);
+  for (int i = 0; i < 2000; ++i) {
+    const Real48 x(static_cast<long double>(mantissa(random)) * std::pow(10.0L, exponent(random)));
+    std::string file = "@M\r\nt\r\nkanto.idt\r\n10\r\nr\r\n" + ImageFileReal(x) + "\r\n7\r\n1\r\n#\r\n0\r\n0\r\n0\r\n";
+    ImageFileParse parsed = ParseImageFile(file);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    ASSERT_EQ(static_cast<long double>(parsed.content.circleBase), static_cast<long double>(x)) << ImageFileReal(x);
+  }
+}
+
+TEST(ImageFileBytes, LaysOutEachKind) {
+  MapWorkspace m;
+  Workspace& ws = m.ws;
+  ws.DataTitle = Utf8ToSjis("人口");
+  ws.AreaCount = 2;
+  ws.ValueText[1] = "10";
+  ws.ValueText[2] = "";
+  ws.Figures.Count = 1;
+  ws.Figures.Items[0] = {1, -2, 300, 400, KindCircle + 3};
+  ws.Texts.Count = 1;
+  ws.Texts.Items[0] = {5, 6, 1, Utf8ToSjis("東京")};
+  const std::string sections = Crlf({"#", "2", "10", "", "1", "1", "-2", "300", "400", "19", "1", "5", "6", "1", "東京"});
+
+  ws.MapKind = MapChoropleth;
+  ws.ValueMin = 10.0L;
+  ws.ValueMax = 20.0L;
+  ws.ClassLimits = {" 15", "", "", "", "", "", "", "spare"};
+  EXPECT_EQ(ImageFileBytes(ws), ChoroplethWith({}) + sections);
+
+  ws.MapKind = MapCircle;
+  ws.CircleRadius = 12;
+  ws.CircleRefText = "100";
+  ws.CircleBase = -0.25L;
+  ws.PlusColour = 7;
+  ws.MinusColour = 1;
+  EXPECT_EQ(ImageFileBytes(ws), Crlf({"@M", "人口", "kanto.idt", "12", "100", "-2.50000000000000E-0001", "7", "1"}) +
+                                    sections);
+
+  // A blank map names the loaded map and keeps no values; no decorations end in "0", "0".
+  ws.MapKind = MapBlank;
+  ws.LoadedMapFile = ws.ProgramDir + "other.idt";
+  ws.Figures.Count = ws.Texts.Count = 0;
+  EXPECT_EQ(ImageFileBytes(ws), Crlf({"@W", "", "other.idt", "#", "0", "0", "0"}));
+
+  ws.MapKind = MapNone;
+  EXPECT_FALSE(ImageFileBytes(ws));
+  ws.MapKind = MapBlank;
+  ws.LoadedMapFile = "/tmp/caf\xC3\xA9/map.idt";  // "é": no Shift-JIS form
+  EXPECT_FALSE(ImageFileBytes(ws));
+}
+
+TEST(ParseImageFile, ReadsWhatTheFileLaysOut) {
+  // A title in place of the tag, blank lines before numbers, extra lines before "#".
+  ImageFileParse p = ParseImageFile(Crlf({"題名", "kanto.idt", " 1.5E1", "", " 2E1 rest", "2", "3", "a", "b", "c", "d",
+                                          "e", "f", "g", "extra", "", "#", "1", "7", "1", "1", "2", "3", "4", "255", "0"}));
+  ASSERT_TRUE(p.ok) << p.line << ": " << p.error;
+  EXPECT_EQ(p.content.kind, MapChoropleth);
+  EXPECT_EQ(p.content.title, Utf8ToSjis("題名"));
+  EXPECT_EQ(static_cast<long double>(p.content.valueMax), 20.0L);
+  EXPECT_EQ(p.content.classMethod, 2);
+  EXPECT_EQ(p.content.classLimits[6], "g");
+  ASSERT_EQ(p.content.values.size(), 1u);
+  EXPECT_EQ(p.content.values[0], "7");
+  ASSERT_EQ(p.content.figures.size(), 1u);
+  EXPECT_EQ(p.content.figures[0].KindCode, 255);
+  EXPECT_TRUE(p.content.texts.empty());
+
+  // LF alone ends a line too; a blank map's lines after its name are skipped up to "#".
+  p = ParseImageFile("@W\nignored title\nkanto.idt\nanything\n#\n0\n0\n0");
+  ASSERT_TRUE(p.ok) << p.error;
+  EXPECT_EQ(p.content.kind, MapBlank);
+}
+
+TEST(ParseImageFile, RefusesWhatTheWorkspaceCannotHold) {
+  const std::string tail = "#\r\n0\r\n0\r\n0\r\n";
+  const std::string head = "@W\r\n\r\nkanto.idt\r\n";
+  const struct {
+    std::string file;
+    const char* why;
+  } cases[] = {
+      {"", "empty file"},
+      {head, "cut before #"},
+      {head + "#\r\n0\r\n0\r\n", "cut before the text count"},
+      {head + "#\r\n0\r\n1\r\n1\r\n2\r\n3\r\n4\r\n", "cut inside a figure"},
+      {head + "#\r\n0\r\n0\r\n1\r\n1\r\n2\r\n3\r\n", "text line missing"},
+      {head + "#\r\n3441\r\n0\r\n0\r\n", "more than 3440 rows"},
+      {head + "#\r\n0\r\n241\r\n0\r\n", "more than 240 figures"},
+      {head + "#\r\n0\r\n0\r\n241\r\n", "more than 240 texts"},
+      {head + "#\r\n0\r\n-1\r\n0\r\n", "negative count"},
+      {head + "#\r\n0\r\n1\r\n1\r\n2\r\n3\r\n4\r\n256\r\n0\r\n", "kind code above 255"},
+      {head + "#\r\n0\r\n1\r\n40000\r\n2\r\n3\r\n4\r\n1\r\n0\r\n", "coordinate beyond 16 bits"},
+      {head + "#\r\n0\r\n1\r\n1x\r\n2\r\n3\r\n4\r\n1\r\n0\r\n", "malformed integer"},
+      {head + "#\r\n1\r\n123456789012\r\n0\r\n0\r\n", "value text over 11 bytes"},
+      {head + "#\r\n0\r\n0\r\n1\r\n1\r\n2\r\n3\r\n" + std::string(81, 'x') + "\r\n", "text over 80 bytes"},
+      {"@W\r\n" + std::string(256, 't') + "\r\nkanto.idt\r\n" + tail, "title over 255 bytes"},
+      {"@W\r\n\r\n\r\n" + tail, "empty map name"},
+      {"@P\r\nt\r\nkanto.idt\r\n1..5\r\n2\r\n1\r\n1\r\n" + tail, "malformed real"},
+      {"@P\r\nt\r\nkanto.idt\r\nnan\r\n2\r\n1\r\n1\r\n" + tail, "nan"},
+      {"@P\r\nt\r\nkanto.idt\r\n1\r\n2\r\n1\r\n1\r\n" + std::string(23, '1') + "\r\n" + tail, "limit over 22 bytes"},
+      {"@M\r\nt\r\nkanto.idt\r\n10\r\n" + std::string(66, '1') + "\r\n0\r\n7\r\n1\r\n" + tail, "reference over 65"},
+      {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + "\r\nkanto.idt\r\n" + tail, "binary data"},
+  };
+  for (const auto& c : cases) {
+    ImageFileParse p = ParseImageFile(c.file);
+    EXPECT_FALSE(p.ok) << c.why;
+    EXPECT_FALSE(p.error.empty()) << c.why;
+  }
+  EXPECT_TRUE(ParseImageFile(head + tail).ok);
+}
+
+TEST(ReadImageFile, ReplacesKindDataAndDecorations) {
+  MapWorkspace m;
+  Workspace& ws = m.ws;
+  ws.ValueText[1] = "old";
+  ws.DataModified = true;
+  const fs::path file = fs::temp_directory_path() / ("image_read_" + std::to_string(::getpid()) + ".trx");
+  platform::SaveAtomically(file.string(), ChoroplethWith({"#", "2", "10", "20", "0", "1", "7", "8", "2", "東京"}));
+  bool reset = false;
+  ImageReadResult r = ReadImageFile(ws, file.string(), [&] { reset = true; });
+  ASSERT_TRUE(r.ok()) << r.detail;
+  EXPECT_TRUE(reset);
+  EXPECT_EQ(ws.MapKind, MapChoropleth);
+  EXPECT_EQ(ws.DataTitle, Utf8ToSjis("人口"));
+  EXPECT_EQ(ws.LoadedMapFile, "kanto.idt");
+  EXPECT_EQ(ws.ClassLimits[0], " 15");
+  EXPECT_EQ(ws.AreaCount, 2);
+  EXPECT_EQ(static_cast<long double>(ws.Value[2]), 20.0L);  // values follow the texts
+  EXPECT_FALSE(ws.DataModified);
+  EXPECT_EQ(ws.Figures.Count, 0);
+  ASSERT_EQ(ws.Texts.Count, 1);
+  EXPECT_EQ(ws.Texts.Items[0].BackMode, 2);
+  EXPECT_EQ(ws.Texts.Items[0].Text, Utf8ToSjis("東京"));
+
+  // A data count of 0 keeps the table's rows and values.
+  ws.ValueText[1] = "33";
+  platform::SaveAtomically(file.string(), ChoroplethWith({"#", "0", "0", "0"}));
+  ASSERT_TRUE(ReadImageFile(ws, file.string()).ok());
+  EXPECT_EQ(ws.AreaCount, 2);
+  EXPECT_EQ(ws.ValueText[1], "33");
+
+  // A circle graph keeps the base value it was drawn with.
+  platform::SaveAtomically(file.string(), Crlf({"@M", "t", "kanto.idt", "10", "100", "-2.50000000000000E-0001", "3",
+                                                "4", "#", "0", "0", "0"}));
+  r = ReadImageFile(ws, file.string());
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.kind, MapCircle);
+  EXPECT_EQ(static_cast<long double>(ws.CircleBase), static_cast<long double>(Real48(-0.25L)));
+  EXPECT_EQ(r.circleBase, static_cast<long double>(Real48(-0.25L)));
+  EXPECT_EQ(ws.CircleRefText, "100");
+  EXPECT_EQ(ws.MinusColour, 4);
+  fs::remove(file);
+}
+
+TEST(ReadImageFile, AFailedLoadKeepsTheDataTable) {
+  MapWorkspace m;
+  Workspace& ws = m.ws;
+  ws.MapKind = MapBlank;
+  ws.DataTitle = "kept";
+  ws.ValueText[1] = "5";
+  ws.Figures.Count = 3;
+  const fs::path file = fs::temp_directory_path() / ("image_fail_" + std::to_string(::getpid()) + ".trx");
+  bool reset = false;
+  auto read = [&](const std::string& bytes) {
+    platform::SaveAtomically(file.string(), bytes);
+    return ReadImageFile(ws, file.string(), [&] { reset = true; });
+  };
+
+  // Refused before anything is touched: the map shown stays, too.
+  EXPECT_EQ(read(ChoroplethWith({"#", "2", "10", "20", "1", "1"})).status, ImageReadStatus::Malformed);
+  EXPECT_EQ(ReadImageFile(ws, file.string() + ".missing").status, ImageReadStatus::CannotRead);
+  EXPECT_FALSE(reset);
+  EXPECT_EQ(ws.MapKind, MapBlank);
+  EXPECT_EQ(ws.LoadedMapFile, "kanto.idt");
+  EXPECT_EQ(ws.Figures.Count, 3);
+
+  // A base map that cannot be read: no map shown, the data as it was.
+  ImageReadResult r = read(Crlf({"@P", "new", "missing.idt", "1", "2", "1", "1", "", "", "", "", "", "", "", "#", "1",
+                                 "9", "0", "0"}));
+  EXPECT_EQ(r.status, ImageReadStatus::MapUnreadable);
+  EXPECT_TRUE(reset);
+  EXPECT_EQ(ws.MapKind, MapNone);
+  EXPECT_EQ(ws.LoadedMapFile, "");
+  EXPECT_EQ(ws.DataTitle, "kept");
+  EXPECT_EQ(ws.ValueText[1], "5");
+  EXPECT_EQ(ws.DataMapFile, "kanto.idt");
+  fs::remove(file);
+}
+
+TEST(WriteImageFile, ReplacesTheFileOnlyWhenWhole) {
+  MapWorkspace m;
+  Workspace& ws = m.ws;
+  const fs::path dir = fs::temp_directory_path() / ("image_write_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const std::string file = (dir / "map.trx").string();
+  platform::SaveAtomically(file, "previous");
+  ws.MapKind = MapNone;
+  EXPECT_FALSE(WriteImageFile(ws, file));
+  EXPECT_EQ(*platform::ReadFileBytes(file), "previous");
+  ws.MapKind = MapBlank;
+  ASSERT_TRUE(WriteImageFile(ws, file));
+  EXPECT_EQ(*platform::ReadFileBytes(file), *ImageFileBytes(ws));
+  EXPECT_FALSE(WriteImageFile(ws, (dir / "no-folder" / "map.trx").string()));
+  fs::remove_all(dir);
+}

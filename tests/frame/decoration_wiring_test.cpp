@@ -1,0 +1,78 @@
+// The frame's side of decoration input: arming from the menu reaches the map window, the
+// pointer position shares the menu bar's indicator, the text strip lies over the tool bar.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+
+#include "frame/gui/map_main.h"
+#include "frame_fixture.h"
+#include "map/gui/dec_input_dialog.h"
+#include "map/gui/draw_window.h"
+
+namespace {
+
+TEST(DecorationWiring, ArmedFromTheMenuTheMapWindowTakesTheMouse) {
+  FrameFixture f("frame_decoration");
+  frame::TMapMain& m = *f.main;
+  m.resize(900, 500);
+  QTest::qWait(40);  // the layout timer places the children
+  m.Item("WhiteBaseMap")->trigger();
+  m.MenuCheck();
+  ASSERT_TRUE(m.Item("DecLine")->isEnabled());
+  m.Item("DecLine")->trigger();
+  ASSERT_EQ(f.ws.DecorationMode, 3);
+  QApplication::processEvents();
+
+  QWidget* view = m.DrawWindow()->viewport();
+  QLabel* indicator = m.findChild<QLabel*>("RowIndicator");
+  ASSERT_NE(indicator, nullptr);
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(30, 40));
+  EXPECT_EQ(indicator->text(), QString("  30:40  "));
+  QTest::mouseMove(view, QPoint(90, 70));
+  EXPECT_EQ(indicator->text(), QString("  90:70  "));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(90, 70));
+  ASSERT_EQ(f.ws.Figures.Count, 1);
+
+  // Only the active map window shows where the pointer is.
+  m.findChild<QMdiArea*>("ClientArea")->setActiveSubWindow(m.DataChild());
+  indicator->setText("row");
+  QTest::mouseMove(view, QPoint(50, 50));
+  EXPECT_EQ(indicator->text(), QString("row"));
+}
+
+TEST(DecorationWiring, TextStripLiesOverTheRightEndOfTheToolBar) {
+  FrameFixture f("frame_decoration_text");
+  frame::TMapMain& m = *f.main;
+  m.resize(900, 500);
+  QTest::qWait(40);
+  m.Item("WhiteBaseMap")->trigger();
+  m.ArmDecorationClick(2);
+  QApplication::processEvents();
+  QWidget* panel = m.findChild<QWidget*>("Panel1");
+  ASSERT_NE(panel, nullptr);
+  QRect strip;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<map::TDecInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    strip = dialog->geometry();
+    dialog->Edit()->setText("abc");
+    QTest::keyClick(dialog->Edit(), Qt::Key_Return);
+  });
+  QWidget* view = m.DrawWindow()->viewport();
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(20, 20));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(20, 20));
+  const QRect bar(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+  EXPECT_EQ(strip.right(), bar.right() - 2);
+  EXPECT_EQ(strip.width(), 40 * m.Metrics().CharWidth);
+  EXPECT_EQ(strip.center().y(), bar.center().y());
+  ASSERT_EQ(f.ws.Texts.Count, 1);
+  EXPECT_EQ(f.ws.Texts.Items[0].Text, "abc");
+  EXPECT_EQ(f.ws.Texts.Items[0].BackMode, 2);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The sample choropleth written as PNG, PDF and SVG and read back by independent readers
+// (pdftoppm, rsvg-convert): the fills keep their colours and cells and the legend its layout.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "map/render_command.h"
+#include "platform/file_io.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder with the shipped base map, the sample data and the shipped settings.
+struct SampleFolder {
+  fs::path dir = fs::temp_directory_path() / ("render_output_test_" + std::to_string(::getpid()));
+  SampleFolder() {
+    fs::create_directories(dir);
+    for (const char* name : {"maps/全国２.IDT", "maps/人口2020.DAT", "settings/tiruma2.INI"})
+      fs::copy_file(fs::path(SOURCE_DIR "/resources") / name, dir / fs::path(name).filename(),
+                    fs::copy_options::overwrite_existing);
+    setenv("TIRUMA2_HOME", dir.c_str(), 1);
+  }
+  ~SampleFolder() {
+    unsetenv("TIRUMA2_HOME");
+    fs::remove_all(dir);
+  }
+  // Renders the sample data into map.<extension>; returns the file's bytes.
+  std::string Render(const std::string& extension) const {
+    std::string out = (dir / ("map." + extension)).string();
+    map::RenderRequest request;
+    request.input = (dir / "人口2020.DAT").string();
+    request.output = out;
+    std::ostringstream errors;
+    EXPECT_EQ(map::RunRenderCommand(request, errors), 0) << errors.str();
+    return platform::ReadFileBytes(out).value_or("");
+  }
+  std::string Path(const std::string& name) const { return (dir / name).string(); }
+};
+
+QImage Rasterise(const QString& program, const QStringList& arguments, const QString& png) {
+  EXPECT_EQ(QProcess::execute(program, arguments), 0) << program.toStdString() << " (poppler-utils, librsvg2-bin)";
+  return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+// Outlines and texts are smoothed by each reader in its own way; fills are not. A pixel
+// counts as fill when no grey or black (ink) lies within two pixels of it in the PNG.
+bool Ink(QRgb c) { return qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) < 255; }
+
+struct FillComparison {
+  int compared = 0, different = 0;
+  std::map<QRgb, int> colours;  // of the compared pixels in the other picture
+};
+
+FillComparison CompareFills(const QImage& png, const QImage& other) {
+  FillComparison result;
+  if (png.size() != other.size()) return result;
+  for (int y = 2; y < png.height() - 2; ++y)
+    for (int x = 2; x < png.width() - 2; ++x) {
+      bool fill = true;
+      for (int dy = -2; dy <= 2 && fill; ++dy)
+        for (int dx = -2; dx <= 2 && fill; ++dx) fill = !Ink(png.pixel(x + dx, y + dy));
+      if (!fill) continue;
+      ++result.compared;
+      result.different += png.pixel(x, y) != other.pixel(x, y);
+      ++result.colours[other.pixel(x, y)];
+    }
+  return result;
+}
+
+// The hatches of the five classes (red, blue, green, purple, olive) must each show in their
+// own colour.
+void ExpectFillsOfThePng(const QImage& png, const QImage& other) {
+  ASSERT_EQ(other.size(), png.size());
+  FillComparison fills = CompareFills(png, other);
+  EXPECT_GT(fills.compared, 100000);
+  EXPECT_EQ(fills.different, 0);
+  for (QRgb hatch : {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 128, 0), qRgb(128, 0, 128), qRgb(128, 128, 0)})
+    EXPECT_GT(fills.colours[hatch], 100) << std::hex << hatch;
+}
+
+}  // namespace
+
+TEST(RenderOutput, PdfFillsKeepTheExactColoursAndCellsOfThePng) {
+  SampleFolder folder;
+  std::string png = folder.Render("png"), pdf = folder.Render("pdf");
+  ASSERT_FALSE(pdf.empty());
+  EXPECT_EQ(pdf.find("/DCTDecode"), std::string::npos);  // nothing stored as a JPEG
+  EXPECT_LT(pdf.size(), 2 * png.size());
+  QImage raster = Rasterise("pdftoppm", {"-r", "96", "-png", "-singlefile", QString::fromStdString(folder.Path("map.pdf")),
+                                         QString::fromStdString(folder.Path("pdf"))},
+                            QString::fromStdString(folder.Path("pdf.png")));
+  ExpectFillsOfThePng(QImage(QString::fromStdString(folder.Path("map.png"))).convertToFormat(QImage::Format_RGB32),
+                      raster);
+}
+
+TEST(RenderOutput, SvgKeepsTheFillsAndTheLegendLayoutOfThePng) {
+  SampleFolder folder;
+  std::string png = folder.Render("png"), svg = folder.Render("svg");
+  ASSERT_FALSE(svg.empty());
+  EXPECT_LT(svg.size(), 2 * png.size());
+  QImage image = QImage(QString::fromStdString(folder.Path("map.png"))).convertToFormat(QImage::Format_RGB32);
+  QImage raster = Rasterise("rsvg-convert", {QString::fromStdString(folder.Path("map.svg")), "-o",
+                                             QString::fromStdString(folder.Path("svg.png"))},
+                            QString::fromStdString(folder.Path("svg.png")));
+  ExpectFillsOfThePng(image, raster);
+
+  // The legend's texts: blanks kept, and on each line one column ends before the next begins.
+  const QString doc = QString::fromStdString(svg);
+  QRegularExpression text(R"re(<text xml:space="preserve" x="(-?\d+)" y="(-?\d+)"[^>]* textLength="(\d+)"[^>]*>([^<]*)</text>)re");
+  std::map<int, std::vector<std::pair<int, int>>> lines;  // baseline -> (left, right)
+  int legendTop = image.height(), legendBottom = 0, legendLeft = image.width(), legendRight = 0;
+  bool first = true;
+  for (const QRegularExpressionMatch& m : text.globalMatch(doc)) {
+    int x = m.captured(1).toInt(), y = m.captured(2).toInt(), width = m.captured(3).toInt();
+    if (std::exchange(first, false)) continue;  // the title
+    lines[y].push_back({x, x + width});
+    legendTop = std::min(legendTop, y - 12);
+    legendBottom = std::max(legendBottom, y + 3);
+    legendLeft = std::min(legendLeft, x);
+    legendRight = std::max(legendRight, x + width);
+  }
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_TRUE(doc.contains(QStringLiteral(">  959502<")) || doc.contains(QStringLiteral("> 959502<")));
+  for (auto& [y, columns] : lines) {
+    std::sort(columns.begin(), columns.end());
+    for (std::size_t i = 1; i < columns.size(); ++i) EXPECT_LE(columns[i - 1].second, columns[i].first) << "line " << y;
+  }
+  // Read back, the legend's ink lies where the PNG has it (within a pixel).
+  auto dark = [](const QImage& im, int x, int y) { return qGray(im.pixel(x, y)) < 160; };
+  int ink = 0, astray = 0;
+  for (const auto& [a, b] : {std::pair{&image, &raster}, std::pair{&raster, &image}})
+    for (int y = legendTop; y <= legendBottom; ++y)
+      for (int x = legendLeft; x <= legendRight; ++x) {
+        if (!dark(*a, x, y)) continue;
+        ++ink;
+        bool near = false;
+        for (int dy = -1; dy <= 1 && !near; ++dy)
+          for (int dx = -1; dx <= 1 && !near; ++dx) near = dark(*b, x + dx, y + dy);
+        astray += !near;
+      }
+  EXPECT_GT(ink, 500);
+  EXPECT_LT(astray, ink / 20);
+}
