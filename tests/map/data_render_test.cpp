@@ -124,6 +124,12 @@ TEST(RenderDataFile, ColourChoroplethFillsWithTheChosenColours) {
   EXPECT_GT(Count(image, qRgb(0xab, 0xcd, 0xef)), 100);
   EXPECT_EQ(Count(image, Red), 0);
   EXPECT_EQ(Count(image, Blue), 0);
+  // The vector outputs fill with the same colours.
+  request.output = (folder.dir / "out.svg").string();
+  ASSERT_EQ(map::RunRenderCommand(request, errors), 0) << errors.str();
+  const std::string svg = *platform::ReadFileBytes(request.output);
+  EXPECT_NE(svg.find("#123456"), std::string::npos);
+  EXPECT_NE(svg.find("#ABCDEF"), std::string::npos);
 }
 
 namespace {
