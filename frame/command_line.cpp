@@ -37,6 +37,19 @@ std::string RampNames() {
   return names;
 }
 
+std::string ReadColumn(const std::string& value, int* column) {
+  long k = 0;
+  if (!platform::ReadWholeNumber(value, 1, 1000000, &k)) return "1 以上の整数です (" + value + " は使えません)";
+  *column = static_cast<int>(k);
+  return std::string();
+}
+
+std::string KeyColumn(CommandLine& c, const std::string& value, data::KeyKind kind) {
+  if (++c.keyColumnsGiven > 1) return std::string("--name-column と --code-column はどちらか一つです");
+  c.join.keyKind = kind;
+  return ReadColumn(value, &c.join.keyColumn);
+}
+
 OptionTable<CommandLine> MakeTable() {
   OptionTable<CommandLine> t;
   t.program = "tiruma2";
@@ -47,6 +60,8 @@ OptionTable<CommandLine> MakeTable() {
        "IDT 地図ファイル、データファイルか地図イメージファイル (.trx) の地図を PNG, PDF, SVG ファイルに描くか、地図イメージファイルに書き出します", 1, 1},
       {"--stats DATA [--classes K] [--circle] [options]",
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
+      {"--join TABLE --map MAP -o OUTPUT [--name-column N | --code-column N] --value-column M",
+       "CSV/TSV の表を区域名 (またはコード) で地図に照合し、データファイルに書き出します", 1, 1},
   };
   t.entries = {
       Entry{{{"h", "help"}, "", "この使い方を表示します", -1, 0, true},
@@ -55,10 +70,14 @@ OptionTable<CommandLine> MakeTable() {
             [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
       Entry{{{"render"}, "", "窓を開かずに地図を描きます", RenderMode, Bit(RenderMode)}, nullptr},
       Entry{{{"stats"}, "", "窓を開かずにデータの統計を表示します", StatsMode, Bit(StatsMode)}, nullptr},
-      Entry{{{"o", "output"}, "OUTPUT", "書き出す画像: .png, .pdf, .svg, または地図イメージファイル .trx", -1, Bit(RenderMode)},
+      Entry{{{"join"}, "", "窓を開かずに表を地図に照合します", JoinMode, Bit(JoinMode)}, nullptr},
+      Entry{{{"o", "output"}, "OUTPUT",
+             "書き出すファイル: --render は .png, .pdf, .svg か地図イメージファイル .trx、--join はデータファイル", -1,
+             Bit(RenderMode) | Bit(JoinMode)},
             [](CommandLine& c, const std::string& v) {
               if (v.empty()) return std::string("ファイル名がありません");
               c.render.output = v;
+              c.join.output = v;
               return std::string();
             }},
       Entry{{{"kind"}, "KIND", "データファイルの地図の種類: choropleth (塗り分け、既定), circle (円グラフ), blank (白地図)", -1, Bit(RenderMode)},
@@ -109,7 +128,37 @@ OptionTable<CommandLine> MakeTable() {
                    map::ChooseColours),
       ChoiceOption({"set"}, "KEY=VALUE", "設定ファイルの項目をこの実行だけ変えます (何度でも、ファイルは書きません)",
                    map::ChooseSetting),
-      ChoiceOption({"title"}, "TEXT", "地図のタイトル", map::ChooseTitle),
+      Entry{{{"map"}, "MAP", "照合する IDT 地図ファイル", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) {
+              if (v.empty()) return std::string("ファイル名がありません");
+              c.join.map = v;
+              return std::string();
+            }},
+      Entry{{{"name-column"}, "N", "区域名の列 (1 から数えて; 既定 1)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) { return KeyColumn(c, v, data::KeyKind::Name); }},
+      Entry{{{"code-column"}, "N", "都道府県コードの列 (47 都道府県の地図で)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) { return KeyColumn(c, v, data::KeyKind::Code); }},
+      Entry{{{"value-column"}, "M", "値の列 (1 から数えて)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) { return ReadColumn(v, &c.join.valueColumn); }},
+      Entry{{{"header-rows"}, "H", "見出しの行数 (既定: 値の列に最初の数が出るまでの行)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) {
+              long h = 0;
+              if (!platform::ReadWholeNumber(v, 0, 1000000, &h)) return "0 以上の整数です (" + v + " は使えません)";
+              c.join.headerRows = static_cast<int>(h);
+              return std::string();
+            }},
+      // One option for three modes: the join's data title, the map title of --render and --stats
+      // (which must have a Shift-JIS form; checked when one of those modes runs).
+      Entry{{{"title"}, "TEXT", "地図のタイトル (--join: データのタイトル、既定: 値の列の見出し)", -1,
+             Bit(RenderMode) | Bit(StatsMode) | Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) {
+              c.join.title = v;
+              c.titleError = map::ChooseTitle(c.render.choices, v);
+              map::ChooseTitle(c.stats.choices, v);
+              return std::string();
+            }},
+      Entry{{{"strict"}, "", "照合できない行や区域の決まらない行があれば書き出さずに終わります", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string&) { return c.join.strict = true, std::string(); }},
   };
   return t;
 }
@@ -139,6 +188,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   const std::string program = args.empty() ? std::string("tiruma2") : args.front();
+  if ((parsed.mode == RenderMode || parsed.mode == StatsMode) && !request.titleError.empty()) {
+    err << platform::RefusalText(table.Syntax(), core::PrintableText("--title: " + request.titleError));
+    return 2;
+  }
   switch (parsed.mode) {
     case RenderMode:
       if (request.render.output.empty()) {
@@ -152,6 +205,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       request.stats.program = program;
       request.stats.data = parsed.files.front();
       return map::RunStatsCommand(request.stats, out, err);
+    case JoinMode:
+      if (request.join.map.empty() || request.join.output.empty() || request.join.valueColumn == 0) {
+        err << platform::RefusalText(table.Syntax(), "--join には --map MAP と -o OUTPUT と --value-column M が要ります");
+        return 2;
+      }
+      request.join.program = program;
+      request.join.table = parsed.files.front();
+      return data::RunJoinCommand(request.join, err);
     default:
       return -1;
   }

@@ -1,17 +1,18 @@
 #pragma once
 // The command line of TIRUMA2: one option table for the window and the headless modes
-// (--render, --stats), from which the parsing, the checks and --help come.
+// (--render, --stats, --join), from which the parsing, the checks and --help come.
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "data/join_command.h"
 #include "map/render_command.h"
 #include "map/stats_command.h"
 #include "platform/command_options.h"
 
 namespace frame {
 
-enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2 };
+enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2, JoinMode = 3 };
 
 // What the options of the command line ask for.
 struct CommandLine {
@@ -19,6 +20,9 @@ struct CommandLine {
   bool version = false;
   map::RenderRequest render;
   map::StatsRequest stats;
+  data::JoinRequest join;
+  int keyColumnsGiven = 0;  // --name-column and --code-column exclude each other
+  std::string titleError;   // why --title cannot be a map's title, for --render and --stats
 };
 
 const platform::OptionTable<CommandLine>& ProgramOptions();

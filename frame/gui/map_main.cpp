@@ -175,6 +175,8 @@ void TMapMain::BuildChildren() {
   Connect("CopyData", [d] { d->CopyDataClick(); });
   Connect("PasteData", [d] { d->PasteDataClick(); });
   Connect("FindArea", [d] { d->FindAreaClick(); });
+  Connect("JoinTable", [d] { d->JoinTableClick(); });
+  Connect("PasteJoin", [d] { d->PasteJoinClick(); });
   Connect("MePaintMap", [this] { statistics_->PaintMapClick(); });
   Connect("MeCircleMap", [this] { statistics_->CircleMapClick(); });
   Connect("WhiteSelMap", [this] { WhiteSelMapClick(); });
@@ -227,6 +229,7 @@ void TMapMain::MenuCheck() {
   if (ws_.DecorationMode != armed && drawWindow_) drawWindow_->UpdateCursor();
   SetEnabled("CopyData", s.CopyData);
   SetEnabled("PasteData", s.PasteData);
+  SetEnabled("PasteJoin", s.PasteData);
   SetEnabled("TRXSave", s.TRXSave);
   SetEnabled("WMetaSepCopy", s.TRXSave);
   for (const char* name : {"WMetaSave", "WMetaCopy", "BMapCopy", "PrintMap", "FullScreen", "RedrawMap"}) {

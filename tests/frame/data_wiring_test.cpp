@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -156,4 +157,22 @@ TEST(DataWiring, NewBaseMapKeptAtExitOnlyWhenTicked) {
     next.Init({{f.dir + "tiruma2"}, f.dir, f.dir});
     EXPECT_EQ(again.BaseMap, ticked ? "other.IDT" : "kanto.IDT") << ticked;
   }
+}
+
+TEST(DataWiring, PasteByNameFromTheMenuFillsTheGridAfterTheDialogsOk) {
+  FrameFixture f("wire_join");
+  frame::TMapMain& m = *f.main;
+  QApplication::clipboard()->clear();
+  m.MenuCheck();
+  EXPECT_FALSE(m.Item("PasteJoin")->isEnabled());
+  EXPECT_TRUE(m.Item("JoinTable")->isEnabled());
+  QApplication::clipboard()->setText(QString::fromUtf8("県\t人口\n神奈川\t9,237,337\n東京都\t14,047,594\n全国\t126,146,099\n"));
+  m.MenuCheck();
+  ASSERT_TRUE(m.Item("PasteJoin")->isEnabled());
+  AcceptNextModal();
+  m.Item("PasteJoin")->trigger();
+  EXPECT_EQ(f.ws.ValueText[1], "14047594");
+  EXPECT_EQ(f.ws.ValueText[2], "9237337");
+  EXPECT_EQ(f.ws.DataTitle, platform::Utf8ToSjis("人口"));
+  EXPECT_TRUE(f.ws.DataModified);
 }

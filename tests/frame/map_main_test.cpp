@@ -48,8 +48,8 @@ TEST(MapMain, MenuTreeToolBarAndCaption) {
   EXPECT_EQ(top, (QStringList{"データ(&F)", "画像(&I)", "基本(&B)", "条件(&C)", "描画(&M)", "修飾(&D)", "ﾍﾙﾌﾟ(&H)",
                               "　　　　"}));
   EXPECT_EQ(ItemNames(m.Menu("menu1")),
-            (QStringList{"NewDataBas", "NewDataSel", "ReadDataFile", "SaveData", "SaveOver", "submenu1", "N1",
-                         "CopyData", "PasteData", "FindArea", "PrintData", "N2", "Quit"}));
+            (QStringList{"NewDataBas", "NewDataSel", "ReadDataFile", "JoinTable", "SaveData", "SaveOver", "submenu1",
+                         "N1", "CopyData", "PasteData", "PasteJoin", "FindArea", "PrintData", "N2", "Quit"}));
   EXPECT_EQ(ItemNames(m.Menu("submenu1")), (QStringList{"DefDataDir", "DefDataExt", "DefAreaLength"}));
   EXPECT_EQ(ItemNames(m.Menu("menu6")),
             (QStringList{"DecChar1", "DecChar2", "N12", "DecLine", "DecDot", "DecRect", "DecCircle", "DecSquare",
@@ -69,7 +69,7 @@ TEST(MapMain, MenuTreeToolBarAndCaption) {
       }
     }
   }
-  EXPECT_EQ(items, 57);  // with submenu1
+  EXPECT_EQ(items, 59);  // with submenu1
   int x = 0;
   for (const frame::ToolButtonSpec& spec : frame::ToolBarButtons()) {
     QToolButton* b = m.Button(spec.name);
