@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -38,6 +38,7 @@ void AddPictures(QWidget* group, QGridLayout* grid, int first, int count, std::a
     pictures[p] = picture;
   }
 }
+
 const char* KindLabel(core::RampKind kind) {
   switch (kind) {
     case core::RampKind::Sequential: return "連続色";
