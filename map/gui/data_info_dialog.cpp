@@ -1,7 +1,7 @@
 #include "map/gui/data_info_dialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -64,9 +64,13 @@ TDataInfoDialog::TDataInfoDialog(QWidget* parent) : QDialog(parent), ui_(std::ma
   fixed.setStyleHint(QFont::TypeWriter);
   for (QLabel* l : StatLabels(*ui_)) l->setFont(fixed);
   for (QLabel* l : TileLabels(*ui_)) l->setFont(fixed);
-  for (int i = 0; i < core::ProposalCount; ++i)
-    ui_->ProposalBox->addItem(QString::fromUtf8(core::ProposalLabel(static_cast<core::ProposalMethod>(i))));
-  connect(ui_->ProposalBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { Propose(); });
+  // A group of their own: the boundary-rule buttons share the dialog as their parent.
+  proposals_ = new QButtonGroup(this);
+  QRadioButton* buttons[] = {ui_->Propose0, ui_->Propose1, ui_->Propose2, ui_->Propose3};
+  for (int i = 0; i < core::ProposalCount; ++i) proposals_->addButton(buttons[i], i);
+  connect(proposals_, &QButtonGroup::idToggled, this, [this](int, bool on) {
+    if (on) Propose();
+  });
   connect(ui_->NiceBox, &QCheckBox::toggled, this, [this] { Propose(); });
   for (QLineEdit* e : SepFields(*ui_)) connect(e, &QLineEdit::textChanged, this, [this] { ShowCounts(); });
   connect(ui_->Method1, &QRadioButton::toggled, this, [this] { ShowCounts(); });
@@ -80,8 +84,10 @@ void TDataInfoDialog::Load(core::Workspace& ws) {
   ws_ = nullptr;  // no proposal while the controls are set
   loadedProposal_ = ws.Proposal;
   loadedNice_ = ws.NiceLimits;
-  ui_->ProposalBox->setCurrentIndex(ws.Proposal < core::ProposalCount ? ws.Proposal : 0);
+  proposals_->button(ws.Proposal < core::ProposalCount ? ws.Proposal : 0)->setChecked(true);
   ui_->NiceBox->setChecked(ws.NiceLimits);
+  loadedFill_ = ws.FillColours;
+  ui_->ColourBox->setChecked(!ws.FillColours.empty());
   auto stats = StatLabels(*ui_);
   auto tiles = TileLabels(*ui_);
   for (int i = 0; i < 9; ++i) {
@@ -120,7 +126,7 @@ void TDataInfoDialog::ShowCounts() {
 // A new proposal from the values already measured: the statistics do not change, the limits do.
 void TDataInfoDialog::Propose() {
   if (!ws_) return;
-  ws_->Proposal = static_cast<core::ProposalMethod>(ui_->ProposalBox->currentIndex());
+  ws_->Proposal = static_cast<core::ProposalMethod>(std::max(0, proposals_->checkedId()));
   ws_->NiceLimits = ui_->NiceBox->isChecked();
   if (core::ComputeStatistics(*ws_) == core::StatisticsReady) ShowLimits();
 }
@@ -129,12 +135,17 @@ void TDataInfoDialog::Store(core::Workspace& ws) const {
   const std::array<std::string, 8> texts = FieldTexts(*ui_);
   for (int k = 0; k < 7; ++k) ws.LimitDraft[k] = texts[k];
   ws.ClassMethod = ui_->Method2->isChecked() ? 2 : 1;
-  const auto method = static_cast<core::ProposalMethod>(std::max(0, ui_->ProposalBox->currentIndex()));
+  const auto method = static_cast<core::ProposalMethod>(std::max(0, proposals_->checkedId()));
   const bool nice = ui_->NiceBox->isChecked();
   // Kept for the next start with the class count it belongs to.
   if (method != loadedProposal_ || nice != loadedNice_) ws.ChangedSettings |= core::SetDivision;
   ws.Proposal = method;
   ws.NiceLimits = nice;
+  // The colours chosen last in the pattern dialog, or the first sequential ramp.
+  const std::string fill =
+      ui_->ColourBox->isChecked() ? (loadedFill_.empty() ? std::string(kDefaultRamp) : loadedFill_) : std::string();
+  if (fill != loadedFill_) ws.ChangedSettings |= core::SetPattern;
+  ws.FillColours = fill;
 }
 
 bool TDataInfoDialog::Run(core::Workspace& ws, QPoint at) {

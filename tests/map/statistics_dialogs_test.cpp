@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,18 +111,21 @@ TEST(TDataInfoDialog, ProposalChoiceRecomputesTheLimitsAndCountsFollowTheFields)
   ASSERT_EQ(core::ComputeStatistics(ws), core::StatisticsReady);
   TDataInfoDialog dialog;
   dialog.Load(ws);
-  EXPECT_EQ(dialog.form().ProposalBox->currentText(), QString("等分位"));
+  EXPECT_TRUE(dialog.form().Propose0->isChecked());
+  EXPECT_EQ(dialog.form().Propose2->text(), QString("自然分類"));
+  EXPECT_FALSE(dialog.form().ColourBox->isChecked());
   EXPECT_EQ(dialog.form().Sep1->text(), QString("  3"));
   EXPECT_EQ(dialog.form().Count1->text(), QString("区分1：2 区域"));
   EXPECT_EQ(dialog.form().Count3->text(), QString("区分3：3 区域"));
   EXPECT_EQ(dialog.form().Count4->text(), QString());
 
-  dialog.form().ProposalBox->setCurrentIndex(core::ProposeNatural);
+  dialog.form().Propose2->setChecked(true);
+  EXPECT_FALSE(dialog.form().Method2->isChecked());  // the two groups of buttons stay apart
   EXPECT_EQ(dialog.form().Sep1->text(), QString(" 10"));
   EXPECT_EQ(dialog.form().Sep2->text(), QString(" 30"));
   EXPECT_EQ(dialog.form().Count3->text(), QString("区分3：2 区域"));
   dialog.form().NiceBox->setChecked(true);
-  dialog.form().ProposalBox->setCurrentIndex(core::ProposeEqualInterval);
+  dialog.form().Propose1->setChecked(true);
   EXPECT_EQ(dialog.form().Sep1->text(), QString(" 10"));
   EXPECT_EQ(dialog.form().Sep2->text(), QString(" 20"));
 
@@ -134,12 +136,24 @@ TEST(TDataInfoDialog, ProposalChoiceRecomputesTheLimitsAndCountsFollowTheFields)
   dialog.form().Method2->setChecked(true);
   EXPECT_EQ(dialog.form().Count1->text(), QString("区分1：4 区域"));
 
+  dialog.form().ColourBox->setChecked(true);
   ws.ChangedSettings = 0;
   dialog.Store(ws);
   EXPECT_EQ(ws.Proposal, core::ProposeEqualInterval);
   EXPECT_TRUE(ws.NiceLimits);
   EXPECT_EQ(ws.LimitDraft[1], "12");
+  EXPECT_EQ(ws.FillColours, kDefaultRamp);
   EXPECT_TRUE(ws.ChangedSettings & core::SetDivision);
+  EXPECT_TRUE(ws.ChangedSettings & core::SetPattern);
+  // Colours chosen before are kept; unticking goes back to the patterns.
+  ws.FillColours = "Greens";
+  dialog.Load(ws);
+  EXPECT_TRUE(dialog.form().ColourBox->isChecked());
+  dialog.Store(ws);
+  EXPECT_EQ(ws.FillColours, "Greens");
+  dialog.form().ColourBox->setChecked(false);
+  dialog.Store(ws);
+  EXPECT_EQ(ws.FillColours, "");
 
   // Natural breaks on two distinct values: two classes, and the dialog says why.
   core::Workspace few;
