@@ -6,6 +6,7 @@
 #include "core/printable_text.h"
 #include "core/start_up.h"
 #include "data/data_file.h"
+#include "data/join_commands.h"
 #include "data/table_text.h"
 #include "platform/paths.h"
 #include "platform/same_file.h"
@@ -48,8 +49,13 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
     return 1;
   }
   ws->DataMapFile = map;
-  const JoinResult result =
-      JoinTable(read.table, ws->AreaName, ws->AreaCount, {req.keyKind, req.keyColumn, req.valueColumn, req.headerRows});
+  JoinOptions options{req.keyKind, req.keyColumn, req.valueColumn, req.headerRows};
+  if (req.keyColumn == 0) {
+    const JoinOptions guessed = GuessJoinOptions(read.table, *ws, req.valueColumn);
+    options.keyKind = guessed.keyKind;
+    options.keyColumn = guessed.keyColumn;
+  }
+  const JoinResult result = JoinTable(read.table, ws->AreaName, ws->AreaCount, options);
   if (!result.ok) {
     err << kPrefix << result.message << '\n';
     return 1;
@@ -59,6 +65,11 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
     err << "表の " << row.row << " 行目「" << Shown(row.label) << "」: " << RowOutcomeText(row, ws->AreaName) << '\n';
   }
   err << JoinSummaryText(result, ws->AreaCount) << '\n';
+  // A table none of whose rows lands is the wrong table or the wrong columns, not empty data.
+  if (result.matched == 0) {
+    err << kPrefix << "表のどの行も地図の区域に入りません (名前か番号の列を --name-column / --code-column で指定してください)\n";
+    return 1;
+  }
   if (req.strict && result.Problems() > 0) {
     err << kPrefix << "--strict: 入らない行があるので書き出しません\n";
     return 1;

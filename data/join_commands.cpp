@@ -37,7 +37,7 @@ bool HasAreas(DataContext& ctx) {
 
 }  // namespace
 
-JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws) {
+JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws, int valueColumn) {
   JoinOptions o;
   const int columns = static_cast<int>(std::min<std::size_t>(table.Columns(), 1000));
   const std::size_t rows = std::min(table.rows.size(), kGuessRows);
@@ -45,6 +45,7 @@ JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws) {
     const AreaMatcher matcher(ws.AreaName, ws.AreaCount);
     int bestNames = 0, bestCodes = 0, nameColumn = 0, codeColumn = 0;
     for (int c = 1; c <= columns; ++c) {
+      if (c == valueColumn) continue;
       int names = 0, codes = 0;
       for (std::size_t r = 1; r <= rows; ++r) {
         const std::string& cell = table.Cell(r, c);

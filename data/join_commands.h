@@ -26,8 +26,9 @@ class JoinDialogs {
 
 // The options a dialog opens with: the column whose cells name the most areas (or, on the
 // prefecture map when no name matches, the one with the most codes), the first column after
-// it that holds a number, and the header guessed from that column.
-JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws);
+// it that holds a number, and the header guessed from that column. A column the user already
+// chose for the values is never taken as the key.
+JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws, int valueColumn = 0);
 
 void JoinTableFile(DataContext& ctx, JoinDialogs& dialogs);
 void PasteJoin(DataContext& ctx, JoinDialogs& dialogs, const TextClipboard& clipboard);

@@ -134,7 +134,7 @@ OptionTable<CommandLine> MakeTable() {
               c.join.map = v;
               return std::string();
             }},
-      Entry{{{"name-column"}, "N", "区域名の列 (1 から数えて; 既定 1)", -1, Bit(JoinMode)},
+      Entry{{{"name-column"}, "N", "区域名の列 (1 から数えて; 既定: 区域名のいちばん多い列)", -1, Bit(JoinMode)},
             [](CommandLine& c, const std::string& v) { return KeyColumn(c, v, data::KeyKind::Name); }},
       Entry{{{"code-column"}, "N", "都道府県コードの列 (47 都道府県の地図で)", -1, Bit(JoinMode)},
             [](CommandLine& c, const std::string& v) { return KeyColumn(c, v, data::KeyKind::Code); }},

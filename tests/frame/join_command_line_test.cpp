@@ -48,6 +48,12 @@ TEST(JoinCommandLine, WritesTheSampleDataFromTheOfficialTableAndListsWhatDidNotM
             "表の 52 行目「資料：総務省統計局「国勢調査」」: 名前の列が空です\n"
             "値の入る区域 47 / 47、欠測の記号 0、照合できない行 3、区域が決まらない行 0、値を入れられない行 0、表にない区域 0\n");
 
+  // Without a key column the one naming the most areas is taken, as the dialog offers it.
+  r = Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "guessed.DAT", "--value-column", "3", "--title",
+            "都道府県別人口（2020年国勢調査）"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Bytes(dir + "guessed.DAT"), Bytes(kMaps + "人口2020.DAT"));
+
   // By code, with the header cell as title and the markers left empty.
   r = Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "codes.DAT", "--code-column", "1", "--value-column",
             "4", "--header-rows", "2"});
@@ -85,6 +91,7 @@ TEST(JoinCommandLine, RefusalsWriteNothing) {
        "都道府県コードで照合できるのは"},
       {{kTable, "--map", map, "-o", out, "--name-column", "2", "--value-column", "3", "--strict"}, 1, "--strict"},
       {{short_table, "--map", map, "-o", short_table, "--value-column", "2"}, 1, "出力が入力と同じファイルです"},
+      {{short_table, "--map", map, "-o", out, "--value-column", "2"}, 1, "表のどの行も地図の区域に入りません"},
   };
   for (const Case& c : cases) {
     std::ofstream(out, std::ios::binary) << "previous";
