@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -58,25 +59,39 @@ Format OutputFormat(const std::string& path) {
                          : Format::None;
 }
 
-void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res) {
+void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res, const RenderRequest& req) {
   platform::PainterDevice dev(painter);
-  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  dev.SetPatternScale(req.scale);
+  if (req.smooth) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Lines drawn straight into the image bypass the painter's anti-aliasing; a clip on the
+    // whole picture keeps every line in the painter.
+    painter.setClipRect(painter.viewport());
+  }
+  DrawMapToCanvas(ws, res, dev, req.scale, 0, 0, 0);
 }
 
-bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   QImage image(extent.width, extent.height, QImage::Format_RGB32);
   if (image.isNull()) return false;
   image.fill(Qt::white);
+  if (req.dpi > 0) {
+    const int perMetre = static_cast<int>(std::lround(req.dpi / 0.0254));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+  }
   {
     QPainter painter(&image);
-    DrawInto(painter, ws, res);
+    DrawInto(painter, ws, res, req);
   }
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   return image.save(&buffer, "PNG");
 }
 
-bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&buffer);
@@ -87,13 +102,14 @@ bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
   painter.fillRect(QRect(0, 0, extent.width, extent.height), Qt::white);
-  DrawInto(painter, ws, res);
+  DrawInto(painter, ws, res, req);
   return painter.end();
 }
 
-bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   platform::SvgDevice dev;
-  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  DrawMapToCanvas(ws, res, dev, req.scale, 0, 0, 0);
   std::string doc = dev.Finish(extent.width, extent.height);
   *out = QByteArray(doc.data(), static_cast<qsizetype>(doc.size()));
   return true;
@@ -151,11 +167,16 @@ int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResour
 }  // namespace
 
 bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
-                  std::optional<DataMapKind> kind, int classes, std::ostream& err) {
+                  std::optional<DataMapKind> kind, int classes, const MapChoices& choices, std::ostream& err) {
   const std::string ext = LastExtension(input);
   if (ext == ".TRX") return OpenImageFile(ws, host, input, err);
   if (ext == ".IDT") return ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(input));
-  return OpenDataFile(ws, host, input) && ShowDataMap(ws, host, view, kind.value_or(DataMapKind::Choropleth), classes);
+  if (!OpenDataFile(ws, host, input)) return false;
+  ApplyDataChoices(ws, choices);
+  return ShowDataMap(ws, host, view, kind.value_or(DataMapKind::Choropleth), classes, [&](core::Workspace& shown) {
+    AnswerDataInfo(shown, choices, err);
+    return true;
+  });
 }
 
 int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
@@ -163,6 +184,14 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const Format format = OutputFormat(req.output);
   if (format == Format::None) {
     err << prefix << "出力の拡張子は .png, .pdf, .svg, .trx のどれかです: " << core::PrintableText(req.output) << '\n';
+    return 2;
+  }
+  if (format != Format::Png && (req.dpi > 0 || req.smooth)) {
+    err << prefix << "--dpi と --smooth は PNG の出力だけに使えます\n";
+    return 2;
+  }
+  if (format == Format::Trx && req.scale != 1.0) {
+    err << prefix << "--scale は地図イメージファイル (.trx) の出力には使えません\n";
     return 2;
   }
   const bool mapFileGiven = LastExtension(req.input) == ".IDT";
@@ -176,6 +205,10 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     err << prefix << "--kind と --classes は地図イメージファイル (.trx) には使えません\n";
     return 2;
   }
+  if (imageGiven && (req.choices.method || req.choices.nice || !req.choices.limits.empty())) {
+    err << prefix << "--method, --nice, --limits は地図イメージファイル (.trx) には使えません (区分値はファイルにあります)\n";
+    return 2;
+  }
   if (platform::SameFile(req.input, req.output)) {
     err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
     return 1;
@@ -186,11 +219,12 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   auto ws = std::make_unique<core::Workspace>();
   // A white page with black lines, whatever the desktop's colours.
   core::StartUp(*ws, core::StartUpInputFor({req.program}));
+  ApplySettingChoices(*ws, req.choices);
 
   // The commands of the menus, their messages printed and their dialogs accepted.
   platform::PrintingHost host(err);
   HeadlessView view;
-  if (!ShowInputMap(*ws, host, view, req.input, req.kind, req.classes, err)) return 1;
+  if (!ShowInputMap(*ws, host, view, req.input, req.kind, req.classes, req.choices, err)) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;
@@ -199,15 +233,19 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   DrawingResources res;
   CreateDrawingResources(res, *ws);
   if (format == Format::Trx) return SaveImageFile(*ws, host, res, req.output, err);
-  const Extent extent = MapExtent(*ws);
+  // The thick pens of the print path widen with the print scale; this run writes no settings.
+  ws->PrintScale = req.scale;
+  CreatePens(res, *ws);
+  const Extent unscaled = MapExtent(*ws);
+  const Extent extent{RoundHalfEven(unscaled.width * req.scale), RoundHalfEven(unscaled.height * req.scale)};
   if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {
     err << prefix << problem << '\n';
     return 1;
   }
   QByteArray bytes;
-  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, &bytes)
-                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, &bytes)
-                                               : EncodePng(*ws, res, extent, &bytes);
+  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, req, &bytes)
+                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, req, &bytes)
+                                               : EncodePng(*ws, res, extent, req, &bytes);
   std::string file = bytes.toStdString();
   if (format == Format::Pdf) file = platform::MendPdfText(file);
   if (!encoded || !platform::SaveAtomically(req.output, file)) {
