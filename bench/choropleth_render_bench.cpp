@@ -1,5 +1,5 @@
 // A full choropleth render of a generated map of 3440 areas and 1,500,000 points into an
-// image, beside the blank map of the same map (outlines only, the floor of any map kind) and
+// image, in patterns and in colours, beside the blank map of the same map (outlines only, the floor of any map kind) and
 // the choropleth into a recording-free null device (the walk and classification alone).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -34,13 +34,14 @@ Scene& TheScene() {
   return scene;
 }
 
-void RenderImage(benchmark::State& state, std::uint8_t kind) {
+void RenderImage(benchmark::State& state, std::uint8_t kind, const char* colours = "") {
   Scene& s = TheScene();
   if (!s.ok) {
     state.SkipWithError("map not built");
     return;
   }
   s.ws->MapKind = kind;
+  s.ws->FillColours = colours;
   QImage image(1280, 800, QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);
@@ -52,11 +53,13 @@ void RenderImage(benchmark::State& state, std::uint8_t kind) {
 }
 
 void BM_ChoroplethRender(benchmark::State& state) { RenderImage(state, core::MapChoropleth); }
+void BM_ColourChoroplethRender(benchmark::State& state) { RenderImage(state, core::MapChoropleth, "YlOrRd"); }
 void BM_BlankMapRender(benchmark::State& state) { RenderImage(state, core::MapBlank); }
 
 void BM_ChoroplethWalkOnly(benchmark::State& state) {
   Scene& s = TheScene();
   s.ws->MapKind = core::MapChoropleth;
+  s.ws->FillColours.clear();
   NullDevice dev;
   for (auto _ : state) map::DrawMapToCanvas(*s.ws, s.res, dev, 1.0, 0, 0, 0);
 }
@@ -64,6 +67,7 @@ void BM_ChoroplethWalkOnly(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ChoroplethRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColourChoroplethRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlankMapRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChoroplethWalkOnly)->Unit(benchmark::kMillisecond);
 

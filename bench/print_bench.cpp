@@ -106,7 +106,7 @@ void BM_PreviewOfTheShippedMap(benchmark::State& state) {
   std::ostringstream err;
   platform::PrintingHost host(err);
   map::HeadlessView view;
-  if (!map::ShowInputMap(*ws, host, view, SOURCE_DIR "/resources/maps/人口2020.DAT", std::nullopt, 0, err)) {
+  if (!map::ShowInputMap(*ws, host, view, SOURCE_DIR "/resources/maps/人口2020.DAT", std::nullopt, 0, {}, err)) {
     state.SkipWithError("map not shown");
     return;
   }

@@ -1,5 +1,6 @@
 #include "frame/command_line.h"
 
+#include "core/colour_ramps.h"
 #include "core/printable_text.h"
 #include "core/text_utils.h"
 #include "version.h"
@@ -18,6 +19,23 @@ std::string ReadClasses(const std::string& value, int* classes) {
   if (!platform::ReadWholeNumber(value, 2, 8, &k)) return "2 から 8 までの数です (" + value + " は使えません)";
   *classes = static_cast<int>(k);
   return std::string();
+}
+
+// An option of the map choices that --render and --stats share.
+Entry ChoiceOption(std::vector<std::string> names, std::string valueName, std::string help,
+                   std::string (*choose)(map::MapChoices&, const std::string&)) {
+  return Entry{{std::move(names), std::move(valueName), std::move(help), -1, Bit(RenderMode) | Bit(StatsMode)},
+               [choose](CommandLine& c, const std::string& v) {
+                 std::string error = choose(c.render.choices, v);
+                 if (error.empty()) choose(c.stats.choices, v);
+                 return error;
+               }};
+}
+
+std::string RampNames() {
+  std::string names;
+  for (const core::ColourRamp& r : core::ColourRamps()) names += std::string(names.empty() ? "" : ", ") + r.name;
+  return names;
 }
 
 std::string ReadColumn(const std::string& value, int* column) {
@@ -57,9 +75,9 @@ OptionTable<CommandLine> MakeTable() {
   t.modes = {
       {"[FILE...]", "窓を開きます (最後の FILE: データファイル、地図イメージファイル (.trx) か IDT 地図ファイルを開いて)", 0,
        static_cast<std::size_t>(-1)},
-      {"--render INPUT -o OUTPUT [--kind KIND] [--classes K] [--background PIC.WMF] [--no-text] [--monochrome]",
+      {"--render INPUT -o OUTPUT [--kind KIND] [--classes K] [--background PIC.WMF] [--no-text] [--monochrome] [options]",
        "IDT 地図ファイル、データファイルか地図イメージファイル (.trx) の地図を PNG, PDF, SVG, WMF ファイルに描くか、地図イメージファイルに書き出します", 1, 1},
-      {"--stats DATA [--classes K] [--circle]",
+      {"--stats DATA [--classes K] [--circle] [options]",
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
       {"--join TABLE --map MAP -o OUTPUT [--name-column N | --code-column N] --value-column M",
        "CSV/TSV の表を区域名 (またはコード) で地図に照合し、データファイルに書き出します", 1, 1},
@@ -93,13 +111,22 @@ OptionTable<CommandLine> MakeTable() {
               c.print.output = v;
               return std::string();
             }},
-      Entry{{{"scale"}, "S", "印刷の倍率: 印刷ドットの数/地図の 1 画素 (0 より大きく 1000 まで)、auto で自動調整 (既定)", -1,
-             Bit(PrintMode)},
+      // One option for two meanings: the value is checked against the mode's range once the
+      // mode is known.
+      Entry{{{"scale"}, "S",
+             "--render: S 倍の大きさで描きます (0.1..16、文字・太線・模様も S 倍); --print: 印刷ドットの数/地図の 1 画素 "
+             "(0 より大きく 1000 まで)、auto で自動調整 (既定)",
+             -1, Bit(RenderMode) | Bit(PrintMode)},
             [](CommandLine& c, const std::string& v) {
               std::vector<double> s;
+              const bool number = platform::ReadNumberList(v, 1, &s);
+              c.renderScaleError.clear();
+              c.printScaleError.clear();
+              if (number && s[0] >= 0.1 && s[0] <= 16) c.render.scale = s[0];
+              else c.renderScaleError = "0.1 から 16 までの数です (" + v + " は使えません)";
               if (v == "auto") c.print.scale = -1.0;
-              else if (platform::ReadNumberList(v, 1, &s) && s[0] > 0 && s[0] <= 1000) c.print.scale = s[0];
-              else return "0 より大きく 1000 までの数か auto です (" + v + " は使えません)";
+              else if (number && s[0] > 0 && s[0] <= 1000) c.print.scale = s[0];
+              else c.printScaleError = "0 より大きく 1000 までの数か auto です (" + v + " は使えません)";
               return std::string();
             }},
       Entry{{{"margins"}, "L,R,T,B", "余白 (mm): 左,右,上,下 (既定 20,20,25,25)", -1, Bit(PrintMode) | Bit(PrintDataMode)},
@@ -168,6 +195,29 @@ OptionTable<CommandLine> MakeTable() {
             [](CommandLine& c, const std::string&) { return c.render.monochrome = true, std::string(); }},
       Entry{{{"circle"}, "", "データ情報の代わりに円グラフの値", -1, Bit(StatsMode)},
             [](CommandLine& c, const std::string&) { return c.stats.circle = true, std::string(); }},
+      Entry{{{"dpi"}, "N", "PNG に書く解像度 (dpi)", -1, Bit(RenderMode)},
+            [](CommandLine& c, const std::string& v) {
+              long n = 0;
+              if (!platform::ReadWholeNumber(v, 1, 100000, &n)) return "1 から 100000 までの整数です (" + v + " は使えません)";
+              c.render.dpi = static_cast<int>(n);
+              return std::string();
+            }},
+      Entry{{{"smooth"}, "", "PNG の線と文字をなめらかに (アンチエイリアス)", -1, Bit(RenderMode)},
+            [](CommandLine& c, const std::string&) { return c.render.smooth = true, std::string(); }},
+      ChoiceOption({"method"}, "METHOD",
+                   "区分の提案: equal-count (等分位、既定), equal-interval (等間隔), natural (自然分類), "
+                   "std-dev (標準偏差)",
+                   map::ChooseMethod),
+      Entry{{{"nice"}, "", "提案した区分値をきりのよい値に丸めます", -1, Bit(RenderMode) | Bit(StatsMode)},
+            [](CommandLine& c, const std::string&) {
+              c.render.choices.nice = c.stats.choices.nice = true;
+              return std::string();
+            }},
+      ChoiceOption({"limits"}, "A,B,...", "区分値を小さい順に (提案の代わりに、７つまで)", map::ChooseLimits),
+      ChoiceOption({"colours"}, "COLOURS", "カラーで塗り分け: 配色 (" + RampNames() + ") か #rrggbb,...",
+                   map::ChooseColours),
+      ChoiceOption({"set"}, "KEY=VALUE", "設定ファイルの項目をこの実行だけ変えます (何度でも、ファイルは書きません)",
+                   map::ChooseSetting),
       Entry{{{"map"}, "MAP", "照合する IDT 地図ファイル", -1, Bit(JoinMode)},
             [](CommandLine& c, const std::string& v) {
               if (v.empty()) return std::string("ファイル名がありません");
@@ -187,8 +237,16 @@ OptionTable<CommandLine> MakeTable() {
               c.join.headerRows = static_cast<int>(h);
               return std::string();
             }},
-      Entry{{{"title"}, "TEXT", "データのタイトル (既定: 値の列の見出し)", -1, Bit(JoinMode)},
-            [](CommandLine& c, const std::string& v) { return c.join.title = v, std::string(); }},
+      // One option for three modes: the join's data title, the map title of --render and --stats
+      // (which must have a Shift-JIS form; checked when one of those modes runs).
+      Entry{{{"title"}, "TEXT", "地図のタイトル (--join: データのタイトル、既定: 値の列の見出し)", -1,
+             Bit(RenderMode) | Bit(StatsMode) | Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) {
+              c.join.title = v;
+              c.titleError = map::ChooseTitle(c.render.choices, v);
+              map::ChooseTitle(c.stats.choices, v);
+              return std::string();
+            }},
       Entry{{{"strict"}, "", "照合できない行や区域の決まらない行があれば書き出さずに終わります", -1, Bit(JoinMode)},
             [](CommandLine& c, const std::string&) { return c.join.strict = true, std::string(); }},
   };
@@ -220,6 +278,15 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return 0;
   }
   const std::string program = args.empty() ? std::string("tiruma2") : args.front();
+  const std::string& scaleError = parsed.mode == RenderMode ? request.renderScaleError : request.printScaleError;
+  if ((parsed.mode == RenderMode || parsed.mode == PrintMode) && !scaleError.empty()) {
+    err << platform::RefusalText(table.Syntax(), core::PrintableText("--scale: " + scaleError));
+    return 2;
+  }
+  if ((parsed.mode == RenderMode || parsed.mode == StatsMode) && !request.titleError.empty()) {
+    err << platform::RefusalText(table.Syntax(), core::PrintableText("--title: " + request.titleError));
+    return 2;
+  }
   switch (parsed.mode) {
     case RenderMode:
       if (request.render.output.empty()) {

@@ -32,6 +32,8 @@ struct CommandLine {
   data::JoinRequest join;
   int keyColumnsGiven = 0;  // --name-column and --code-column exclude each other
   PrintRequest print;
+  std::string titleError;   // why --title cannot be a map's title, for --render and --stats
+  std::string renderScaleError, printScaleError;  // why --scale does not fit that mode's range
 };
 
 const platform::OptionTable<CommandLine>& ProgramOptions();

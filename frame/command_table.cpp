@@ -75,6 +75,7 @@ const std::vector<MenuSpec>& MainMenuTree() {
            Sep("N11"),
            {"RedrawMap", "再描画 (&R)", "RedrawMapClick"},
            {"ClearMap", "クリア (&C)", "ClearMapClick"},
+           {"FitToWindow", "ウィンドウに合わせる (&Z)", "FitToWindowClick"},
        }},
       {"menu6", "修飾(&D)", true, {
            {"DecChar1", "文字入力（背景クリア） (&C)", "DecChar1Click"},
@@ -115,6 +116,7 @@ const std::vector<ToolButtonSpec>& ToolBarButtons() {
       {"SpeedWMapBtn", 276, "SpeedWhiteMap", "WhiteDataMap", "white_map"},
       {"SpeedExLargeBtn", 301, "SpeedExLarge", "ExLarge", "zoom_in"},
       {"SpeedExSmallBtn", 326, "SpeedExSmall", "ExSmall", "zoom_out"},
+      {"SpeedFitBtn", 351, "SpeedFit", "FitToWindow", "fit_window"},
   };
   return buttons;
 }

@@ -103,7 +103,7 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
   }
   platform::PrintingHost host(err);
   map::HeadlessView view;
-  if (!map::ShowInputMap(ws, host, view, req.input, std::nullopt, 0, err)) return 1;
+  if (!map::ShowInputMap(ws, host, view, req.input, std::nullopt, 0, {}, err)) return 1;
   if (platform::SameFile(core::MapFilePath(ws, ws.LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;

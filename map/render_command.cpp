@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -62,25 +63,44 @@ Format OutputFormat(const std::string& path) {
                          : Format::None;
 }
 
-void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
-  platform::PainterDevice dev(painter);
-  DrawMapToCanvas(ws, res, dev, 1.0, flags, 0, 0);
+// The flags of the request's picture.
+std::uint8_t RequestFlags(const RenderRequest& req) {
+  return static_cast<std::uint8_t>((req.monochrome ? Monochrome : 0) | (req.noText ? NoText : 0));
 }
 
-bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, std::uint8_t flags, QByteArray* out) {
+void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res, const RenderRequest& req) {
+  platform::PainterDevice dev(painter);
+  dev.SetPatternScale(req.scale);
+  if (req.smooth) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Lines drawn straight into the image bypass the painter's anti-aliasing; a clip on the
+    // whole picture keeps every line in the painter.
+    painter.setClipRect(painter.viewport());
+  }
+  DrawMapToCanvas(ws, res, dev, req.scale, RequestFlags(req), 0, 0);
+}
+
+bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   QImage image(extent.width, extent.height, QImage::Format_RGB32);
   if (image.isNull()) return false;
   image.fill(Qt::white);
+  if (req.dpi > 0) {
+    const int perMetre = static_cast<int>(std::lround(req.dpi / 0.0254));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+  }
   {
     QPainter painter(&image);
-    DrawInto(painter, ws, res, flags);
+    DrawInto(painter, ws, res, req);
   }
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   return image.save(&buffer, "PNG");
 }
 
-bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, std::uint8_t flags, QByteArray* out) {
+bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&buffer);
@@ -91,15 +111,28 @@ bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
   painter.fillRect(QRect(0, 0, extent.width, extent.height), Qt::white);
-  DrawInto(painter, ws, res, flags);
+  DrawInto(painter, ws, res, req);
   return painter.end();
 }
 
-bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, std::uint8_t flags, QByteArray* out) {
+bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   platform::SvgDevice dev;
-  DrawMapToCanvas(ws, res, dev, 1.0, flags, 0, 0);
+  DrawMapToCanvas(ws, res, dev, req.scale, RequestFlags(req), 0, 0);
   std::string doc = dev.Finish(extent.width, extent.height);
   *out = QByteArray(doc.data(), static_cast<qsizetype>(doc.size()));
+  return true;
+}
+
+bool EncodeWmf(core::Workspace& ws, DrawingResources& res, const RenderRequest& req, QByteArray* out) {
+  // A metafile measures no text: the legend's columns take the screen's widths.
+  QImage screen(1, 1, QImage::Format_RGB32);
+  QPainter painter(&screen);
+  platform::PainterDevice measure(painter);
+  res.ScreenDevice = &measure;
+  const std::string bytes = MetafileFileBytes(ws, res, RequestFlags(req));
+  res.ScreenDevice = nullptr;
+  *out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
   return true;
 }
 
@@ -152,31 +185,54 @@ int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResour
   return 0;
 }
 
+}  // namespace
+
+bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
+                  std::optional<DataMapKind> kind, int classes, const MapChoices& choices, std::ostream& err) {
+  const std::string ext = LastExtension(input);
+  if (ext == ".TRX") return OpenImageFile(ws, host, input, err);
+  if (ext == ".IDT") return ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(input));
+  if (!OpenDataFile(ws, host, input)) return false;
+  ApplyDataChoices(ws, choices);
+  return ShowDataMap(ws, host, view, kind.value_or(DataMapKind::Choropleth), classes, [&](core::Workspace& shown) {
+    AnswerDataInfo(shown, choices, err);
+    return true;
+  });
+}
+
+namespace {
+
 // The kinds of input and what they allow: false with the message for a wrong request.
 bool RequestFitsInput(const RenderRequest& req, const std::string& prefix, std::ostream& err) {
-  if (LastExtension(req.input) == ".IDT" && req.kind && *req.kind != DataMapKind::Blank) {
+  const bool mapFileGiven = LastExtension(req.input) == ".IDT";
+  const bool imageGiven = LastExtension(req.input) == ".TRX";
+  if (mapFileGiven && req.kind && *req.kind != DataMapKind::Blank) {
     err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
     return false;
   }
   // A map image holds its kind and classes itself.
-  if (LastExtension(req.input) == ".TRX" && (req.kind || req.classes != 0)) {
+  if (imageGiven && (req.kind || req.classes != 0)) {
     err << prefix << "--kind と --classes は地図イメージファイル (.trx) には使えません\n";
+    return false;
+  }
+  if (imageGiven && (req.choices.method || req.choices.nice || !req.choices.limits.empty())) {
+    err << prefix << "--method, --nice, --limits は地図イメージファイル (.trx) には使えません (区分値はファイルにあります)\n";
     return false;
   }
   return true;
 }
 
-// The map of the request in a fresh workspace: the settings file read, the input shown as
-// its command shows it, the drawing resources made and the background picture loaded. False
-// with the message printed.
-bool ShowRequestedMap(const RenderRequest& req, std::ostream& err, core::Workspace& ws, DrawingResources& res) {
+// The map of the request in a fresh workspace: the settings file read with the command line's
+// choices, the input shown as its command shows it (the menus' commands, their messages printed
+// and their dialogs accepted), the drawing resources made and the background picture loaded.
+// False with the message printed.
+bool ShowRequestedMap(const RenderRequest& req, platform::Host& host, std::ostream& err, core::Workspace& ws,
+                      DrawingResources& res) {
   // A white page with black lines, whatever the desktop's colours.
   core::StartUp(ws, core::StartUpInputFor({req.program}));
-
-  // The commands of the menus, their messages printed and their dialogs accepted.
-  platform::PrintingHost host(err);
+  ApplySettingChoices(ws, req.choices);
   HeadlessView view;
-  if (!ShowInputMap(ws, host, view, req.input, req.kind, req.classes, err)) return false;
+  if (!ShowInputMap(ws, host, view, req.input, req.kind, req.classes, req.choices, err)) return false;
   CreateDrawingResources(res, ws);
   if (!req.background.empty() && !ReadMetafile(ws, res, req.background)) {
     core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(req.background)));
@@ -185,38 +241,25 @@ bool ShowRequestedMap(const RenderRequest& req, std::ostream& err, core::Workspa
   return true;
 }
 
-// The flags of the request's picture.
-std::uint8_t RequestFlags(const RenderRequest& req) {
-  return static_cast<std::uint8_t>((req.monochrome ? Monochrome : 0) | (req.noText ? NoText : 0));
-}
-
-bool EncodeWmf(core::Workspace& ws, DrawingResources& res, std::uint8_t flags, QByteArray* out) {
-  // A metafile measures no text: the legend's columns take the screen's widths.
-  QImage screen(1, 1, QImage::Format_RGB32);
-  QPainter painter(&screen);
-  platform::PainterDevice measure(painter);
-  res.ScreenDevice = &measure;
-  const std::string bytes = MetafileFileBytes(ws, res, flags);
-  res.ScreenDevice = nullptr;
-  *out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  return true;
-}
-
 }  // namespace
-
-bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
-                  std::optional<DataMapKind> kind, int classes, std::ostream& err) {
-  const std::string ext = LastExtension(input);
-  if (ext == ".TRX") return OpenImageFile(ws, host, input, err);
-  if (ext == ".IDT") return ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(input));
-  return OpenDataFile(ws, host, input) && ShowDataMap(ws, host, view, kind.value_or(DataMapKind::Choropleth), classes);
-}
 
 int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --render: ";
   const Format format = OutputFormat(req.output);
   if (format == Format::None) {
     err << prefix << "出力の拡張子は .png, .pdf, .svg, .wmf, .trx のどれかです: " << core::PrintableText(req.output) << '\n';
+    return 2;
+  }
+  if (format != Format::Png && (req.dpi > 0 || req.smooth)) {
+    err << prefix << "--dpi と --smooth は PNG の出力だけに使えます\n";
+    return 2;
+  }
+  if (format == Format::Trx && req.scale != 1.0) {
+    err << prefix << "--scale は地図イメージファイル (.trx) の出力には使えません\n";
+    return 2;
+  }
+  if (format == Format::Wmf && req.scale != 1.0) {
+    err << prefix << "--scale はメタファイル (.wmf) の出力には使えません\n";
     return 2;
   }
   if (!RequestFitsInput(req, prefix, err)) return 2;
@@ -230,28 +273,29 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
   platform::InstallFontSubstitutions();
   auto ws = std::make_unique<core::Workspace>();
+  platform::PrintingHost host(err);
   DrawingResources res;
-  if (!ShowRequestedMap(req, err, *ws, res)) return 1;
+  if (!ShowRequestedMap(req, host, err, *ws, res)) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;
   }
 
-  if (format == Format::Trx) {
-    platform::PrintingHost host(err);
-    return SaveImageFile(*ws, host, res, req.output, err);
-  }
-  const Extent extent = MapExtent(*ws);
+  if (format == Format::Trx) return SaveImageFile(*ws, host, res, req.output, err);
+  // The thick pens of the print path widen with the print scale; this run writes no settings.
+  ws->PrintScale = req.scale;
+  CreatePens(res, *ws);
+  const Extent unscaled = MapExtent(*ws);
+  const Extent extent{RoundHalfEven(unscaled.width * req.scale), RoundHalfEven(unscaled.height * req.scale)};
   if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {
     err << prefix << problem << '\n';
     return 1;
   }
-  const std::uint8_t flags = RequestFlags(req);
   QByteArray bytes;
-  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, flags, &bytes)
-                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, flags, &bytes)
-                       : format == Format::Wmf ? EncodeWmf(*ws, res, flags, &bytes)
-                                               : EncodePng(*ws, res, extent, flags, &bytes);
+  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, req, &bytes)
+                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, req, &bytes)
+                       : format == Format::Wmf ? EncodeWmf(*ws, res, req, &bytes)
+                                               : EncodePng(*ws, res, extent, req, &bytes);
   std::string file = bytes.toStdString();
   if (format == Format::Pdf) file = platform::MendPdfText(file);
   if (!encoded || !platform::SaveAtomically(req.output, file)) {
@@ -266,8 +310,9 @@ int RunLegendTextCommand(const RenderRequest& req, std::ostream& out, std::ostre
   if (!RequestFitsInput(req, prefix, err)) return 2;
   std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
   auto ws = std::make_unique<core::Workspace>();
+  platform::PrintingHost host(err);
   DrawingResources res;
-  if (!ShowRequestedMap(req, err, *ws, res)) return 1;
+  if (!ShowRequestedMap(req, host, err, *ws, res)) return 1;
   out << platform::SjisToUtf8(LegendText(*ws));
   return out.good() ? 0 : 1;
 }

@@ -18,6 +18,7 @@
 #include "frame/menu_state.h"
 #include "frame/print_job.h"
 #include "frame/tools_menu.h"
+#include "frame/zoom.h"
 #include "frame/window_metrics.h"
 #include "platform/host.h"
 
@@ -117,6 +118,7 @@ class TMapMain : public QMainWindow {
   void ArmDecorationClick(int mode);
   void SpeedExLarge();
   void SpeedExSmall();
+  void FitToWindowClick();
   void MapHelpClick();
   void TechHelpClick();
   void NewMenuClick(int index);
@@ -222,6 +224,7 @@ class TMapMain : public QMainWindow {
   std::vector<QAction*> windowItems_;
   bool closing_ = false;
   bool shutDown_ = false;
+  FitState fit_;
   QDialog* about_ = nullptr;
 
   THelpWindow* help_ = nullptr;

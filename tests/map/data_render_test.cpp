@@ -155,6 +155,92 @@ TEST(RenderDataFile, MetafileLegendTextAndBackground) {
   EXPECT_EQ(text.find('\n'), text.find('\r') + 1);
 }
 
+TEST(RenderDataFile, ColourChoroplethFillsWithTheChosenColours) {
+  DataFolder folder;
+  map::RenderRequest request{"tiruma2", folder.Data("13\r\n962\r\n"), folder.Out(), {}, 2};
+  request.choices.colours = "#123456,#abcdef";
+  std::ostringstream errors;
+  ASSERT_EQ(map::RunRenderCommand(request, errors), 0) << errors.str();
+  QImage image(QString::fromStdString(folder.Out()));
+  // Both areas and both legend boxes in solid colours; no hatch is drawn.
+  EXPECT_GT(Count(image, qRgb(0x12, 0x34, 0x56)), 100);
+  EXPECT_GT(Count(image, qRgb(0xab, 0xcd, 0xef)), 100);
+  EXPECT_EQ(Count(image, Red), 0);
+  EXPECT_EQ(Count(image, Blue), 0);
+  // The vector outputs fill with the same colours.
+  request.output = (folder.dir / "out.svg").string();
+  ASSERT_EQ(map::RunRenderCommand(request, errors), 0) << errors.str();
+  const std::string svg = *platform::ReadFileBytes(request.output);
+  EXPECT_NE(svg.find("#123456"), std::string::npos);
+  EXPECT_NE(svg.find("#ABCDEF"), std::string::npos);
+}
+
+namespace {
+
+QImage RenderScaled(DataFolder& folder, const std::string& input, double scale, bool smooth = false, int dpi = 0) {
+  map::RenderRequest request{"tiruma2", input, folder.Out(), {}, 2};
+  request.choices.colours = "#123456,#abcdef";
+  request.scale = scale;
+  request.smooth = smooth;
+  request.dpi = dpi;
+  std::ostringstream errors;
+  EXPECT_EQ(map::RunRenderCommand(request, errors), 0) << errors.str();
+  return QImage(QString::fromStdString(folder.Out()));
+}
+
+// Fill colour all around (x, y): no outline, text or box edge is near.
+bool InsideFill(const QImage& image, int x, int y, QRgb colour) {
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      if (!image.valid(x + dx, y + dy) || image.pixel(x + dx, y + dy) != colour) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(RenderDataFile, ScaleTwoIsTwiceTheSizeWithTheSameFills) {
+  DataFolder folder;
+  const std::string data = folder.Data("13\r\n962\r\n");
+  const QImage one = RenderScaled(folder, data, 1.0);
+  const QImage two = RenderScaled(folder, data, 2.0);
+  ASSERT_FALSE(one.isNull());
+  EXPECT_EQ(two.width(), 2 * one.width());
+  EXPECT_EQ(two.height(), 2 * one.height());
+  int compared = 0;
+  for (QRgb fill : {qRgb(0x12, 0x34, 0x56), qRgb(0xab, 0xcd, 0xef), qRgb(255, 255, 255)}) {
+    for (int y = 0; y < one.height(); ++y) {
+      for (int x = 0; x < one.width(); ++x) {
+        if (!InsideFill(one, x, y, fill)) continue;
+        // Map point (x, y) lands on (2x, 2y) and its neighbours at scale 2.
+        ASSERT_EQ(two.pixel(2 * x, 2 * y), fill) << x << "," << y;
+        ASSERT_EQ(two.pixel(2 * x + 1, 2 * y + 1), fill) << x << "," << y;
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 1000);
+}
+
+TEST(RenderDataFile, SmoothOutlinesAndResolution) {
+  DataFolder folder;
+  const std::string map = (folder.dir / "kanto.idt").string();
+  auto greys = [](const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb p = image.pixel(x, y);
+        n += p != qRgb(255, 255, 255) && p != qRgb(0, 0, 0);
+      }
+    return n;
+  };
+  // The blank map without names: black lines on white, unless smoothed.
+  EXPECT_EQ(greys(RenderScaled(folder, map, 1.0)), 0);
+  EXPECT_GT(greys(RenderScaled(folder, map, 1.0, true)), 10);
+  const QImage dpi = RenderScaled(folder, map, 4.0, false, 300);
+  EXPECT_EQ(dpi.width(), 4 * 640);
+  EXPECT_NEAR(dpi.dotsPerMeterX() * 0.0254, 300.0, 0.05);
+}
+
 TEST(RenderMapImage, TheSavedImageDrawsTheSamePixelsAsItsMap) {
   DataFolder folder;
   const std::string data = folder.Data("13\r\n962\r\n");
@@ -218,4 +304,21 @@ TEST(RenderMapImage, FailuresPrintWhyAndWriteNothing) {
   // An output folder that does not exist leaves nothing behind.
   EXPECT_EQ(Render(folder.Data("1\r\n2\r\n"), (folder.dir / "no" / "x.trx").string()), 1);
   EXPECT_FALSE(fs::exists(folder.dir / "no"));
+}
+
+TEST(RenderMapImage, ProposalsAndScaleDoNotApplyToMapImages) {
+  DataFolder folder;
+  const std::string image = (folder.dir / "a.trx").string();
+  ASSERT_EQ(Render(folder.Data("13\r\n962\r\n"), image, {}, 2), 0);
+  map::RenderRequest fromImage{"tiruma2", image, folder.Out()};
+  fromImage.choices.method = core::ProposeNatural;
+  map::RenderRequest toImage{"tiruma2", folder.Data("13\r\n962\r\n"), (folder.dir / "b.trx").string()};
+  toImage.scale = 2.0;
+  for (const map::RenderRequest& request : {fromImage, toImage}) {
+    std::ostringstream errors;
+    EXPECT_EQ(map::RunRenderCommand(request, errors), 2) << request.output;
+    EXPECT_FALSE(errors.str().empty());
+  }
+  EXPECT_FALSE(fs::exists(folder.Out()));
+  EXPECT_FALSE(fs::exists(folder.dir / "b.trx"));
 }
