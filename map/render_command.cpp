@@ -166,6 +166,17 @@ int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResour
 
 }  // namespace
 
+std::string InputChoiceProblem(const std::string& input, std::optional<DataMapKind> kind, int classes,
+                               const MapChoices& choices) {
+  const std::string ext = LastExtension(input);
+  if (ext == ".IDT" && kind && *kind != DataMapKind::Blank) return "--kind choropleth と circle にはデータファイルが要ります";
+  // A map image holds its kind, classes and limits itself.
+  if (ext == ".TRX" && (kind || classes != 0)) return "--kind と --classes は地図イメージファイル (.trx) には使えません";
+  if (ext == ".TRX" && (choices.method || choices.nice || !choices.limits.empty()))
+    return "--method, --nice, --limits は地図イメージファイル (.trx) には使えません (区分値はファイルにあります)";
+  return std::string();
+}
+
 bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
                   std::optional<DataMapKind> kind, int classes, const MapChoices& choices, std::ostream& err) {
   const std::string ext = LastExtension(input);
@@ -194,19 +205,8 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     err << prefix << "--scale は地図イメージファイル (.trx) の出力には使えません\n";
     return 2;
   }
-  const bool mapFileGiven = LastExtension(req.input) == ".IDT";
-  const bool imageGiven = LastExtension(req.input) == ".TRX";
-  if (mapFileGiven && req.kind && *req.kind != DataMapKind::Blank) {
-    err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
-    return 2;
-  }
-  // A map image holds its kind and classes itself.
-  if (imageGiven && (req.kind || req.classes != 0)) {
-    err << prefix << "--kind と --classes は地図イメージファイル (.trx) には使えません\n";
-    return 2;
-  }
-  if (imageGiven && (req.choices.method || req.choices.nice || !req.choices.limits.empty())) {
-    err << prefix << "--method, --nice, --limits は地図イメージファイル (.trx) には使えません (区分値はファイルにあります)\n";
+  if (std::string problem = InputChoiceProblem(req.input, req.kind, req.classes, req.choices); !problem.empty()) {
+    err << prefix << problem << '\n';
     return 2;
   }
   if (platform::SameFile(req.input, req.output)) {
