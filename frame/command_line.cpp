@@ -24,7 +24,7 @@ std::string ReadClasses(const std::string& value, int* classes) {
 // An option of the map choices that --render and --stats share.
 Entry ChoiceOption(std::vector<std::string> names, std::string valueName, std::string help,
                    std::string (*choose)(map::MapChoices&, const std::string&)) {
-  return Entry{{std::move(names), std::move(valueName), std::move(help), -1, Bit(RenderMode) | Bit(StatsMode)},
+  return Entry{{std::move(names), std::move(valueName), std::move(help), -1, Bit(RenderMode) | Bit(StatsMode) | Bit(PrintMode)},
                [choose](CommandLine& c, const std::string& v) {
                  std::string error = choose(c.render.choices, v);
                  if (error.empty()) choose(c.stats.choices, v);
@@ -167,8 +167,7 @@ OptionTable<CommandLine> MakeTable() {
               c.print.fontSize = static_cast<int>(n);
               return std::string();
             }},
-      Entry{{{"kind"}, "KIND", "データファイルの地図の種類: choropleth (塗り分け、既定), circle (円グラフ), blank (白地図)", -1,
-             Bit(RenderMode) | Bit(LegendTextMode)},
+      Entry{{{"kind"}, "KIND", "データファイルの地図の種類: choropleth (塗り分け、既定), circle (円グラフ), blank (白地図)", -1, Bit(RenderMode) | Bit(PrintMode) | Bit(LegendTextMode)},
             [](CommandLine& c, const std::string& v) {
               if (v == "choropleth") c.render.kind = map::DataMapKind::Choropleth;
               else if (v == "circle") c.render.kind = map::DataMapKind::Circle;
@@ -177,7 +176,7 @@ OptionTable<CommandLine> MakeTable() {
               return std::string();
             }},
       Entry{{{"classes"}, "K", "塗り分け区分数 2..8 (既定: 設定のまま)", -1,
-             Bit(RenderMode) | Bit(StatsMode) | Bit(LegendTextMode)},
+             Bit(RenderMode) | Bit(StatsMode) | Bit(PrintMode) | Bit(LegendTextMode)},
             [](CommandLine& c, const std::string& v) {
               std::string error = ReadClasses(v, &c.render.classes);
               c.stats.classes = c.render.classes;
@@ -208,7 +207,7 @@ OptionTable<CommandLine> MakeTable() {
                    "区分の提案: equal-count (等分位、既定), equal-interval (等間隔), natural (自然分類), "
                    "std-dev (標準偏差)",
                    map::ChooseMethod),
-      Entry{{{"nice"}, "", "提案した区分値をきりのよい値に丸めます", -1, Bit(RenderMode) | Bit(StatsMode)},
+      Entry{{{"nice"}, "", "提案した区分値をきりのよい値に丸めます", -1, Bit(RenderMode) | Bit(StatsMode) | Bit(PrintMode)},
             [](CommandLine& c, const std::string&) {
               c.render.choices.nice = c.stats.choices.nice = true;
               return std::string();
@@ -240,7 +239,7 @@ OptionTable<CommandLine> MakeTable() {
       // One option for three modes: the join's data title, the map title of --render and --stats
       // (which must have a Shift-JIS form; checked when one of those modes runs).
       Entry{{{"title"}, "TEXT", "地図のタイトル (--join: データのタイトル、既定: 値の列の見出し)", -1,
-             Bit(RenderMode) | Bit(StatsMode) | Bit(JoinMode)},
+             Bit(RenderMode) | Bit(StatsMode) | Bit(JoinMode) | Bit(PrintMode)},
             [](CommandLine& c, const std::string& v) {
               c.join.title = v;
               c.titleError = map::ChooseTitle(c.render.choices, v);
@@ -283,7 +282,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << platform::RefusalText(table.Syntax(), core::PrintableText("--scale: " + scaleError));
     return 2;
   }
-  if ((parsed.mode == RenderMode || parsed.mode == StatsMode) && !request.titleError.empty()) {
+  if ((parsed.mode == RenderMode || parsed.mode == StatsMode || parsed.mode == PrintMode) && !request.titleError.empty()) {
     err << platform::RefusalText(table.Syntax(), core::PrintableText("--title: " + request.titleError));
     return 2;
   }
@@ -309,6 +308,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       }
       request.print.program = program;
       request.print.input = parsed.files.front();
+      request.print.kind = request.render.kind;
+      request.print.classes = request.render.classes;
+      request.print.choices = request.render.choices;
       return parsed.mode == PrintMode ? RunPrintCommand(request.print, err) : RunPrintDataCommand(request.print, err);
     case StatsMode:
       request.stats.program = program;

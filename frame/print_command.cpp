@@ -56,7 +56,7 @@ void SetUpPdfPrinter(QPrinter& printer, const PrintRequest& req) {
 // The checks both commands make before anything is read; "" when the request can go on.
 std::string RequestProblem(const PrintRequest& req) {
   if (!IsPdfName(req.output)) return "出力の拡張子は .pdf です: " + core::PrintableText(req.output);
-  return std::string();
+  return map::InputChoiceProblem(req.input, req.kind, req.classes, req.choices);
 }
 
 int Finish(PrintOutcome outcome, const std::string& prefix, const std::string& error, std::ostream& err) {
@@ -103,7 +103,8 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
   }
   platform::PrintingHost host(err);
   map::HeadlessView view;
-  if (!map::ShowInputMap(ws, host, view, req.input, std::nullopt, 0, {}, err)) return 1;
+  map::ApplySettingChoices(ws, req.choices);
+  if (!map::ShowInputMap(ws, host, view, req.input, req.kind, req.classes, req.choices, err)) return 1;
   if (platform::SameFile(core::MapFilePath(ws, ws.LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;

@@ -4,7 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <ostream>
+#include <optional>
 #include <string>
+
+#include "map/data_map_render.h"
+#include "map/map_choices.h"
 
 namespace frame {
 
@@ -22,6 +26,10 @@ struct PrintRequest {
   std::int16_t columns = 3;
   double lineInterval = 1.2;
   int fontSize = 10;  // points
+  // The map of a data file, as --render draws it.
+  std::optional<map::DataMapKind> kind;
+  int classes = 0;
+  map::MapChoices choices;
 };
 
 // The resolution of the PDF printer.

@@ -187,6 +187,17 @@ int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResour
 
 }  // namespace
 
+std::string InputChoiceProblem(const std::string& input, std::optional<DataMapKind> kind, int classes,
+                               const MapChoices& choices) {
+  const std::string ext = LastExtension(input);
+  if (ext == ".IDT" && kind && *kind != DataMapKind::Blank) return "--kind choropleth と circle にはデータファイルが要ります";
+  // A map image holds its kind, classes and limits itself.
+  if (ext == ".TRX" && (kind || classes != 0)) return "--kind と --classes は地図イメージファイル (.trx) には使えません";
+  if (ext == ".TRX" && (choices.method || choices.nice || !choices.limits.empty()))
+    return "--method, --nice, --limits は地図イメージファイル (.trx) には使えません (区分値はファイルにあります)";
+  return std::string();
+}
+
 bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
                   std::optional<DataMapKind> kind, int classes, const MapChoices& choices, std::ostream& err) {
   const std::string ext = LastExtension(input);
@@ -201,26 +212,6 @@ bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, cons
 }
 
 namespace {
-
-// The kinds of input and what they allow: false with the message for a wrong request.
-bool RequestFitsInput(const RenderRequest& req, const std::string& prefix, std::ostream& err) {
-  const bool mapFileGiven = LastExtension(req.input) == ".IDT";
-  const bool imageGiven = LastExtension(req.input) == ".TRX";
-  if (mapFileGiven && req.kind && *req.kind != DataMapKind::Blank) {
-    err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
-    return false;
-  }
-  // A map image holds its kind and classes itself.
-  if (imageGiven && (req.kind || req.classes != 0)) {
-    err << prefix << "--kind と --classes は地図イメージファイル (.trx) には使えません\n";
-    return false;
-  }
-  if (imageGiven && (req.choices.method || req.choices.nice || !req.choices.limits.empty())) {
-    err << prefix << "--method, --nice, --limits は地図イメージファイル (.trx) には使えません (区分値はファイルにあります)\n";
-    return false;
-  }
-  return true;
-}
 
 // The map of the request in a fresh workspace: the settings file read with the command line's
 // choices, the input shown as its command shows it (the menus' commands, their messages printed
@@ -262,7 +253,10 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     err << prefix << "--scale はメタファイル (.wmf) の出力には使えません\n";
     return 2;
   }
-  if (!RequestFitsInput(req, prefix, err)) return 2;
+  if (std::string problem = InputChoiceProblem(req.input, req.kind, req.classes, req.choices); !problem.empty()) {
+    err << prefix << problem << '\n';
+    return 2;
+  }
   for (const std::string* in : {&req.input, &req.background}) {
     if (!in->empty() && platform::SameFile(*in, req.output)) {
       err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
@@ -306,8 +300,10 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
 }
 
 int RunLegendTextCommand(const RenderRequest& req, std::ostream& out, std::ostream& err) {
-  const std::string prefix = "tiruma2 --legend-text: ";
-  if (!RequestFitsInput(req, prefix, err)) return 2;
+  if (std::string problem = InputChoiceProblem(req.input, req.kind, req.classes, req.choices); !problem.empty()) {
+    err << "tiruma2 --legend-text: " << problem << '\n';
+    return 2;
+  }
   std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
   auto ws = std::make_unique<core::Workspace>();
   platform::PrintingHost host(err);

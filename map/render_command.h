@@ -26,6 +26,11 @@ struct RenderRequest {
   bool monochrome = false;          // lines and texts black
 };
 
+// Why the kind, classes or choices cannot apply to the input ("" when they can): an IDT map
+// only has a blank map, a map image holds its own kind, classes and limits.
+std::string InputChoiceProblem(const std::string& input, std::optional<DataMapKind> kind, int classes,
+                               const MapChoices& choices);
+
 // The map of an input as --render draws it: a map image (.TRX) as saved, an IDT file's blank
 // map, or a data file's map of `kind` (a choropleth when not given) with the choices of the
 // command line applied; false with the command's message shown (and a map image's fault or a

@@ -92,6 +92,17 @@ TEST(PrintCommand, RenderedPdfTextSearchesAsDrawnToo) {
   EXPECT_NE(Output("pdftotext '" + dir + "r.pdf' -").find("都道府県別人口"), std::string::npos);
 }
 
+TEST(PrintCommand, TheMapsChoicesOfTheCommandLineArePrinted) {
+  const std::string dir = FreshDir("cli_print_choices");
+  const Result r = Tiruma2({"--print", kData, "-o", dir + "c.pdf", "--limits", "1000000,5000000", "--title",
+                            "人口の三区分", "--colours", "Blues"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string text = Output("pdftotext '" + dir + "c.pdf' -");
+  EXPECT_NE(text.find("人口の三区分"), std::string::npos) << text;
+  EXPECT_NE(text.find("5000000"), std::string::npos) << text;
+  EXPECT_EQ(text.find("959502"), std::string::npos) << text;  // the settings' proposal is not used
+}
+
 TEST(PrintCommand, MapImagePrintsAsItWasSaved) {
   const std::string dir = FreshDir("cli_print_image");
   ASSERT_EQ(Tiruma2({"--render", kData, "-o", dir + "map.trx"}).status, 0);
@@ -147,6 +158,8 @@ TEST(PrintCommand, BadValuesExitTwoAndWriteNothing) {
       {{"--print", kData, "-o", pdf, "--margins", "10,-1,0,0"}, "--margins"},
       {{"--print", kData, "-o", pdf, "--margins", "110,110,0,0"}, "印刷できる範囲"},
       {{"--print", kData, "-o", pdf, "--page", "A5"}, "--page"},
+      {{"--print", PROGRAM_DIR "/全国２.IDT", "-o", pdf, "--kind", "circle"}, "--kind"},
+      {{"--print", kData, "-o", pdf, "--method", "median"}, "--method"},
       {{"--print", kData, "-o", dir + "map.png"}, ".pdf"},
       {{"--print", kData}, "-o"},
       {{"--print-data", kData, "-o", pdf, "--columns", "0"}, "--columns"},
