@@ -131,6 +131,12 @@ TEST(RenderDataFile, MetafileLegendTextAndBackground) {
   std::optional<std::string> bytes = platform::ReadFileBytes(wmf);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(bytes->substr(0, 4), "\xD7\xCD\xC6\x9A");
+  // A metafile is the map at scale 1.
+  request.scale = 2.0;
+  std::ostringstream scaled;
+  EXPECT_EQ(map::RunRenderCommand(request, scaled), 2);
+  EXPECT_NE(scaled.str().find("--scale"), std::string::npos);
+  request.scale = 1.0;
 
   // The map drawn over that picture; a picture that is no metafile stops with message 4.
   request.background = wmf;
