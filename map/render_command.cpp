@@ -167,7 +167,8 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     err << prefix << "--kind と --classes は地図イメージファイル (.trx) には使えません\n";
     return 2;
   }
-  if (platform::SameFile(req.input, req.output)) {
+  // The input is found as the open commands find it, a name in other letter case included.
+  if (platform::SameFile(platform::ExistingPath(req.input), req.output)) {
     err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
     return 1;
   }

@@ -113,6 +113,10 @@ TEST(RunRenderCommand, NeverWritesOverTheFilesItReads) {
     EXPECT_EQ(RenderWith(input, (folder.dir / output).string(), &err), 1) << output;
     EXPECT_NE(err.find("出力が"), std::string::npos) << err;
   }
+  // The input spelled in other letter case is found as data.png, which the picture must not replace.
+  std::string err;
+  EXPECT_EQ(RenderWith((folder.dir / "DATA.PNG").string(), input, &err), 1);
+  EXPECT_NE(err.find("出力が"), std::string::npos) << err;
   EXPECT_EQ(*platform::ReadFileBytes(input), data);
   EXPECT_EQ(*platform::ReadFileBytes((folder.dir / "kanto.svg").string()), map);
   EXPECT_EQ(RenderWith(input, (folder.dir / "out.png").string()), 0);  // the same input to another name
