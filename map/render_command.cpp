@@ -168,6 +168,10 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     return 2;
   }
   // The input is found as the open commands find it, a name in other letter case included.
+  if (LastExtension(req.input) == ".WMF") {
+    err << prefix << "メタファイル (.WMF) はまだ開けません: " << core::PrintableText(req.input) << '\n';
+    return 1;
+  }
   if (platform::SameFile(platform::ExistingPath(req.input), req.output)) {
     err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
     return 1;

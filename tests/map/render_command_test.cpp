@@ -94,6 +94,15 @@ TEST(RunRenderCommand, FailuresExitNonZeroAndWriteNothing) {
   std::string out = (folder.dir / "out.png").string();
   EXPECT_EQ(RenderWith(FIXTURE_DIR "/no-such-map.idt", out), 1);
   EXPECT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", (folder.dir / "out.gif").string()), 2);
+  // A metafile is said to be a kind that cannot be opened yet, not read as a broken data file.
+  for (const char* name : {"map.WMF", "map.wmf"}) {
+    const std::string metafile = (folder.dir / name).string();
+    platform::SaveAtomically(metafile, std::string("\xd7\xcd\xc6\x9a\0\0", 6));
+    std::string err;
+    EXPECT_EQ(RenderWith(metafile, out, &err), 1) << name;
+    EXPECT_NE(err.find("まだ開けません"), std::string::npos) << err;
+    EXPECT_EQ(err.find("ＩＤＴ"), std::string::npos) << err;
+  }
   EXPECT_FALSE(fs::exists(out));
 }
 
