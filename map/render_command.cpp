@@ -257,8 +257,15 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     err << prefix << problem << '\n';
     return 2;
   }
+  // A metafile is a picture, not a map: it can only lie beneath one.
+  if (LastExtension(req.input) == ".WMF") {
+    err << prefix << "メタファイル (.WMF) は地図として描けません (背景にするには --background): "
+        << core::PrintableText(req.input) << '\n';
+    return 1;
+  }
+  // The inputs are found as the open commands find them, a name in other letter case included.
   for (const std::string* in : {&req.input, &req.background}) {
-    if (!in->empty() && platform::SameFile(*in, req.output)) {
+    if (!in->empty() && platform::SameFile(platform::ExistingPath(*in), req.output)) {
       err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
       return 1;
     }

@@ -19,6 +19,8 @@ struct CommandWording {
   std::string modeOptions = "%1 のオプション:";
   std::string unknownOption = "知らないオプションです: %1";
   std::string missingValue = "%1 に値がありません";
+  std::string unexpectedValue = "%1 は値をとりません";
+  std::string unreadable = "コマンド行が読めません";
   std::string notInMode = "%1 はここでは使えません";
   std::string twoModes = "%1 はほかの動作と一緒には使えません";
   std::string tooFewFiles = "%1 のファイル名が足りません";

@@ -52,6 +52,7 @@ TEST(ZuconvCommandLine, WrongCommandLinesExitTwoNamingTheFault) {
       {{"--import", "in.shp"}, "-o OUT.IDT"},
       {{"--to-text", "a.idt", "--layer", "x"}, "--layer"},
       {{"a.idt", "--title", "x"}, "--title"},
+      {{"--to-text=a.idt"}, "--to-text は値をとりません"},
   };
   for (const Case& c : cases) {
     Result r = Zuconv(c.args);

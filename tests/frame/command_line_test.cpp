@@ -83,12 +83,17 @@ TEST(Tiruma2CommandLine, WrongCommandLinesExitTwoNamingTheFault) {
       {{"--legend-text"}, "--legend-text のファイル名が足りません"},
       {{"--legend-text", "a.dat", "--background", "b.wmf"}, "--background"},
       {{"--render", "a.dat", "-o", "a.png", "--background"}, "--background"},
+      {{"--version=1"}, "--version は値をとりません"},
+      {{"--render=a.idt", "-o", "a.png"}, "--render は値をとりません"},
+      {{"--render", "a.idt", "-ho"}, "--output に値がありません"},
   };
   for (const Case& c : cases) {
     Result r = Tiruma2(c.args);
     EXPECT_EQ(r.status, 2) << c.named;
     EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("tiruma2 --help"), std::string::npos) << r.err;
+    // The refusal is worded in Japanese, never in the parser's own English.
+    EXPECT_EQ(r.err.find("value after"), std::string::npos) << r.err;
   }
 }
 
