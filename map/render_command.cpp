@@ -195,6 +195,8 @@ std::string InputChoiceProblem(const std::string& input, std::optional<DataMapKi
   if (ext == ".TRX" && (kind || classes != 0)) return "--kind と --classes は地図イメージファイル (.trx) には使えません";
   if (ext == ".TRX" && (choices.method || choices.nice || !choices.limits.empty()))
     return "--method, --nice, --limits は地図イメージファイル (.trx) には使えません (区分値はファイルにあります)";
+  if (classes != 0 && (ext == ".IDT" || (kind && *kind != DataMapKind::Choropleth)))
+    return "--classes は塗り分け地図 (--kind choropleth) だけに使えます";
   return std::string();
 }
 

@@ -27,7 +27,8 @@ struct RenderRequest {
 };
 
 // Why the kind, classes or choices cannot apply to the input ("" when they can): an IDT map
-// only has a blank map, a map image holds its own kind, classes and limits.
+// only has a blank map, a map image holds its own kind, classes and limits, and only a
+// choropleth has classes.
 std::string InputChoiceProblem(const std::string& input, std::optional<DataMapKind> kind, int classes,
                                const MapChoices& choices);
 

@@ -1,6 +1,7 @@
 #include "convert/gis/import_command.h"
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "core/printable_text.h"
@@ -125,10 +126,21 @@ std::string CheckImportOptions(const ImportOptions& options) {
   return std::string();
 }
 
+// A file beside the input with its name and another extension is read with it (a Shapefile's
+// .dbf, .shx, .prj ...); only an earlier map of ours (.IDT) may be written over.
+static bool IsCompanionOf(const std::string& input, const std::string& output) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path in = fs::absolute(input, ec), out = fs::absolute(output, ec);
+  if (!fs::exists(out, ec) || core::AsciiUpper(out.extension().string()) == ".IDT") return false;
+  return fs::equivalent(in.parent_path(), out.parent_path(), ec) &&
+         core::AsciiUpper(in.stem().string()) == core::AsciiUpper(out.stem().string());
+}
+
 int RunImport(const std::string& input, std::string output, const ImportOptions& options, std::ostream& out,
               std::ostream& err) {
   if (core::SplitPath(output).extension.empty()) output += ".IDT";
-  if (platform::SameFile(input, output)) {
+  if (platform::SameFile(input, output) || IsCompanionOf(input, output)) {
     err << "zuconv: 入力と出力が同じファイルです: " << core::PrintableText(output) << "\n";
     return 1;
   }

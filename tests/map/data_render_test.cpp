@@ -105,6 +105,12 @@ TEST(RenderDataFile, RefusalsExitWithTheMessage) {
     EXPECT_FALSE(fs::exists(folder.Out()));
   }
   EXPECT_EQ(Render(FIXTURE_DIR "/kanto.idt", folder.Out(), map::DataMapKind::Circle), 2);
+  // Classes belong to a choropleth only: asked for elsewhere they are refused, not ignored.
+  std::string err;
+  EXPECT_EQ(Render(FIXTURE_DIR "/kanto.idt", folder.Out(), {}, 3, &err), 2);
+  EXPECT_NE(err.find("--classes"), std::string::npos) << err;
+  EXPECT_EQ(Render(folder.Data("13\r\n962\r\n"), folder.Out(), map::DataMapKind::Circle, 3), 2);
+  EXPECT_FALSE(fs::exists(folder.Out()));
 }
 
 TEST(RenderDataFile, MessagesShowTheBytesOfTheFileEscaped) {
@@ -184,7 +190,9 @@ TEST(RenderDataFile, ColourChoroplethFillsWithTheChosenColours) {
 namespace {
 
 QImage RenderScaled(DataFolder& folder, const std::string& input, double scale, bool smooth = false, int dpi = 0) {
-  map::RenderRequest request{"tiruma2", input, folder.Out(), {}, 2};
+  // Classes belong to a data file's choropleth; an IDT map draws its blank map.
+  const bool blank = QString::fromStdString(input).endsWith(".idt", Qt::CaseInsensitive);
+  map::RenderRequest request{"tiruma2", input, folder.Out(), {}, blank ? 0 : 2};
   request.choices.colours = "#123456,#abcdef";
   request.scale = scale;
   request.smooth = smooth;
