@@ -89,10 +89,8 @@ OptionTable<CommandLine> MakeTable() {
        "地図のタイトルと凡例の文字 (「コピー (WMF/TEXT分離)」の「文字」) を表示します", 1, 1},
   };
   t.entries = {
-      Entry{{{"h", "help"}, "", "この使い方を表示します", -1, 0, true},
-            [](CommandLine& c, const std::string&) { return c.help = true, std::string(); }},
-      Entry{{{"version"}, "", "版を表示します", -1, 0, true},
-            [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
+      platform::HelpEntry(&CommandLine::help),
+      platform::VersionEntry(&CommandLine::version),
       Entry{{{"render"}, "", "窓を開かずに地図を描きます", RenderMode, Bit(RenderMode)}, nullptr},
       Entry{{{"stats"}, "", "窓を開かずにデータの統計を表示します", StatsMode, Bit(StatsMode)}, nullptr},
       Entry{{{"join"}, "", "窓を開かずに表を地図に照合します", JoinMode, Bit(JoinMode)}, nullptr},

@@ -17,6 +17,7 @@
 #include "map/render_command.h"
 #include "platform/fonts.h"
 #include "platform/headless_app.h"
+#include "platform/paths.h"
 #include "platform/printing_host.h"
 #include "platform/same_file.h"
 #include "platform/text_codec.h"
@@ -59,6 +60,20 @@ std::string RequestProblem(const PrintRequest& req) {
   return map::InputChoiceProblem(req.input, req.kind, req.classes, req.choices);
 }
 
+// 0 when the request may run; else its exit status, the reason written to err. The input is
+// found as the open commands find it, a name in other letter case included.
+int Refusal(const PrintRequest& req, const std::string& prefix, std::ostream& err) {
+  if (std::string problem = RequestProblem(req); !problem.empty()) {
+    err << prefix << problem << '\n';
+    return 2;
+  }
+  if (platform::SameFile(platform::ExistingPath(req.input), req.output)) {
+    err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 int Finish(PrintOutcome outcome, const std::string& prefix, const std::string& error, std::ostream& err) {
   if (outcome == PrintOutcome::Printed) return 0;
   err << prefix << core::PrintableText(platform::SjisToUtf8(error)) << '\n';
@@ -85,14 +100,7 @@ Session Start(const PrintRequest& req) {
 
 int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --print: ";
-  if (std::string problem = RequestProblem(req); !problem.empty()) {
-    err << prefix << problem << '\n';
-    return 2;
-  }
-  if (platform::SameFile(req.input, req.output)) {
-    err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
-    return 1;
-  }
+  if (int refused = Refusal(req, prefix, err)) return refused;
   Session s = Start(req);
   core::Workspace& ws = *s.ws;
   QPrinter printer(QPrinter::HighResolution);
@@ -119,14 +127,7 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
 
 int RunPrintDataCommand(const PrintRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --print-data: ";
-  if (std::string problem = RequestProblem(req); !problem.empty()) {
-    err << prefix << problem << '\n';
-    return 2;
-  }
-  if (platform::SameFile(req.input, req.output)) {
-    err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
-    return 1;
-  }
+  if (int refused = Refusal(req, prefix, err)) return refused;
   Session s = Start(req);
   core::Workspace& ws = *s.ws;
   ws.DataPrintColumns = req.columns;

@@ -91,6 +91,19 @@ struct OptionTable {
   }
 };
 
+// The -h/--help and --version entries of every program: answered alone (the rest of the line
+// is not checked) by setting the request's flag.
+template <class Request>
+typename OptionTable<Request>::Entry HelpEntry(bool Request::*flag) {
+  return {{{"h", "help"}, "", "この使い方を表示します", -1, 0, true},
+          [flag](Request& r, const std::string&) { return r.*flag = true, std::string(); }};
+}
+template <class Request>
+typename OptionTable<Request>::Entry VersionEntry(bool Request::*flag) {
+  return {{{"version"}, "", "版を表示します", -1, 0, true},
+          [flag](Request& r, const std::string&) { return r.*flag = true, std::string(); }};
+}
+
 // Parses and applies the values in command-line order; the mode and the files stay in *parsed.
 template <class Request>
 std::string ApplyArguments(const OptionTable<Request>& table, const std::vector<std::string>& args,
