@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "frame/command_line.h"
+#include "tests/support/pdf_reader.h"
 #include "test_dirs.h"
 
 namespace {
@@ -30,16 +31,7 @@ Result Tiruma2(std::vector<std::string> args) {
   return {status, err.str()};
 }
 
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
-}
+std::string Output(const std::string& command) { return test_support::CommandOutput(command); }
 
 struct Word {
   double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
@@ -56,11 +48,7 @@ Word Find(const std::string& pdf, const std::string& text) {
   return {};
 }
 
-int Pages(const std::string& pdf) {
-  const std::string info = Output("pdfinfo '" + pdf + "' 2>/dev/null");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
-}
+int Pages(const std::string& pdf) { return test_support::PdfPages(pdf); }
 
 bool Exists(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");

@@ -12,6 +12,7 @@
 
 #include "core/settings_file.h"
 #include "frame/gui/print_dialogs.h"
+#include "tests/support/pdf_reader.h"
 #include "frame_fixture.h"
 
 namespace {
@@ -41,22 +42,9 @@ struct PrintFixture : FrameFixture {
   }
 };
 
-std::string Output(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
-}
+std::string Output(const std::string& command) { return test_support::CommandOutput(command); }
 
-int Pages(const std::string& pdf) {
-  const std::string info = Output("pdfinfo '" + pdf + "' 2>/dev/null");
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
-}
+int Pages(const std::string& pdf) { return test_support::PdfPages(pdf); }
 
 bool Exists(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");

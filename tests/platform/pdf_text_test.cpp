@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/pdf_reader.h"
+
 #include <QBuffer>
 #include <QFontMetrics>
 #include <algorithm>
@@ -34,13 +36,7 @@ std::string PdfWith(const QString& text, const QString& face) {
 std::string TextOf(const std::string& pdf) {
   const std::string path = testing::TempDir() + "pdf_text_" + std::to_string(::getpid()) + ".pdf";
   platform::SaveAtomically(path, pdf);
-  std::string out;
-  if (FILE* p = ::popen(("pdftotext '" + path + "' -").c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
-    ::pclose(p);
-  }
+  const std::string out = test_support::PdfText(path);
   std::remove(path.c_str());
   return out;
 }
