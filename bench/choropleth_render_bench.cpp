@@ -1,5 +1,5 @@
 // A full choropleth render of a generated map of 3440 areas and 1,500,000 points into an
-// image, beside the blank map of the same map (outlines only, the floor of any map kind) and
+// image, in patterns and in colours, beside the blank map of the same map (outlines only, the floor of any map kind) and
 // the choropleth into a recording-free null device (the walk and classification alone).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -7,18 +7,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "bench/generated_map.h"
-#include "core/idt_file.h"
-#include "core/number_text.h"
-#include "core/statistics.h"
-#include "map/drawing_resources.h"
+#include "bench/generated_choropleth.h"
 #include "map/render_pipeline.h"
-#include "platform/file_io.h"
 #include "platform/null_device.h"
 #include "platform/painter_device.h"
 
@@ -32,26 +25,8 @@ class NullDevice : public platform::NullDevice {
   platform::TextSize GetTextExtent(const std::string& s) override { return {static_cast<std::int32_t>(s.size()) * 8, 12}; }
 };
 
-struct Scene {
-  std::unique_ptr<core::Workspace> ws = std::make_unique<core::Workspace>();
-  map::DrawingResources res;
-  bool ok = false;
-
-  Scene() {
-    std::string path = bench::WriteGeneratedMap("choropleth_render_bench", "1100,600");
-    ok = core::ReadMapFile(*ws, path);
-    std::remove(path.c_str());
-    ws->AreaCount = ws->MapAreaCount;
-    for (int i = 1; i <= ws->AreaCount; ++i) ws->ValueText[i] = core::FixedText((i * 7919) % 10007 / 10.0L, 0, 1);
-    ws->ClassCount = 8;
-    ok = ok && core::ComputeStatistics(*ws) == core::StatisticsReady;
-    ws->ClassLimits = ws->LimitDraft;
-    ws->MapKind = core::MapChoropleth;
-    for (core::FontRecord* f : {&ws->TitleFont, &ws->IndexFont, &ws->FancyFont, &ws->AreaFont}) f->FaceName = "Sans";
-    ws->IndexFont.Height = -12;
-    ws->DataTitle = "generated";
-    map::CreateDrawingResources(res, *ws);
-  }
+struct Scene : bench::ChoroplethScene {
+  Scene() : ChoroplethScene("choropleth_render_bench") {}
 };
 
 Scene& TheScene() {
@@ -59,13 +34,14 @@ Scene& TheScene() {
   return scene;
 }
 
-void RenderImage(benchmark::State& state, std::uint8_t kind) {
+void RenderImage(benchmark::State& state, std::uint8_t kind, const char* colours = "") {
   Scene& s = TheScene();
   if (!s.ok) {
     state.SkipWithError("map not built");
     return;
   }
   s.ws->MapKind = kind;
+  s.ws->FillColours = colours;
   QImage image(1280, 800, QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);
@@ -77,11 +53,13 @@ void RenderImage(benchmark::State& state, std::uint8_t kind) {
 }
 
 void BM_ChoroplethRender(benchmark::State& state) { RenderImage(state, core::MapChoropleth); }
+void BM_ColourChoroplethRender(benchmark::State& state) { RenderImage(state, core::MapChoropleth, "YlOrRd"); }
 void BM_BlankMapRender(benchmark::State& state) { RenderImage(state, core::MapBlank); }
 
 void BM_ChoroplethWalkOnly(benchmark::State& state) {
   Scene& s = TheScene();
   s.ws->MapKind = core::MapChoropleth;
+  s.ws->FillColours.clear();
   NullDevice dev;
   for (auto _ : state) map::DrawMapToCanvas(*s.ws, s.res, dev, 1.0, 0, 0, 0);
 }
@@ -89,6 +67,7 @@ void BM_ChoroplethWalkOnly(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ChoroplethRender)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColourChoroplethRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlankMapRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChoroplethWalkOnly)->Unit(benchmark::kMillisecond);
 

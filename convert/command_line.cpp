@@ -26,10 +26,8 @@ OptionTable<CommandLine> MakeTable() {
        "境界ファイル (Shapefile, GeoJSON, GeoPackage) を取り込みます", 1, 1},
   };
   t.entries = {
-      Entry{{{"h", "help"}, "", "この使い方を表示します", -1, 0, true},
-            [](CommandLine& c, const std::string&) { return c.help = true, std::string(); }},
-      Entry{{{"version"}, "", "版を表示します", -1, 0, true},
-            [](CommandLine& c, const std::string&) { return c.version = true, std::string(); }},
+      platform::HelpEntry(&CommandLine::help),
+      platform::VersionEntry(&CommandLine::version),
       Entry{{{"to-text"}, "", "IDT → テキスト", ToTextMode, Bit(ToTextMode)}, nullptr},
       Entry{{{"to-idt"}, "", "テキスト → IDT", ToIdtMode, Bit(ToIdtMode)}, nullptr},
       Entry{{{"import"}, "", "境界ファイル → IDT", ImportMode, Bit(ImportMode)}, nullptr},

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/class_proposal.h"
+#include "core/colour_ramps.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -142,8 +144,28 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
     } else if (key == "COLORCHANGE") {
       raw[RawColorChange] = value;
       ws.ColourChange = Clamp16(ReadInteger(value));
+    } else if (key == "PROPOSAL") {
+      raw[RawProposal] = value;
+      ProposalMethod method = ProposeEqualCount;
+      bool nice = false;
+      // An unknown method keeps the default: the proposal is only a suggestion.
+      if (ReadProposalSetting(value, &method, &nice)) ws.Proposal = method, ws.NiceLimits = nice;
+    } else if (key == "FILLCOLOURS") {
+      raw[RawFillColours] = value;
+      ws.FillColours = IsFillColours(value) ? value : std::string();
     }
   }
+}
+
+bool IsSettingsKey(const std::string& key) {
+  static const char* const keys[] = {"EMBIROMENT", "ITEMLENGTH", "POSITION",  "BASEMAP",   "DATADIR",
+                                     "DATAEXT",    "PRINTSIZE",  "DRAWSIZE",  "DRAWPOSITION", "DIVISION",
+                                     "PATTERN",    "TITLEFONT",  "INDEXFONT", "FANCYFONT", "AREAFONT",
+                                     "LINEWIDTH",  "COLORCHANGE", "PROPOSAL", "FILLCOLOURS"};
+  const std::string upper = AsciiUpper(TrimmedField(key));
+  for (const char* k : keys)
+    if (upper == k) return true;
+  return false;
 }
 
 void ReadSettings(Workspace& ws) {
@@ -202,11 +224,15 @@ std::string FormatSettings(const Workspace& ws) {
       {"AreaFont", SetAreaFont, FontItem(ws.AreaFont) + "," + std::to_string(ws.AreaNameFlags)},
       {"LineWidth", SetLineWidth, std::to_string(ws.LineStyle)},
       {"ColorChange", SetColorChange, std::to_string(ws.ColourChange)},
+      // Saved with the class count and the patterns they belong to.
+      {"Proposal", SetDivision, ProposalSettingText(ws.Proposal, ws.NiceLimits)},
+      {"FillColours", SetPattern, ws.FillColours},
   };
   for (int slot = 0; slot < RawSlotCount; ++slot) {
     const Item& item = items[slot];
     if ((ws.ChangedSettings & item.bit) && (ws.SaveMask & item.bit) && item.current) {
-      line(item.key, *item.current);
+      // A setting of our own at its default leaves no line.
+      if (slot < RawProposal || !item.current->empty()) line(item.key, *item.current);
     } else if (!ws.RawSettings[slot].empty()) {
       line(item.key, ws.RawSettings[slot]);
     }

@@ -9,12 +9,16 @@
 
 namespace core {
 
-// Raw-text slots, one per key from Position to ColorChange, in the order they are written.
+// Raw-text slots, one per key from Position on, in the order they are written. Proposal and
+// FillColours are written only when they differ from the default (equal counts, patterns).
 enum RawSlot {
   RawPosition, RawBaseMap, RawDataDir, RawDataExt, RawPrintSize, RawDrawSize, RawDrawPosition,
   RawDivision, RawPattern, RawTitleFont, RawIndexFont, RawFancyFont, RawAreaFont, RawLineWidth,
-  RawColorChange, RawSlotCount
+  RawColorChange, RawProposal, RawFillColours, RawSlotCount
 };
+
+// Whether the key (any case) is one the settings file knows.
+bool IsSettingsKey(const std::string& key);
 
 // ws.SettingsPath, or while that does not exist ws.ProgramDir + ws.ProgramName + ".INI" (the
 // file shipped with an installed program); no file leaves every default.

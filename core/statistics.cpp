@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/class_proposal.h"
 #include "core/number_text.h"
 #include "core/text_utils.h"
 
@@ -82,16 +83,6 @@ void ShellSort(std::vector<Real48>& value, int count) {
   } while (h > 1);
 }
 
-// The quotient is taken in exactly this order in extended precision: the divisor first, then
-// n divided by it, truncated. For some n the divisor 6/5 rounds up and q comes out one lower
-// than n*(t+1)/K. The proposed limits depend on q, so this order is part of their definition:
-// the same data always gives the same proposal.
-int Quantile(int n, int classes, int t) {
-  volatile long double divisor = static_cast<long double>(classes) / static_cast<long double>(t + 1);
-  long double quotient = static_cast<long double>(n) / divisor;
-  return static_cast<int>(std::trunc(quotient));
-}
-
 }  // namespace
 
 int ComputeStatistics(Workspace& ws) {
@@ -167,8 +158,12 @@ int ComputeStatistics(Workspace& ws) {
   // A class count outside 2..8 (a hand-edited settings file) would divide by zero or run past
   // the seven limit fields.
   const int classes = std::clamp<int>(ws.ClassCount, 2, 8);
+  ProposalInputs inputs{std::vector<long double>(n), mean, deviation};
+  for (int k = 1; k <= n; ++k) inputs.sorted[k - 1] = X(k);
+  const std::vector<long double> limits = ProposeLimits(ws.Proposal, ws.NiceLimits, inputs, classes, d);
+  ws.ProposedClasses = static_cast<int>(limits.size()) + 1;
   for (int t = 0; t <= 6; ++t)
-    ws.LimitDraft[t] = t <= classes - 2 ? FixedText(X(Quantile(n, classes, t) + 1), w, d) : std::string();
+    ws.LimitDraft[t] = t < static_cast<int>(limits.size()) ? FixedText(limits[t], w, d) : std::string();
 
   RefreshValues(ws);
   return StatisticsReady;
@@ -224,6 +219,21 @@ int ClassOf(const ClassBounds& bounds, int method, long double x) {
 
 int ClassOf(const Workspace& ws, long double x) {
   return ClassOf(ReadClassBounds(ws.ClassLimits), ws.ClassMethod, x);
+}
+
+ClassTally CountClasses(const Workspace& ws, const std::array<std::string, 8>& limits, int method) {
+  const ClassBounds bounds = ReadClassBounds(limits);
+  ClassTally tally;
+  tally.classes = bounds.count;
+  const int rows = TableRows(ws);
+  for (int i = 1; i <= rows; ++i) {
+    const long double x = ws.Value[i];
+    if (IsInvalidValue(x)) continue;
+    const int cls = ClassOf(bounds, method, x);
+    if (cls == NoClass) ++tally.unplaced;
+    else ++tally.count[cls];
+  }
+  return tally;
 }
 
 }  // namespace core

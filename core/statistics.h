@@ -56,4 +56,13 @@ constexpr int NoClass = -1;
 int ClassOf(const ClassBounds& bounds, int method, long double x);
 int ClassOf(const Workspace& ws, long double x);
 
+// How many valid values of the table (Value in row order) fall into each class of `limits`;
+// `unplaced` counts those that fit none (limits out of order).
+struct ClassTally {
+  int classes = 1;
+  std::array<int, 8> count{};
+  int unplaced = 0;
+};
+ClassTally CountClasses(const Workspace& ws, const std::array<std::string, 8>& limits, int method);
+
 }  // namespace core

@@ -60,6 +60,9 @@ enum SettingBit : std::uint32_t {
 
 enum MapKindCode : std::uint8_t { MapNone = 0, MapBlank = 1, MapChoropleth = 2, MapCircle = 3 };
 
+// How ComputeStatistics proposes class limits (class_proposal.h).
+enum ProposalMethod : std::uint8_t { ProposeEqualCount, ProposeEqualInterval, ProposeNatural, ProposeStdDev };
+
 // Constructed with every table at full size and every default of the start-up sequence;
 // StartUp (start_up.h) then fills in the program's identity and the settings file.
 struct Workspace {
@@ -104,6 +107,7 @@ struct Workspace {
   std::array<std::string, 9> PercentileTexts;
   std::array<std::string, 8> LimitDraft;
   std::array<std::string, 8> ClassLimits;
+  int ProposedClasses = 0;  // classes of the last proposal: fewer than ClassCount when the data has too few values
 
   // --- map settings ---
   std::uint8_t MapKind = MapNone;
@@ -117,11 +121,21 @@ struct Workspace {
   Real48 DrawScaleX{1.0L}, DrawScaleY{1.0L};
   std::int16_t DrawOffsetX = 0, DrawOffsetY = 0;
   Real48 PrintScale{-1.0L};
+  // Shared by the map and the data print for the whole run; never saved.
+  std::array<std::int16_t, 4> PrintMargins{20, 20, 25, 25};  // left, right, top, bottom (mm)
+  std::int16_t PrintCopies = 1;
+  std::int16_t DataPrintColumns = 3;
+  Real48 DataPrintLineInterval{1.2L};
   std::int16_t TitleX = 0, TitleY = 2;
   std::int16_t IndexOffsetX = 0, IndexOffsetY = 0, IndexMode = 1;
   std::int16_t AreaNameFlags = 0;
   std::int16_t LineStyle = 0;
   std::int16_t ColourChange = 1;
+  // Settings of our own (keys Proposal and FillColours): the proposal of class limits, and the
+  // colours of the classes, empty for the fill patterns, else a ramp name or "#rrggbb,..." list.
+  ProposalMethod Proposal = ProposeEqualCount;
+  bool NiceLimits = false;
+  std::string FillColours;
 
   // --- map window state shared with the commands ---
   bool ScrollResetPending = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/colour_ramps.h"
 #include "core/messages.h"
 #include "core/text_utils.h"
 #include "frame/field_numbers.h"
@@ -89,6 +90,14 @@ void ApplyPatternOrder(core::Workspace& ws, const std::array<std::string, 9>& te
     }
   }
   ws.ChangedSettings |= core::SetPattern;
+}
+
+bool ApplyFillColours(core::Workspace& ws, const std::string& fill) {
+  const std::string text = core::TrimmedField(fill);
+  if (!text.empty() && !core::IsFillColours(text)) return false;
+  ws.FillColours = text;
+  ws.ChangedSettings |= core::SetPattern;
+  return true;
 }
 
 void ApplyTitlePosition(core::Workspace& ws, const std::string& xText, const std::string& yText) {

@@ -28,6 +28,9 @@ char PatternSymbol(int pattern);  // "0".."9", "A".."Y"
 std::string PatternOrderText(const core::Workspace& ws, int classes);  // "0-1-2"
 // texts[i] is the field for i classes (i = 2..8).
 void ApplyPatternOrder(core::Workspace& ws, const std::array<std::string, 9>& texts);
+// The fill of the classes: "" for the patterns, a ramp name or a "#rrggbb,..." list for
+// colours. Marks the patterns item; false and no change for a text that is neither.
+bool ApplyFillColours(core::Workspace& ws, const std::string& fill);
 
 // --- title and legend ---
 void ApplyTitlePosition(core::Workspace& ws, const std::string& xText, const std::string& yText);

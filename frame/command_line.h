@@ -1,17 +1,27 @@
 #pragma once
 // The command line of TIRUMA2: one option table for the window and the headless modes
-// (--render, --stats), from which the parsing, the checks and --help come.
+// (--render, --stats, --join, --print, --print-data, --legend-text), from which the parsing, the checks and --help come.
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "data/join_command.h"
+#include "frame/print_command.h"
 #include "map/render_command.h"
 #include "map/stats_command.h"
 #include "platform/command_options.h"
 
 namespace frame {
 
-enum ProgramMode { WindowMode = 0, RenderMode = 1, StatsMode = 2 };
+enum ProgramMode {
+  WindowMode = 0,
+  RenderMode = 1,
+  StatsMode = 2,
+  JoinMode = 3,
+  PrintMode = 4,
+  PrintDataMode = 5,
+  LegendTextMode = 6
+};
 
 // What the options of the command line ask for.
 struct CommandLine {
@@ -19,6 +29,11 @@ struct CommandLine {
   bool version = false;
   map::RenderRequest render;
   map::StatsRequest stats;
+  data::JoinRequest join;
+  int keyColumnsGiven = 0;  // --name-column and --code-column exclude each other
+  PrintRequest print;
+  std::string titleError;   // why --title cannot be a map's title, for --render and --stats
+  std::string renderScaleError, printScaleError;  // why --scale does not fit that mode's range
 };
 
 const platform::OptionTable<CommandLine>& ProgramOptions();

@@ -13,6 +13,7 @@ const std::vector<MenuSpec>& MainMenuTree() {
            {"NewDataBas", "新規データ[基本地図] (&N)", "NewDataBasClick"},
            {"NewDataSel", "新規データ[地図選択] (&I)", "NewDataSelClick"},
            {"ReadDataFile", "データファイル読み込み (&O)", "ReadDataFileClick"},
+           {"JoinTable", "表の読み込み(名前で照合)…", "JoinTableClick"},
            {"SaveData", "名前を付けて保存 (&S)", "SaveDataClick"},
            {"SaveOver", "上書き保存 (&W)", "SaveOverClick"},
            {"submenu1", "ﾃﾞｰﾀﾃﾞｨﾚｸﾄﾘ等の設定 (&H)", "", true},
@@ -23,6 +24,7 @@ const std::vector<MenuSpec>& MainMenuTree() {
            Sep("N1"),
            {"CopyData", "コピー（→ｸﾘｯﾌﾟﾎﾞｰﾄﾞ） (&C)", "CopyDataClick"},
            {"PasteData", "貼付け（←ｸﾘｯﾌﾟﾎﾞｰﾄﾞ） (&P)", "PasteDataClick"},
+           {"PasteJoin", "名前付き貼付け", "PasteJoinClick"},
            {"FindArea", "区域名の検索 (&F)", "FindAreaClick"},
            {"PrintData", "データの印刷 (&T)", "PrintDataClick"},
            Sep("N2"),
@@ -73,6 +75,7 @@ const std::vector<MenuSpec>& MainMenuTree() {
            Sep("N11"),
            {"RedrawMap", "再描画 (&R)", "RedrawMapClick"},
            {"ClearMap", "クリア (&C)", "ClearMapClick"},
+           {"FitToWindow", "ウィンドウに合わせる (&Z)", "FitToWindowClick"},
        }},
       {"menu6", "修飾(&D)", true, {
            {"DecChar1", "文字入力（背景クリア） (&C)", "DecChar1Click"},
@@ -113,6 +116,7 @@ const std::vector<ToolButtonSpec>& ToolBarButtons() {
       {"SpeedWMapBtn", 276, "SpeedWhiteMap", "WhiteDataMap", "white_map"},
       {"SpeedExLargeBtn", 301, "SpeedExLarge", "ExLarge", "zoom_in"},
       {"SpeedExSmallBtn", 326, "SpeedExSmall", "ExSmall", "zoom_out"},
+      {"SpeedFitBtn", 351, "SpeedFit", "FitToWindow", "fit_window"},
   };
   return buttons;
 }

@@ -7,6 +7,7 @@
 #include "core/statistics.h"
 #include "core/text_utils.h"
 #include "map/base_map.h"
+#include "map/class_fill.h"
 #include "map/legend.h"
 #include "map/map_texts.h"
 #include "platform/text_codec.h"
@@ -82,6 +83,7 @@ void DrawChoropleth(const RenderPass& pass) {
   dev.SetBackMode(platform::BackMode::Transparent);
   dev.SetFillMode(platform::FillMode::Winding);
 
+  const std::array<platform::BrushSpec, 8> brushes = ClassBrushes(ws, pass.res, n);
   RingWalk walk(pass);
   const int areas = std::clamp<int>(ws.MapAreaCount, 0, core::MaxAreas);
   const int rows = core::TableRows(ws);
@@ -94,7 +96,7 @@ void DrawChoropleth(const RenderPass& pass) {
       } else {
         const int cls = core::ClassOf(bounds, ws.ClassMethod, v);
         // A value that fits no class keeps the previous area's brush.
-        if (cls != core::NoClass) dev.SelectBrush(pass.Brush(ClassPattern(ws, n, cls)));
+        if (cls != core::NoClass) dev.SelectBrush(brushes[cls]);
       }
       walk.DrawArea(a);
     }

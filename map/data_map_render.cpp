@@ -14,11 +14,12 @@ bool OpenDataFile(core::Workspace& ws, platform::Host& host, const std::string& 
   return read.ok();
 }
 
-bool ShowDataMap(core::Workspace& ws, platform::Host& host, MapView& view, DataMapKind kind, int classes) {
+bool ShowDataMap(core::Workspace& ws, platform::Host& host, MapView& view, DataMapKind kind, int classes,
+                 const DataInfoDialogRunner& answer) {
   switch (kind) {
     case DataMapKind::Choropleth:
       if (classes != 0) ws.ClassCount = static_cast<std::int16_t>(classes);
-      return ShowChoropleth(ws, host, view, nullptr, [](core::Workspace&) { return true; });
+      return ShowChoropleth(ws, host, view, nullptr, answer ? answer : [](core::Workspace&) { return true; });
     case DataMapKind::Circle:
       return ShowCircleMap(ws, host, view, nullptr,
                            [](const core::CircleDialogTexts& texts, int plus, int minus, core::CircleDialogResult* r) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/workspace.h"
+#include "map/choropleth.h"
 #include "map/map_view.h"
 #include "platform/host.h"
 
@@ -16,8 +17,9 @@ enum class DataMapKind { Choropleth, Circle, Blank };
 bool OpenDataFile(core::Workspace& ws, platform::Host& host, const std::string& path);
 
 // The data table in ws is already read. Runs the command of `kind` with `classes` classes (0:
-// the setting) and accepts its dialog unchanged; false with the command's message when it
-// stops before showing the map.
-bool ShowDataMap(core::Workspace& ws, platform::Host& host, MapView& view, DataMapKind kind, int classes);
+// the setting) and accepts its dialog unchanged, or as `answer` leaves the choropleth's; false
+// with the command's message when it stops before showing the map.
+bool ShowDataMap(core::Workspace& ws, platform::Host& host, MapView& view, DataMapKind kind, int classes,
+                 const DataInfoDialogRunner& answer = nullptr);
 
 }  // namespace map

@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "core/text_utils.h"
+#include "map/class_fill.h"
 #include "map/map_transform.h"
 #include "platform/real48.h"
 
@@ -81,9 +82,10 @@ void DrawLegend(const RenderPass& pass, int n, const std::string& sample) {
   const std::int32_t rowStep = std::abs(RoundHalfEven(h * 1.2));
   const platform::FontSpec font = PassFont(pass.res, ws, FontLegend, pass.scale);
 
+  const std::array<platform::BrushSpec, 8> brushes = ClassBrushes(ws, pass.res, n);
   for (int k = 0; k < n; ++k) {
     const int cls = order == LegendOrder::Ascending ? k : n - 1 - k;
-    dev.SelectBrush(pass.Brush(ClassPattern(ws, n, cls)));
+    dev.SelectBrush(brushes[cls]);
     const DevicePoint box[5] = {{x0, y}, {x0 + boxWidth, y}, {x0 + boxWidth, y + boxHeight - 1},
                                 {x0, y + boxHeight - 1}, {x0, y}};
     dev.Polygon(box, 5);

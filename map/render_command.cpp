@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -15,10 +16,13 @@
 #include "core/printable_text.h"
 #include "core/start_up.h"
 #include "core/text_utils.h"
+#include "map/background_metafile.h"
 #include "map/blank_map_command.h"
 #include "map/drawing_resources.h"
 #include "map/headless_view.h"
+#include "map/legend_text.h"
 #include "map/map_transform.h"
+#include "map/metafile_export.h"
 #include "map/png_file.h"
 #include "map/render_pipeline.h"
 #include "platform/file_io.h"
@@ -26,6 +30,7 @@
 #include "platform/headless_app.h"
 #include "platform/null_device.h"
 #include "platform/painter_device.h"
+#include "platform/pdf_text.h"
 #include "platform/paths.h"
 #include "platform/printing_host.h"
 #include "platform/same_file.h"
@@ -39,7 +44,7 @@ namespace {
 constexpr std::int32_t MaxSide = 32767;
 constexpr std::int64_t MaxPixels = std::int64_t(1) << 28;  // a 1 GiB image
 
-enum class Format { None, Png, Pdf, Svg, Trx };
+enum class Format { None, Png, Pdf, Svg, Wmf, Trx };
 
 // The last extension of a path's file name, upper-cased ("map.2020.png" gives ".PNG").
 std::string LastExtension(const std::string& path) {
@@ -54,29 +59,49 @@ Format OutputFormat(const std::string& path) {
   return ext == ".PNG"   ? Format::Png
          : ext == ".PDF" ? Format::Pdf
          : ext == ".SVG" ? Format::Svg
+         : ext == ".WMF" ? Format::Wmf
          : ext == ".TRX" ? Format::Trx
                          : Format::None;
 }
 
-void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res) {
-  platform::PainterDevice dev(painter);
-  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+// The flags of the request's picture.
+std::uint8_t RequestFlags(const RenderRequest& req) {
+  return static_cast<std::uint8_t>((req.monochrome ? Monochrome : 0) | (req.noText ? NoText : 0));
 }
 
-bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res, const RenderRequest& req) {
+  platform::PainterDevice dev(painter);
+  dev.SetPatternScale(req.scale);
+  if (req.smooth) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // Lines drawn straight into the image bypass the painter's anti-aliasing; a clip on the
+    // whole picture keeps every line in the painter.
+    painter.setClipRect(painter.viewport());
+  }
+  DrawMapToCanvas(ws, res, dev, req.scale, RequestFlags(req), 0, 0);
+}
+
+bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   QImage image(extent.width, extent.height, QImage::Format_RGB32);
   if (image.isNull()) return false;
   image.fill(Qt::white);
+  if (req.dpi > 0) {
+    const int perMetre = static_cast<int>(std::lround(req.dpi / 0.0254));
+    image.setDotsPerMeterX(perMetre);
+    image.setDotsPerMeterY(perMetre);
+  }
   {
     QPainter painter(&image);
-    DrawInto(painter, ws, res);
+    DrawInto(painter, ws, res, req);
   }
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   return WritePng(image, &buffer);
 }
 
-bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter pdf(&buffer);
@@ -87,15 +112,28 @@ bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
   painter.fillRect(QRect(0, 0, extent.width, extent.height), Qt::white);
-  DrawInto(painter, ws, res);
+  DrawInto(painter, ws, res, req);
   return painter.end();
 }
 
-bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, QByteArray* out) {
+bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+               QByteArray* out) {
   platform::SvgDevice dev;
-  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+  DrawMapToCanvas(ws, res, dev, req.scale, RequestFlags(req), 0, 0);
   std::string doc = dev.Finish(extent.width, extent.height);
   *out = QByteArray(doc.data(), static_cast<qsizetype>(doc.size()));
+  return true;
+}
+
+bool EncodeWmf(core::Workspace& ws, DrawingResources& res, const RenderRequest& req, QByteArray* out) {
+  // A metafile measures no text: the legend's columns take the screen's widths.
+  QImage screen(1, 1, QImage::Format_RGB32);
+  QPainter painter(&screen);
+  platform::PainterDevice measure(painter);
+  res.ScreenDevice = &measure;
+  const std::string bytes = MetafileFileBytes(ws, res, RequestFlags(req));
+  res.ScreenDevice = nullptr;
+  *out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
   return true;
 }
 
@@ -150,66 +188,139 @@ int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResour
 
 }  // namespace
 
+std::string InputChoiceProblem(const std::string& input, std::optional<DataMapKind> kind, int classes,
+                               const MapChoices& choices) {
+  const std::string ext = LastExtension(input);
+  if (ext == ".IDT" && kind && *kind != DataMapKind::Blank) return "--kind choropleth と circle にはデータファイルが要ります";
+  // A map image holds its kind, classes and limits itself.
+  if (ext == ".TRX" && (kind || classes != 0)) return "--kind と --classes は地図イメージファイル (.trx) には使えません";
+  if (ext == ".TRX" && (choices.method || choices.nice || !choices.limits.empty()))
+    return "--method, --nice, --limits は地図イメージファイル (.trx) には使えません (区分値はファイルにあります)";
+  if (classes != 0 && (ext == ".IDT" || (kind && *kind != DataMapKind::Choropleth)))
+    return "--classes は塗り分け地図 (--kind choropleth) だけに使えます";
+  return std::string();
+}
+
+bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, const std::string& input,
+                  std::optional<DataMapKind> kind, int classes, const MapChoices& choices, std::ostream& err) {
+  const std::string ext = LastExtension(input);
+  if (ext == ".TRX") return OpenImageFile(ws, host, input, err);
+  if (ext == ".IDT") return ShowBlankMap(ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(input));
+  if (!OpenDataFile(ws, host, input)) return false;
+  ApplyDataChoices(ws, choices);
+  return ShowDataMap(ws, host, view, kind.value_or(DataMapKind::Choropleth), classes, [&](core::Workspace& shown) {
+    AnswerDataInfo(shown, choices, err);
+    return true;
+  });
+}
+
+namespace {
+
+// The map of the request in a fresh workspace: the settings file read with the command line's
+// choices, the input shown as its command shows it (the menus' commands, their messages printed
+// and their dialogs accepted), the drawing resources made and the background picture loaded.
+// False with the message printed.
+bool ShowRequestedMap(const RenderRequest& req, platform::Host& host, std::ostream& err, core::Workspace& ws,
+                      DrawingResources& res) {
+  // A white page with black lines, whatever the desktop's colours.
+  core::StartUp(ws, core::StartUpInputFor({req.program}));
+  ApplySettingChoices(ws, req.choices);
+  HeadlessView view;
+  if (!ShowInputMap(ws, host, view, req.input, req.kind, req.classes, req.choices, err)) return false;
+  CreateDrawingResources(res, ws);
+  if (!req.background.empty() && !ReadMetafile(ws, res, req.background)) {
+    core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(req.background)));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --render: ";
   const Format format = OutputFormat(req.output);
   if (format == Format::None) {
-    err << prefix << "出力の拡張子は .png, .pdf, .svg, .trx のどれかです: " << core::PrintableText(req.output) << '\n';
+    err << prefix << "出力の拡張子は .png, .pdf, .svg, .wmf, .trx のどれかです: " << core::PrintableText(req.output) << '\n';
     return 2;
   }
-  const bool mapFileGiven = LastExtension(req.input) == ".IDT";
-  const bool imageGiven = LastExtension(req.input) == ".TRX";
-  if (mapFileGiven && req.kind && *req.kind != DataMapKind::Blank) {
-    err << prefix << "--kind choropleth と circle にはデータファイルが要ります\n";
+  if (format != Format::Png && (req.dpi > 0 || req.smooth)) {
+    err << prefix << "--dpi と --smooth は PNG の出力だけに使えます\n";
     return 2;
   }
-  // A map image holds its kind and classes itself.
-  if (imageGiven && (req.kind || req.classes != 0)) {
-    err << prefix << "--kind と --classes は地図イメージファイル (.trx) には使えません\n";
+  if (format == Format::Trx && req.scale != 1.0) {
+    err << prefix << "--scale は地図イメージファイル (.trx) の出力には使えません\n";
     return 2;
   }
-  if (platform::SameFile(req.input, req.output)) {
-    err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
+  if (format == Format::Wmf && req.scale != 1.0) {
+    err << prefix << "--scale はメタファイル (.wmf) の出力には使えません\n";
+    return 2;
+  }
+  if (std::string problem = InputChoiceProblem(req.input, req.kind, req.classes, req.choices); !problem.empty()) {
+    err << prefix << problem << '\n';
+    return 2;
+  }
+  // A metafile is a picture, not a map: it can only lie beneath one.
+  if (LastExtension(req.input) == ".WMF") {
+    err << prefix << "メタファイル (.WMF) は地図として描けません (背景にするには --background): "
+        << core::PrintableText(req.input) << '\n';
     return 1;
+  }
+  // The inputs are found as the open commands find them, a name in other letter case included.
+  for (const std::string* in : {&req.input, &req.background}) {
+    if (!in->empty() && platform::SameFile(platform::ExistingPath(*in), req.output)) {
+      err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
+      return 1;
+    }
   }
 
   std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
   platform::InstallFontSubstitutions();
   auto ws = std::make_unique<core::Workspace>();
-  // A white page with black lines, whatever the desktop's colours.
-  core::StartUp(*ws, core::StartUpInputFor({req.program}));
-
-  // The commands of the menus, their messages printed and their dialogs accepted.
   platform::PrintingHost host(err);
-  HeadlessView view;
-  const bool shown =
-      imageGiven     ? OpenImageFile(*ws, host, req.input, err)
-      : mapFileGiven ? ShowBlankMap(*ws, host, view, BlankMapSource::ChosenFile, platform::AbsolutePath(req.input))
-                     : OpenDataFile(*ws, host, req.input) &&
-                           ShowDataMap(*ws, host, view, req.kind.value_or(DataMapKind::Choropleth), req.classes);
-  if (!shown) return 1;
+  DrawingResources res;
+  if (!ShowRequestedMap(req, host, err, *ws, res)) return 1;
   if (platform::SameFile(core::MapFilePath(*ws, ws->LoadedMapFile), req.output)) {
     err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
     return 1;
   }
 
-  DrawingResources res;
-  CreateDrawingResources(res, *ws);
   if (format == Format::Trx) return SaveImageFile(*ws, host, res, req.output, err);
-  const Extent extent = MapExtent(*ws);
+  // The thick pens of the print path widen with the print scale; this run writes no settings.
+  ws->PrintScale = req.scale;
+  CreatePens(res, *ws);
+  const Extent unscaled = MapExtent(*ws);
+  const Extent extent{RoundHalfEven(unscaled.width * req.scale), RoundHalfEven(unscaled.height * req.scale)};
   if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {
     err << prefix << problem << '\n';
     return 1;
   }
   QByteArray bytes;
-  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, &bytes)
-                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, &bytes)
-                                               : EncodePng(*ws, res, extent, &bytes);
-  if (!encoded || !platform::SaveAtomically(req.output, bytes.toStdString())) {
+  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, req, &bytes)
+                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, req, &bytes)
+                       : format == Format::Wmf ? EncodeWmf(*ws, res, req, &bytes)
+                                               : EncodePng(*ws, res, extent, req, &bytes);
+  std::string file = bytes.toStdString();
+  if (format == Format::Pdf) file = platform::MendPdfText(file);
+  if (!encoded || !platform::SaveAtomically(req.output, file)) {
     err << prefix << core::PrintableText(req.output) << " に書き込めませんでした\n";
     return 1;
   }
   return 0;
+}
+
+int RunLegendTextCommand(const RenderRequest& req, std::ostream& out, std::ostream& err) {
+  if (std::string problem = InputChoiceProblem(req.input, req.kind, req.classes, req.choices); !problem.empty()) {
+    err << "tiruma2 --legend-text: " << problem << '\n';
+    return 2;
+  }
+  std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
+  auto ws = std::make_unique<core::Workspace>();
+  platform::PrintingHost host(err);
+  DrawingResources res;
+  if (!ShowRequestedMap(req, host, err, *ws, res)) return 1;
+  out << platform::SjisToUtf8(LegendText(*ws));
+  return out.good() ? 0 : 1;
 }
 
 }  // namespace map

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/circle_statistics.h"
+#include "core/statistics.h"
 #include "core/start_up.h"
 #include "map/choropleth.h"
 #include "map/circle_map.h"
@@ -28,6 +29,9 @@ void PrintDataInfo(const core::Workspace& ws, std::ostream& out) {
   for (int i = 0; i < 9; ++i) Line(out, StatisticsLabels[i], ws.StatisticsTexts[i]);
   for (int t = 0; t < 9; ++t) Line(out, std::to_string((t + 1) * 10) + "％Tile:", ws.PercentileTexts[t]);
   for (int k = 0; k < 7; ++k) Line(out, "区分値" + std::to_string(k + 1), ws.LimitDraft[k]);
+  const core::ClassTally tally = core::CountClasses(ws, ws.LimitDraft, ws.ClassMethod);
+  for (int k = 0; k < tally.classes; ++k)
+    out << "区分" << k + 1 << "の区域数\t" << tally.count[k] << '\n';
 }
 
 void PrintCircleInfo(const core::CircleDialogTexts& texts, std::ostream& out) {
@@ -44,9 +48,11 @@ int RunStatsCommand(const StatsRequest& req, std::ostream& out, std::ostream& er
   auto ws = std::make_unique<core::Workspace>();
   // Only the program's identity: the data file is read below.
   core::StartUp(*ws, core::StartUpInputFor({req.program}));
+  ApplySettingChoices(*ws, req.choices);
   platform::PrintingHost host(err);
   HeadlessView view;
   if (!OpenDataFile(*ws, host, req.data)) return 1;
+  ApplyDataChoices(*ws, req.choices);
   if (req.classes != 0) ws->ClassCount = static_cast<std::int16_t>(req.classes);
 
   // The dialog is printed and then cancelled, so the command stops before the map.
@@ -60,6 +66,7 @@ int RunStatsCommand(const StatsRequest& req, std::ostream& out, std::ostream& er
                   });
   } else {
     ShowChoropleth(*ws, host, view, nullptr, [&](core::Workspace& shown) {
+      AnswerDataInfo(shown, req.choices, err);
       PrintDataInfo(shown, out);
       printed = true;
       return false;

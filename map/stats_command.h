@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "map/map_choices.h"
+
 namespace map {
 
 struct StatsRequest {
@@ -11,6 +13,7 @@ struct StatsRequest {
   std::string data;                 // the path as given
   int classes = 0;                  // 2..8, or 0 for the setting
   bool circle = false;
+  MapChoices choices;
 };
 
 // Runs the choropleth (or circle-graph) command on the data file and prints its dialog as

@@ -28,8 +28,29 @@ const OptionSyntax* TrailingValueOption(const CommandSyntax& syntax, const std::
   if (args.empty()) return nullptr;
   for (const OptionSyntax& option : syntax.options) {
     if (option.valueName.empty()) continue;
-    for (const std::string& name : option.names)
+    for (const std::string& name : option.names) {
       if (args.back() == DashedName(name)) return &option;
+      // Short switches run together ("-ho") end with the option that lacks its value.
+      const std::string& last = args.back();
+      if (name.size() == 1 && last.size() > 2 && last[0] == '-' && last[1] != '-' && last.back() == name[0])
+        return &option;
+    }
+  }
+  return nullptr;
+}
+
+// A switch given a value ("--help=1"): the parser's "unexpected value" refusal.
+const OptionSyntax* SwitchGivenAValue(const CommandSyntax& syntax, const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    if (a == "--") break;
+    const std::size_t equals = a.find('=');
+    if (a.rfind("--", 0) != 0 || equals == std::string::npos) continue;
+    const std::string name = a.substr(2, equals - 2);
+    for (const OptionSyntax& option : syntax.options) {
+      if (!option.valueName.empty()) continue;
+      for (const std::string& n : option.names)
+        if (n == name) return &option;
+    }
   }
   return nullptr;
 }
@@ -91,10 +112,12 @@ ParsedArguments ParseArguments(const CommandSyntax& syntax, const std::vector<st
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
       result.error = Fill(syntax.wording.unknownOption, DashedName(Bytes(unknown.front())));
+    } else if (const OptionSyntax* o = SwitchGivenAValue(syntax, args)) {
+      result.error = Fill(syntax.wording.unexpectedValue, OptionName(*o));
     } else if (const OptionSyntax* o = TrailingValueOption(syntax, args)) {
       result.error = Fill(syntax.wording.missingValue, OptionName(*o));
     } else {
-      result.error = Bytes(parser.errorText());
+      result.error = syntax.wording.unreadable;
     }
     return result;
   }

@@ -19,6 +19,8 @@ struct CommandWording {
   std::string modeOptions = "%1 のオプション:";
   std::string unknownOption = "知らないオプションです: %1";
   std::string missingValue = "%1 に値がありません";
+  std::string unexpectedValue = "%1 は値をとりません";
+  std::string unreadable = "コマンド行が読めません";
   std::string notInMode = "%1 はここでは使えません";
   std::string twoModes = "%1 はほかの動作と一緒には使えません";
   std::string tooFewFiles = "%1 のファイル名が足りません";
@@ -88,6 +90,19 @@ struct OptionTable {
     return syntax;
   }
 };
+
+// The -h/--help and --version entries of every program: answered alone (the rest of the line
+// is not checked) by setting the request's flag.
+template <class Request>
+typename OptionTable<Request>::Entry HelpEntry(bool Request::*flag) {
+  return {{{"h", "help"}, "", "この使い方を表示します", -1, 0, true},
+          [flag](Request& r, const std::string&) { return r.*flag = true, std::string(); }};
+}
+template <class Request>
+typename OptionTable<Request>::Entry VersionEntry(bool Request::*flag) {
+  return {{{"version"}, "", "版を表示します", -1, 0, true},
+          [flag](Request& r, const std::string&) { return r.*flag = true, std::string(); }};
+}
 
 // Parses and applies the values in command-line order; the mode and the files stay in *parsed.
 template <class Request>

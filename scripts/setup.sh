@@ -7,7 +7,7 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic
   libgdal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  ghostscript libwmf-bin poppler-utils
+  ghostscript libwmf-bin poppler-utils zlib1g-dev
   librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 missing=()

@@ -1,5 +1,7 @@
 #include "convert/gis/import_command.h"
 
+#include <filesystem>
+
 #include "core/printable_text.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
@@ -8,10 +10,21 @@
 
 namespace convert::gis {
 
+// A file beside the input with its name and another extension is read with it (a Shapefile's
+// .dbf, .shx, .prj ...); only an earlier map of ours (.IDT) may be written over.
+static bool IsCompanionOf(const std::string& input, const std::string& output) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path in = fs::absolute(input, ec), out = fs::absolute(output, ec);
+  if (!fs::exists(out, ec) || core::AsciiUpper(out.extension().string()) == ".IDT") return false;
+  return fs::equivalent(in.parent_path(), out.parent_path(), ec) &&
+         core::AsciiUpper(in.stem().string()) == core::AsciiUpper(out.stem().string());
+}
+
 int RunImport(const std::string& input, std::string output, const ImportOptions& options, std::ostream& out,
               std::ostream& err) {
   if (core::SplitPath(output).extension.empty()) output += ".IDT";
-  if (platform::SameFile(input, output)) {
+  if (platform::SameFile(input, output) || IsCompanionOf(input, output)) {
     err << "zuconv: 入力と出力が同じファイルです: " << core::PrintableText(output) << "\n";
     return 1;
   }

@@ -139,6 +139,18 @@ Outcome LocalSourcePath(const std::string& path, std::string* local) {
   if (::stat(local->c_str(), &st) != 0) return Outcome::Fail("境界ファイルがありません: " + path);
   // A folder would open every Shapefile in it, a FIFO or device would never end.
   if (!S_ISREG(st.st_mode)) return Outcome::Fail("境界ファイルが普通のファイルではありません: " + path);
+  // The files read with it carry its name without the extension and then a dot, in any letter
+  // case ("areas.dbf", "areas.SHX", "areas.gpkg-wal"): one of them that is a FIFO or device
+  // would stop the reading as well.
+  std::string stem = std::filesystem::path(*local).stem().string() + ".";
+  for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::filesystem::directory_iterator it(std::filesystem::path(*local).parent_path(), ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= stem.size() || !StartsWithNoCase(name, stem.c_str())) continue;
+    if (::stat(it->path().c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+      return Outcome::Fail("境界ファイルと組になるファイルが普通のファイルではありません: " + it->path().string());
+  }
   return {};
 }
 

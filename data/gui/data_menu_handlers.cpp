@@ -3,6 +3,7 @@
 #include "data/area_search.h"
 #include "data/data_clipboard.h"
 #include "data/data_commands.h"
+#include "data/join_commands.h"
 
 namespace data {
 
@@ -13,7 +14,8 @@ DataMenuHandlers::DataMenuHandlers(core::Workspace& ws, platform::Host& host, TD
       host_(host),
       window_(window),
       ctx_{ws, host, window.Grid(), map, std::move(activateNextChild)},
-      dialogs_(ws, frame, metrics) {}
+      dialogs_(ws, frame, metrics),
+      joinDialogs_(ws, frame, metrics) {}
 
 void DataMenuHandlers::NewDataBasClick() { NewDataBas(ctx_); }
 void DataMenuHandlers::NewDataSelClick() { NewDataSel(ctx_, dialogs_); }
@@ -23,6 +25,8 @@ void DataMenuHandlers::SaveOverClick() { SaveOver(ctx_, dialogs_); }
 void DataMenuHandlers::CopyDataClick() { CopyDataText(ctx_, dialogs_, clipboard_); }
 void DataMenuHandlers::PasteDataClick() { PasteData(ctx_, dialogs_, clipboard_, window_.Grid().CurrentRow()); }
 void DataMenuHandlers::FindAreaClick() { SearchArea(ws_, host_, dialogs_, window_.Grid()); }
+void DataMenuHandlers::JoinTableClick() { JoinTableFile(ctx_, joinDialogs_); }
+void DataMenuHandlers::PasteJoinClick() { PasteJoin(ctx_, joinDialogs_, clipboard_); }
 bool DataMenuHandlers::CanQuit() { return data::CanQuit(ctx_, dialogs_); }
 
 }  // namespace data

@@ -7,6 +7,7 @@
 #include "data/data_view.h"
 #include "data/gui/data_window.h"
 #include "data/gui/desktop_data_dialogs.h"
+#include "data/gui/desktop_join_dialogs.h"
 #include "data/gui/qt_text_clipboard.h"
 
 namespace data {
@@ -36,11 +37,14 @@ class DataMenuHandlers {
   void CopyDataClick();
   void PasteDataClick();
   void FindAreaClick();
+  void JoinTableClick();
+  void PasteJoinClick();
   // The frame's close query.
   bool CanQuit();
 
   DataContext& Context() { return ctx_; }
   DesktopDataDialogs& Dialogs() { return dialogs_; }
+  DesktopJoinDialogs& JoinDialogs() { return joinDialogs_; }
   TextClipboard& Clipboard() { return clipboard_; }
 
  private:
@@ -49,6 +53,7 @@ class DataMenuHandlers {
   TDataWindow& window_;
   DataContext ctx_;
   DesktopDataDialogs dialogs_;
+  DesktopJoinDialogs joinDialogs_;
   QtTextClipboard clipboard_;
 };
 

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QStyle>
@@ -33,12 +34,16 @@
 #include "frame/gui/number_dialogs.h"
 #include "frame/gui/option_dialogs.h"
 #include "frame/gui/pattern_dialog.h"
+#include "frame/gui/print_dialogs.h"
 #include "frame/image_file_commands.h"
 #include "frame/resolve_fonts.h"
 #include "frame/start_file.h"
 #include "map/blank_map_command.h"
+#include "map/background_metafile.h"
 #include "map/drawing_resources.h"
+#include "map/export_commands.h"
 #include "map/gui/draw_window.h"
+#include "map/gui/export_dialogs.h"
 #include "map/gui/statistics_commands.h"
 #include "platform/painter_device.h"
 #include "platform/paths.h"
@@ -175,6 +180,8 @@ void TMapMain::BuildChildren() {
   Connect("CopyData", [d] { d->CopyDataClick(); });
   Connect("PasteData", [d] { d->PasteDataClick(); });
   Connect("FindArea", [d] { d->FindAreaClick(); });
+  Connect("JoinTable", [d] { d->JoinTableClick(); });
+  Connect("PasteJoin", [d] { d->PasteJoinClick(); });
   Connect("MePaintMap", [this] { statistics_->PaintMapClick(); });
   Connect("MeCircleMap", [this] { statistics_->CircleMapClick(); });
   Connect("WhiteSelMap", [this] { WhiteSelMapClick(); });
@@ -185,6 +192,21 @@ void TMapMain::BuildChildren() {
   Connect("WhiteDataMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::DataMap); });
   Connect("TRXSave", [this] { TRXSaveClick(); });
   Connect("TRXLoad", [this] { TRXLoadClick(); });
+  Connect("PrintMap", [this] { PrintMapClick(); });
+  Connect("PrintData", [this] { PrintDataClick(); });
+  Connect("FullScreen", [this] { FullScreenClick(); });
+  exportDialogs_ = std::make_unique<map::DesktopExportDialogs>(
+      ws_, this, [this](QDialog& d) { return RunDialog(d); }, [this] { return frameGeometry().topLeft(); },
+      metrics_.CharWidth, metrics_.FontHeight, metrics_.CaptionHeight);
+  mapClipboard_ = std::make_unique<map::QtMapClipboard>();
+  export_ = std::make_unique<map::ExportContext>(
+      map::ExportContext{ws_, host_, drawWindow_->Resources(), *drawWindow_, *exportDialogs_, *mapClipboard_});
+  Connect("WMetaSave", [this] { map::WMetaSaveClick(*export_); });
+  Connect("WMetaLoad", [this] { map::WMetaLoadClick(*export_); });
+  Connect("WMetaCopy", [this] { map::WMetaCopyClick(*export_); });
+  Connect("WMetaSepCopy", [this] { map::WMetaSepCopyClick(*export_); });
+  Connect("BMapCopy", [this] { map::BMapCopyClick(*export_); });
+  Connect("LineColorChange", [this] { map::LineColorChangeClick(*export_); });
   RefreshOffered();
   DoneResize();
 }
@@ -227,6 +249,7 @@ void TMapMain::MenuCheck() {
   if (ws_.DecorationMode != armed && drawWindow_) drawWindow_->UpdateCursor();
   SetEnabled("CopyData", s.CopyData);
   SetEnabled("PasteData", s.PasteData);
+  SetEnabled("PasteJoin", s.PasteData);
   SetEnabled("TRXSave", s.TRXSave);
   SetEnabled("WMetaSepCopy", s.TRXSave);
   for (const char* name : {"WMetaSave", "WMetaCopy", "BMapCopy", "PrintMap", "FullScreen", "RedrawMap"}) {
@@ -305,12 +328,16 @@ void TMapMain::OpenStartFile() {
   StartFileReaders readers;
   readers.ReadDataFile = [this](const std::string& path) { return data::ParseDataFile(dataCommands_->Context(), path); };
   readers.LoadEditFields = [this] { dataWindow_->Grid().LoadEditFields(); };
+  readers.LoadMetafile = [this](const std::string& path) {
+    if (map::ReadMetafile(ws_, drawWindow_->Resources(), path)) return true;
+    core::ShowMessage(host_, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
+    return false;
+  };
   readers.ReadMapImage = [this](const std::string& path) {
     const MapImageRead read = ReadStartImage(ws_, host_, path);
     if (read.kind != MapImageRead::Failed) drawWindow_->setWindowTitle(QString::fromStdString("地図 " + platform::FileNameOf(path)));
     return read;
   };
-  // No metafile reader yet: OpenStartFile says that the kind cannot be opened.
   frame::OpenStartFile(ws_, host_, readers);
   dataWindow_->Grid().ResetView();
 }

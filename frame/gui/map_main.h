@@ -16,7 +16,9 @@
 #include "core/start_up.h"
 #include "core/workspace.h"
 #include "frame/menu_state.h"
+#include "frame/print_job.h"
 #include "frame/tools_menu.h"
+#include "frame/zoom.h"
 #include "frame/window_metrics.h"
 #include "platform/host.h"
 
@@ -26,11 +28,15 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPainter;
+class QPrinter;
 class QToolButton;
 
 namespace map {
 class TDrawWindow;
 class StatisticsCommands;
+class DesktopExportDialogs;
+class QtMapClipboard;
+struct ExportContext;
 }  // namespace map
 
 namespace data {
@@ -57,6 +63,12 @@ class TDataExtDialog;
 class TItemLenDialog;
 class TAboutBaseMapDialog;
 class TIniEmbDialog;
+class TMapPrintDialog;
+class TDataPrintDialog;
+class TAbortForm;
+class TPreviewDialog;
+struct MapPrintLayout;
+struct PrintFieldTexts;
 
 class TMapMain : public QMainWindow {
   Q_OBJECT
@@ -83,6 +95,7 @@ class TMapMain : public QMainWindow {
   data::TDataWindow* DataWindow() const { return dataWindow_; }
   data::DataMenuHandlers* DataCommands() const { return dataCommands_.get(); }
   map::StatisticsCommands* StatisticsCommands() const { return statistics_.get(); }
+  map::DesktopExportDialogs* ExportDialogs() const { return exportDialogs_.get(); }
   const std::vector<ToolEntry>& Tools() const { return tools_; }
   THelpWindow* HelpWindow() const { return help_; }
 
@@ -105,6 +118,7 @@ class TMapMain : public QMainWindow {
   void ArmDecorationClick(int mode);
   void SpeedExLarge();
   void SpeedExSmall();
+  void FitToWindowClick();
   void MapHelpClick();
   void TechHelpClick();
   void NewMenuClick(int index);
@@ -134,6 +148,17 @@ class TMapMain : public QMainWindow {
   void WhiteSelMapClick();
   void DefINIFileClick();
 
+  // Printing, preview and full screen.
+  void PrintMapClick();
+  void PrintDataClick();
+  void FullScreenClick();
+  // The printer the print commands use; the printer set-up button chooses it (or a PDF file).
+  QPrinter& Printer();
+  TMapPrintDialog* MapPrintDialog() const { return mapPrint_; }
+  TDataPrintDialog* DataPrintDialog() const { return dataPrint_; }
+  TPreviewDialog* PreviewDialog() const { return preview_; }
+  TAbortForm* AbortForm() const { return abortForm_; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;  // WindowSize
   void closeEvent(QCloseEvent* event) override;    // CanQuit, then QuitProg
@@ -162,6 +187,15 @@ class TMapMain : public QMainWindow {
   // The map-selection dialog with a caption, placed right and down in pixels: the chosen
   // name on OK.
   std::optional<std::string> ChooseIdt(const char* caption, int right, int down);
+  void PrinterSetupClick(QWidget* dialog);
+  // With no printer and no PDF file chosen, the set-up dialog first; false when still none.
+  bool PrinterReady(QWidget* parent);
+  // A job on the printer with the abort form shown; its failure in a box captioned "エラー".
+  void RunPrintJob(const std::function<PrintOutcome(PrintJob&, const AbortCheck&, std::string*)>& print);
+  // The preview of the page at the print layout: PrintScale is 1.0 while it is drawn.
+  void ShowPrintPreview(const MapPrintLayout& layout);
+  // The fields of a print dialog, stored when they are good; else their message is shown.
+  bool StorePrintFields(const PrintFieldTexts& texts);
 
   core::Workspace& ws_;
   platform::Host& host_;
@@ -180,6 +214,9 @@ class TMapMain : public QMainWindow {
   std::unique_ptr<data::MapWindowLink> mapLink_;
   std::unique_ptr<data::DataMenuHandlers> dataCommands_;
   std::unique_ptr<map::StatisticsCommands> statistics_;
+  std::unique_ptr<map::DesktopExportDialogs> exportDialogs_;
+  std::unique_ptr<map::QtMapClipboard> mapClipboard_;
+  std::unique_ptr<map::ExportContext> export_;
   QLabel* rowIndicator_ = nullptr;
   QTimer timer1_;
   std::vector<ToolEntry> tools_;
@@ -187,6 +224,7 @@ class TMapMain : public QMainWindow {
   std::vector<QAction*> windowItems_;
   bool closing_ = false;
   bool shutDown_ = false;
+  FitState fit_;
   QDialog* about_ = nullptr;
 
   THelpWindow* help_ = nullptr;
@@ -205,6 +243,11 @@ class TMapMain : public QMainWindow {
   TItemLenDialog* itemLen_ = nullptr;
   TAboutBaseMapDialog* aboutBaseMap_ = nullptr;
   TIniEmbDialog* iniEmb_ = nullptr;
+  TMapPrintDialog* mapPrint_ = nullptr;
+  TDataPrintDialog* dataPrint_ = nullptr;
+  TAbortForm* abortForm_ = nullptr;
+  TPreviewDialog* preview_ = nullptr;
+  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace frame

@@ -51,6 +51,7 @@ void TMapMain::BuildMenus() {
   Connect("AboutTiruma", [this] { AboutTirumaClick(); });
   Connect("ExLarge", [this] { SpeedExLarge(); });
   Connect("ExSmall", [this] { SpeedExSmall(); });
+  Connect("FitToWindow", [this] { FitToWindowClick(); });
   static const char* const kArming[] = {"DecFree", "DecChar1", "DecChar2", "DecLine", "DecDot",
                                         "DecRect", "DecCircle", "DecSquare", "DecTri", "DecCross"};
   for (int mode = 0; mode <= 9; ++mode) Connect(kArming[mode], [this, mode] { ArmDecorationClick(mode); });

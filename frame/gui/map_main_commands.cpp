@@ -13,6 +13,7 @@
 #include "frame/gui/option_dialogs.h"
 #include "frame/zoom.h"
 #include "map/gui/draw_window.h"
+#include "map/map_transform.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "ui_about_dialog.h"
@@ -44,6 +45,15 @@ void TMapMain::SpeedExLarge() {
 
 void TMapMain::SpeedExSmall() {
   ZoomOut(ws_);
+  RepaintMap();
+}
+
+void TMapMain::FitToWindowClick() {
+  if (ws_.MapKind == core::MapNone && !ws_.BackgroundLoaded) return;
+  const map::Extent extent = map::MapExtent(ws_);
+  const QSize window = drawWindow_->viewport()->size();
+  if (!FitToWindow(ws_, fit_, extent.width, extent.height, window.width(), window.height())) return;
+  ws_.ScrollResetPending = true;
   RepaintMap();
 }
 

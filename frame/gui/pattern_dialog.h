@@ -1,10 +1,12 @@
 #pragma once
 // TPatternDialog: the fill pattern of each class for every class count, typed as symbols,
-// with the 35 patterns shown as pictures.
+// with the 35 patterns shown as pictures; or, instead of patterns, a colour ramp or colours of
+// the user's own, with a preview of the classes.
 #include <QDialog>
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/workspace.h"
 
@@ -28,13 +30,19 @@ class TPatternDialog : public QDialog {
   ~TPatternDialog() override;
   void Fill(const core::Workspace& ws);
   void Apply(core::Workspace& ws) const;
+  // The fill setting the controls give: "" for patterns, a ramp name or the user's list.
+  std::string FillText() const;
   std::array<QLineEdit*, 9> Order{};  // Order[2] .. Order[8]
   std::array<QLabel*, 35> Pictures{};
+  Ui::TPatternDialog& form() { return *ui_; }
 
  private:
   void DrawPictures();
+  void ShowPreview();
   std::unique_ptr<Ui::TPatternDialog> ui_;
   SwatchPainter painter_;
+  int classes_ = 5;
+  std::array<int, 8> order_{};  // the patterns of the current class count, for the preview
 };
 
 }  // namespace frame

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/file_io.h"
+
 using namespace convert;
 
 namespace {
@@ -53,6 +55,7 @@ TEST(ZuconvCommandLine, WrongCommandLinesExitTwoNamingTheFault) {
       {{"--import", "in.shp"}, "-o OUT.IDT"},
       {{"--to-text", "a.idt", "--layer", "x"}, "--layer"},
       {{"a.idt", "--title", "x"}, "--title"},
+      {{"--to-text=a.idt"}, "--to-text は値をとりません"},
   };
   for (const Case& c : cases) {
     Result r = Zuconv(c.args);
@@ -112,4 +115,24 @@ TEST(ZuconvCommandLine, InputsThatAreNoRegularFilesAreRefusedAtOnce) {
   EXPECT_FALSE(std::filesystem::exists(dir + "out.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir + "out.idt"));
   std::filesystem::remove_all(dir);
+}
+
+TEST(ZuconvCommandLine, ImportNeverWritesOverAFileReadWithItsInput) {
+  namespace fs = std::filesystem;
+  const fs::path dir = testing::TempDir() + "zuconv_companion_" + std::to_string(::getpid());
+  fs::remove_all(dir);
+  fs::copy(FIXTURE_DIR "/convert/sjis_shape", dir);
+  const std::string dbf = *platform::ReadFileBytes((dir / "areas.dbf").string());
+  for (const char* output : {"areas.dbf", "areas.shx", "areas.prj"}) {
+    Result r = Zuconv({"--import", (dir / "areas.shp").string(), "-o", (dir / output).string()});
+    EXPECT_EQ(r.status, 1) << output;
+    EXPECT_NE(r.err.find("入力と出力が同じファイルです"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(*platform::ReadFileBytes((dir / "areas.dbf").string()), dbf);
+  // The map beside its source is written, and written again.
+  for (int run = 0; run < 2; ++run) {
+    Result r = Zuconv({"--import", (dir / "areas.shp").string(), "-o", (dir / "areas.IDT").string()});
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+  fs::remove_all(dir);
 }

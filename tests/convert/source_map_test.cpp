@@ -108,6 +108,23 @@ TEST_F(SourceMapTest, RefusesWhatWouldReadOtherFilesOrTheNetwork) {
   EXPECT_FALSE(listener.Connected());
 }
 
+TEST_F(SourceMapTest, RefusesAShapefileWhoseCompanionFileIsNoRegularFile) {
+  // Each companion in turn, in both letter cases, is a FIFO that no one writes to.
+  for (const char* companion : {"areas.dbf", "areas.shx", "AREAS.PRJ", "areas.cpg"}) {
+    SCOPED_TRACE(companion);
+    const fs::path folder = dir_ / companion;
+    fs::create_directories(folder);
+    for (const char* file : {"areas.shp", "areas.shx", "areas.dbf", "areas.prj"})
+      fs::copy_file(fs::path(FIXTURE_DIR "/convert/sjis_shape") / file, folder / file);
+    fs::remove(folder / companion);
+    ASSERT_EQ(::mkfifo((folder / companion).c_str(), 0600), 0);
+    SourceMap map;
+    const Outcome r = ReadSourceMap((folder / "areas.shp").string(), SourceOptions{}, &map);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find(companion), std::string::npos) << r.message;
+  }
+}
+
 TEST_F(SourceMapTest, LeavesOutACoordinateSystemGivenAsALink) {
   Listener listener;
   const std::string url = "http://127.0.0.1:" + std::to_string(listener.port()) + "/x.prj";

@@ -229,3 +229,59 @@ TEST(CaptureWindowPosition, MarksChangesOnly) {
   EXPECT_EQ(ws.WindowState, "");
   EXPECT_EQ(ws.WindowRect.left, 20);
 }
+
+TEST(OwnSettings, FileWithoutThemReadsAndWritesAsBefore) {
+  const std::string file = platform::Utf8ToSjis(
+      "ItemLength    = 8\r\n"
+      "Embiroment    = -1\r\n"
+      "Position      = 1,2,300,400\r\n"
+      "Division      = 6\r\n"
+      "Pattern       = 5,4,0,0,0,0,0,0,0,1,2,0,0,0,0,0,0,1,2,3,0,0,0,0,0,1,2,3,4,0,0,0,0,1,2,3,4,5,0,0,0,1,2,3,4,5,6,0,0,1,2,3,4,5,6,7\r\n"
+      "TitleFont     = ＭＳ 明朝,-16,0,2\r\n"
+      "ColorChange   = 1\r\n");
+  Workspace ws;
+  ParseSettings(ws, file);
+  // Every item marked, at its value as read: the same bytes come out, with no line of ours.
+  ws.ChangedSettings = SetItemLength | SetDivision | SetPattern;
+  EXPECT_EQ(FormatSettings(ws), file);
+  ws.ChangedSettings = 0xFFFF;
+  const std::string all = FormatSettings(ws);
+  EXPECT_EQ(all.find("Proposal"), std::string::npos);
+  EXPECT_EQ(all.find("FillColours"), std::string::npos);
+}
+
+TEST(OwnSettings, WrittenOnlyWhenNotTheDefault) {
+  Workspace ws;
+  ws.ChangedSettings = SetDivision | SetPattern;
+  ws.Proposal = ProposeNatural;
+  ws.NiceLimits = true;
+  ws.FillColours = "YlOrRd";
+  const std::string text = FormatSettings(ws);
+  EXPECT_NE(text.find("Division      = 5\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Proposal      = natural,nice\r\nFillColours   = YlOrRd\r\n"), std::string::npos);
+  Workspace again;
+  ParseSettings(again, text);
+  EXPECT_EQ(again.Proposal, ProposeNatural);
+  EXPECT_TRUE(again.NiceLimits);
+  EXPECT_EQ(again.FillColours, "YlOrRd");
+  // Back at the defaults: the lines go.
+  again.ChangedSettings = SetDivision | SetPattern;
+  again.Proposal = ProposeEqualCount;
+  again.NiceLimits = false;
+  again.FillColours.clear();
+  const std::string back = FormatSettings(again);
+  EXPECT_EQ(back.find("Proposal"), std::string::npos);
+  EXPECT_EQ(back.find("FillColours"), std::string::npos);
+}
+
+TEST(OwnSettings, UnknownValuesKeepTheDefaultAndTheirText) {
+  Workspace ws;
+  ParseSettings(ws, "proposal = median\r\nFillColours = Rainbow\r\nDrawSize = 1,1\r\n");
+  EXPECT_EQ(ws.Proposal, ProposeEqualCount);
+  EXPECT_EQ(ws.FillColours, "");
+  ws.ChangedSettings = SetDrawSize;
+  EXPECT_NE(FormatSettings(ws).find("Proposal      = median\r\nFillColours   = Rainbow\r\n"), std::string::npos);
+  EXPECT_TRUE(IsSettingsKey("fillcolours"));
+  EXPECT_TRUE(IsSettingsKey("DrawSize"));
+  EXPECT_FALSE(IsSettingsKey("Colour"));
+}

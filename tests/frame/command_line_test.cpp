@@ -60,12 +60,50 @@ TEST(Tiruma2CommandLine, WrongCommandLinesExitTwoNamingTheFault) {
       {{"--stats", "a.dat", "--classes", "9"}, "--classes"},
       {{"--stats", "a.dat", "--classes", "x"}, "--classes"},
       {{"--stats", "a.dat", "--kind", "blank"}, "--kind"},
+      {{"--stats", "a.dat", "--method", "median"}, "median"},
+      {{"--render", "a.dat", "-o", "a.png", "--limits", "10,x"}, "x"},
+      {{"--stats", "a.dat", "--limits", "20,10"}, "20,10"},
+      {{"--stats", "a.dat", "--limits", "10,10"}, "10,10"},
+      {{"--stats", "a.dat", "--limits", "1,2,3,4,5,6,7,8"}, "1,2,3,4,5,6,7,8"},
+      {{"--stats", "a.dat", "--colours", "Rainbow"}, "Rainbow"},
+      {{"--render", "a.dat", "-o", "a.png", "--colours", "#ff00zz"}, "#ff00zz"},
+      {{"--stats", "a.dat", "--set", "Colour=1"}, "Colour"},
+      {{"--stats", "a.dat", "--set", "Division"}, "KEY=VALUE"},
+      {{"--stats", "a.dat", "--set", "FillColours=Rainbow"}, "Rainbow"},
+      {{"--stats", "a.dat", "--set", "proposal=median"}, "median"},
+      {{"--stats", "a.dat", "--title", "caf\xC3\xA9 \xF0\x9F\x98\x80"}, "--title"},
+      {{"a.dat", "--nice"}, "--nice"},
+      {{"--render", "a.idt", "-o", "a.png", "--scale", "20"}, "20"},
+      {{"--render", "a.idt", "-o", "a.png", "--scale", "0.05"}, "0.05"},
+      {{"--render", "a.idt", "-o", "a.png", "--scale", "x"}, "--scale"},
+      {{"--render", "a.idt", "-o", "a.png", "--dpi", "0"}, "--dpi"},
+      {{"--stats", "a.dat", "--scale", "2"}, "--scale"},
+      {{"--stats", "a.dat", "--no-text"}, "--no-text"},
+      {{"--legend-text", "a.dat", "-o", "a.png"}, "--output"},
+      {{"--legend-text"}, "--legend-text のファイル名が足りません"},
+      {{"--legend-text", "a.dat", "--background", "b.wmf"}, "--background"},
+      {{"--render", "a.dat", "-o", "a.png", "--background"}, "--background"},
+      {{"--version=1"}, "--version は値をとりません"},
+      {{"--render=a.idt", "-o", "a.png"}, "--render は値をとりません"},
+      {{"--render", "a.idt", "-ho"}, "--output に値がありません"},
   };
   for (const Case& c : cases) {
     Result r = Tiruma2(c.args);
     EXPECT_EQ(r.status, 2) << c.named;
     EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("tiruma2 --help"), std::string::npos) << r.err;
+    // The refusal is worded in Japanese, never in the parser's own English.
+    EXPECT_EQ(r.err.find("value after"), std::string::npos) << r.err;
+  }
+}
+
+TEST(Tiruma2CommandLine, ResolutionAndSmoothingAreForPngOnly) {
+  for (const char* option : {"--dpi", "--smooth"}) {
+    std::vector<std::string> args{"--render", "a.idt", "-o", "a.svg", option};
+    if (std::string(option) == "--dpi") args.push_back("300");
+    Result r = Tiruma2(args);
+    EXPECT_EQ(r.status, 2) << option;
+    EXPECT_NE(r.err.find(option), std::string::npos) << r.err;
   }
 }
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
 #include "data/gui/data_window.h"
 #include "frame_fixture.h"
+#include "platform/wmf_format.h"
+#include "platform/wmf_recorder.h"
 
 namespace {
 
@@ -68,11 +71,23 @@ TEST(DataWiring, CommandLineOpensByKind) {
   // A map image that cannot be read: said so, and the base map's areas instead.
   EXPECT_EQ(t.Boxes(), (std::vector<std::string>{"ファイル：MAP.TRX の読み込みに失敗しました。"}));
   EXPECT_EQ(t.ws.AreaCount, 2);
-  FrameFixture w("wire_start_wmf", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_wmf/PIC.wmf"});
+  // A metafile becomes the background picture beneath the base map; a missing one is said so.
+  platform::WmfRecorder picture;
+  picture.Rectangle(0, 0, 10, 10);
+  const std::string wmf = platform::wmf::PlaceableHeader(0, 0, 120, 80) + picture.Finish();
+  FrameFixture w("wire_start_wmf", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_wmf/PIC.wmf"},
+                 {{"PIC.wmf", wmf}});  // named in upper case at start, found in its own
   w.main->OpenStartFile();
-  EXPECT_EQ(w.Boxes(), (std::vector<std::string>{"ファイル：PIC.WMF はメタファイル（.WMF）です。"
-                                                 "この種類のファイルはまだ開けません。基本地図で始めます。"}));
+  EXPECT_TRUE(w.host.boxes.empty());
+  EXPECT_TRUE(w.ws.BackgroundLoaded);
+  EXPECT_EQ(w.ws.BackgroundWidth, 120);
+  EXPECT_EQ(w.ws.BackgroundHeight, 80);
   EXPECT_EQ(w.ws.DataMapFile, "kanto.IDT");
+  FrameFixture m("wire_start_nowmf", "BaseMap = kanto.idt\r\n", {dir + "../frame_wire_start_nowmf/NONE.wmf"});
+  m.main->OpenStartFile();
+  EXPECT_EQ(m.Boxes(), (std::vector<std::string>{"ファイル：NONE.WMF の読み込みに失敗しました。"}));
+  EXPECT_FALSE(m.ws.BackgroundLoaded);
+  EXPECT_EQ(m.ws.DataMapFile, "kanto.IDT");
 
   FrameFixture g("wire_start_idt", "BaseMap = missing.idt\r\n", {dir + "../frame_wire_start_idt/kanto.idt"});
   g.main->OpenStartFile();
@@ -156,4 +171,22 @@ TEST(DataWiring, NewBaseMapKeptAtExitOnlyWhenTicked) {
     next.Init({{f.dir + "tiruma2"}, f.dir, f.dir});
     EXPECT_EQ(again.BaseMap, ticked ? "other.IDT" : "kanto.IDT") << ticked;
   }
+}
+
+TEST(DataWiring, PasteByNameFromTheMenuFillsTheGridAfterTheDialogsOk) {
+  FrameFixture f("wire_join");
+  frame::TMapMain& m = *f.main;
+  QApplication::clipboard()->clear();
+  m.MenuCheck();
+  EXPECT_FALSE(m.Item("PasteJoin")->isEnabled());
+  EXPECT_TRUE(m.Item("JoinTable")->isEnabled());
+  QApplication::clipboard()->setText(QString::fromUtf8("県\t人口\n神奈川\t9,237,337\n東京都\t14,047,594\n全国\t126,146,099\n"));
+  m.MenuCheck();
+  ASSERT_TRUE(m.Item("PasteJoin")->isEnabled());
+  AcceptNextModal();
+  m.Item("PasteJoin")->trigger();
+  EXPECT_EQ(f.ws.ValueText[1], "14047594");
+  EXPECT_EQ(f.ws.ValueText[2], "9237337");
+  EXPECT_EQ(f.ws.DataTitle, platform::Utf8ToSjis("人口"));
+  EXPECT_TRUE(f.ws.DataModified);
 }

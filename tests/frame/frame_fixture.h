@@ -58,6 +58,10 @@ struct FrameFixture {
     main->Init({arguments, dir, dir});
     main->show();
     QApplication::processEvents();
+    // The children are placed by the layout timer; placed now, a test never sees the map
+    // window change its size (and its back buffer) part way through.
+    main->DoneResize();
+    QApplication::processEvents();
   }
 
   // Sets the text of a named edit field of a dialog.

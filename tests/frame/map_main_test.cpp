@@ -48,8 +48,8 @@ TEST(MapMain, MenuTreeToolBarAndCaption) {
   EXPECT_EQ(top, (QStringList{"データ(&F)", "画像(&I)", "基本(&B)", "条件(&C)", "描画(&M)", "修飾(&D)", "ﾍﾙﾌﾟ(&H)",
                               "　　　　"}));
   EXPECT_EQ(ItemNames(m.Menu("menu1")),
-            (QStringList{"NewDataBas", "NewDataSel", "ReadDataFile", "SaveData", "SaveOver", "submenu1", "N1",
-                         "CopyData", "PasteData", "FindArea", "PrintData", "N2", "Quit"}));
+            (QStringList{"NewDataBas", "NewDataSel", "ReadDataFile", "JoinTable", "SaveData", "SaveOver", "submenu1",
+                         "N1", "CopyData", "PasteData", "PasteJoin", "FindArea", "PrintData", "N2", "Quit"}));
   EXPECT_EQ(ItemNames(m.Menu("submenu1")), (QStringList{"DefDataDir", "DefDataExt", "DefAreaLength"}));
   EXPECT_EQ(ItemNames(m.Menu("menu6")),
             (QStringList{"DecChar1", "DecChar2", "N12", "DecLine", "DecDot", "DecRect", "DecCircle", "DecSquare",
@@ -69,7 +69,7 @@ TEST(MapMain, MenuTreeToolBarAndCaption) {
       }
     }
   }
-  EXPECT_EQ(items, 56);  // with submenu1
+  EXPECT_EQ(items, 59);  // with submenu1
   int x = 0;
   for (const frame::ToolButtonSpec& spec : frame::ToolBarButtons()) {
     QToolButton* b = m.Button(spec.name);
@@ -141,9 +141,7 @@ TEST(MapMain, EnablingFollowsTheTable) {
   FrameFixture f("frame_enable");
   TMapMain& m = *f.main;
   m.MenuCheck();
-  // Items of commands this build does not offer stay disabled whatever the state.
-  EXPECT_FALSE(m.Item("PrintData")->isEnabled());
-  for (const char* always : {"DefDrawSize", "DefDataExt", "DefINIFile", "AboutBaseMap", "Quit", "MapHelp"}) {
+  for (const char* always : {"PrintData", "TRXLoad", "DefDrawSize", "DefDataExt", "DefINIFile", "AboutBaseMap", "Quit", "MapHelp"}) {
     EXPECT_TRUE(m.Item(always)->isEnabled()) << always;
   }
   f.ws.DecorationMode = 3;
@@ -204,6 +202,42 @@ TEST(MapMain, ZoomButtonsRoundTrip) {
   m.Button("SpeedExSmallBtn")->click();
   EXPECT_NEAR(static_cast<double>(f.ws.DrawScaleX), x, 1e-10);
   EXPECT_NEAR(static_cast<double>(f.ws.DrawScaleY), y, 1e-10);
+  EXPECT_EQ(f.ws.ChangedSettings & core::SetDrawSize, 0);
+}
+
+TEST(FitToWindow, FitsKeepingProportionsThenGoesBack) {
+  core::Workspace ws;
+  ws.DrawScaleX = 1.0L;
+  ws.DrawScaleY = 2.0L;
+  frame::FitState state;
+  // A 640 x 800 map in a 320 x 600 window: the width decides, half size.
+  ASSERT_TRUE(frame::FitToWindow(ws, state, 640, 800, 320, 600));
+  EXPECT_NEAR(static_cast<double>(ws.DrawScaleX), 0.5, 1e-9);
+  EXPECT_NEAR(static_cast<double>(ws.DrawScaleY), 1.0, 1e-9);
+  ASSERT_TRUE(frame::FitToWindow(ws, state, 320, 400, 320, 600));
+  EXPECT_EQ(static_cast<long double>(ws.DrawScaleX), 1.0L);
+  EXPECT_EQ(static_cast<long double>(ws.DrawScaleY), 2.0L);
+  // A zoom after the fit: the next use fits again.
+  ASSERT_TRUE(frame::FitToWindow(ws, state, 640, 800, 1280, 1600));
+  frame::ZoomIn(ws);
+  ASSERT_TRUE(frame::FitToWindow(ws, state, 1408, 3520, 1280, 1600));
+  EXPECT_TRUE(state.fitted);
+  EXPECT_EQ(ws.ChangedSettings, 0);
+  frame::FitState fresh;
+  EXPECT_FALSE(frame::FitToWindow(ws, fresh, 0, 400, 320, 600));
+}
+
+TEST(MapMain, FitButtonFitsTheMapWindowAndGoesBack) {
+  FrameFixture f("frame_fit");
+  TMapMain& m = *f.main;
+  f.ws.MapKind = core::MapBlank;  // a 640 x 400 map
+  Wait(40);  // the children are laid out
+  ASSERT_TRUE(m.Button("SpeedFitBtn")->isEnabled());
+  m.Button("SpeedFitBtn")->click();
+  EXPECT_NE(static_cast<long double>(f.ws.DrawScaleX), 1.0L);
+  EXPECT_EQ(static_cast<long double>(f.ws.DrawScaleX), static_cast<long double>(f.ws.DrawScaleY));
+  m.Item("FitToWindow")->trigger();
+  EXPECT_EQ(static_cast<long double>(f.ws.DrawScaleX), 1.0L);
   EXPECT_EQ(f.ws.ChangedSettings & core::SetDrawSize, 0);
 }
 

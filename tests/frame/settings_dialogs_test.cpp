@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include <QListWidget>
+#include <QPushButton>
 
 #include "core/settings_file.h"
 #include "frame/gui/environment_dialogs.h"
@@ -65,6 +66,48 @@ TEST(SettingsDialogs, PatternFieldsAndPictures) {
   f.dialogs.push_back([](QDialog& d) { FrameFixture::Type(d, "Order5", "9-9-9"); return false; });
   f.main->DefPaintStyleClick();
   EXPECT_EQ(f.ws.PatternOrder[5][0], 5);
+}
+
+TEST(SettingsDialogs, ColourFillWithPreview) {
+  FrameFixture f("dlg_colours");
+  f.ws.ClassCount = 3;
+  f.dialogs.push_back([](QDialog& d) {
+    EXPECT_TRUE(d.findChild<QRadioButton*>("PatternMode")->isChecked());
+    d.findChild<QRadioButton*>("ColourMode")->setChecked(true);
+    auto* ramps = d.findChild<QComboBox*>("RampBox");
+    ramps->setCurrentIndex(ramps->findData(QString("YlOrRd")));
+    // One box per class in the ramp's colours.
+    const QImage preview = d.findChild<QLabel*>("Preview")->pixmap().toImage();
+    EXPECT_EQ(preview.width(), 3 * 24);
+    EXPECT_EQ(preview.pixel(10, 10) & 0xFFFFFF, 0xffeda0u);
+    EXPECT_EQ(preview.pixel(58, 10) & 0xFFFFFF, 0xf03b20u);
+    return true;
+  });
+  f.main->DefPaintStyleClick();
+  EXPECT_EQ(f.ws.FillColours, "YlOrRd");
+  EXPECT_TRUE(f.ws.ChangedSettings & core::SetPattern);
+
+  // A list of the user's own; a list that cannot be read keeps OK disabled.
+  f.dialogs.push_back([](QDialog& d) {
+    EXPECT_TRUE(d.findChild<QRadioButton*>("ColourMode")->isChecked());
+    auto* ramps = d.findChild<QComboBox*>("RampBox");
+    ramps->setCurrentIndex(ramps->count() - 1);
+    FrameFixture::Type(d, "UserColours", "#ff0000,blue");
+    EXPECT_FALSE(d.findChild<QPushButton*>("OKBtn")->isEnabled());
+    FrameFixture::Type(d, "UserColours", "#ff0000,#0000ff");
+    EXPECT_TRUE(d.findChild<QPushButton*>("OKBtn")->isEnabled());
+    return true;
+  });
+  f.main->DefPaintStyleClick();
+  EXPECT_EQ(f.ws.FillColours, "#ff0000,#0000ff");
+
+  f.dialogs.push_back([](QDialog& d) {
+    EXPECT_EQ(Field(d, "UserColours"), "#ff0000,#0000ff");
+    d.findChild<QRadioButton*>("PatternMode")->setChecked(true);
+    return true;
+  });
+  f.main->DefPaintStyleClick();
+  EXPECT_EQ(f.ws.FillColours, "");
 }
 
 TEST(SettingsDialogs, LegendHiddenWithBelowNextNotation) {

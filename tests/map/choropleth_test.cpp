@@ -148,6 +148,28 @@ TEST(DrawChoropleth, DescendingLegendStartsWithTheTopClass) {
   EXPECT_EQ(s.dev.Calls("TextOut 175,114"), (std::vector<std::string>{"TextOut 175,114  10"}));
 }
 
+TEST(DrawChoropleth, ColourFillPaintsAreasAndLegendBoxesInTheRampsColours) {
+  struct Case {
+    const char* fill;
+    const char* low;
+    const char* high;
+  } cases[] = {
+      {"Blues", "Brush solid #DEEBF7", "Brush solid #3182BD"},   // two classes: ends of three
+      {"Set2", "Brush solid #66C2A5", "Brush solid #FC8D62"},    // the first two colours
+      {"#102030,#405060", "Brush solid #102030", "Brush solid #405060"},
+  };
+  for (const Case& c : cases) {
+    ChoroplethScene s;
+    s.ws->FillColours = c.fill;
+    DrawChoropleth(s.Pass());
+    std::vector<std::string> boxes;
+    for (const std::string& l : s.BrushesAndDrawing())
+      if (l.rfind("Brush", 0) == 0) boxes.push_back(l);
+    // Areas A, B, C, then the two legend boxes; outlines keep the outline pen.
+    EXPECT_EQ(boxes, (std::vector<std::string>{c.low, c.high, "Brush hollow", c.low, c.high})) << c.fill;
+  }
+}
+
 TEST(DrawChoropleth, MetafileColumnsAreMeasuredOnTheScreen) {
   ChoroplethScene measured;
   DrawChoropleth(measured.Pass());

@@ -94,6 +94,15 @@ TEST(RunRenderCommand, FailuresExitNonZeroAndWriteNothing) {
   std::string out = (folder.dir / "out.png").string();
   EXPECT_EQ(RenderWith(FIXTURE_DIR "/no-such-map.idt", out), 1);
   EXPECT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", (folder.dir / "out.gif").string()), 2);
+  // A metafile is said to be a picture that cannot be drawn as a map, not read as a broken data file.
+  for (const char* name : {"map.WMF", "map.wmf"}) {
+    const std::string metafile = (folder.dir / name).string();
+    platform::SaveAtomically(metafile, std::string("\xd7\xcd\xc6\x9a\0\0", 6));
+    std::string err;
+    EXPECT_EQ(RenderWith(metafile, out, &err), 1) << name;
+    EXPECT_NE(err.find("地図として描けません"), std::string::npos) << err;
+    EXPECT_EQ(err.find("ＩＤＴ"), std::string::npos) << err;
+  }
   EXPECT_FALSE(fs::exists(out));
 }
 
@@ -113,6 +122,10 @@ TEST(RunRenderCommand, NeverWritesOverTheFilesItReads) {
     EXPECT_EQ(RenderWith(input, (folder.dir / output).string(), &err), 1) << output;
     EXPECT_NE(err.find("出力が"), std::string::npos) << err;
   }
+  // The input spelled in other letter case is found as data.png, which the picture must not replace.
+  std::string err;
+  EXPECT_EQ(RenderWith((folder.dir / "DATA.PNG").string(), input, &err), 1);
+  EXPECT_NE(err.find("出力が"), std::string::npos) << err;
   EXPECT_EQ(*platform::ReadFileBytes(input), data);
   EXPECT_EQ(*platform::ReadFileBytes((folder.dir / "kanto.svg").string()), map);
   EXPECT_EQ(RenderWith(input, (folder.dir / "out.png").string()), 0);  // the same input to another name

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
+#include "core/statistics.h"
 #include "map/gui/circle_info_dialog.h"
 #include "map/gui/data_info_dialog.h"
 #include "map/gui/statistics_commands.h"
@@ -98,6 +100,74 @@ TEST(TDataInfoDialog, LimitFieldsHoldTwentyTwoBytes) {
   dialog.Store(ws);
   EXPECT_EQ(ws.LimitDraft[0], std::string(22, '1'));
   EXPECT_EQ(ws.LimitDraft[1].size(), 22u);
+}
+
+TEST(TDataInfoDialog, ProposalChoiceRecomputesTheLimitsAndCountsFollowTheFields) {
+  core::Workspace ws;
+  const char* texts[] = {"1", "2", "3", "10", "11", "12", "30", "31", "-"};
+  ws.AreaCount = 9;
+  for (int i = 0; i < 9; ++i) ws.ValueText[i + 1] = texts[i];
+  ws.ClassCount = 3;
+  ASSERT_EQ(core::ComputeStatistics(ws), core::StatisticsReady);
+  TDataInfoDialog dialog;
+  dialog.Load(ws);
+  EXPECT_TRUE(dialog.form().Propose0->isChecked());
+  EXPECT_EQ(dialog.form().Propose2->text(), QString("自然分類"));
+  EXPECT_FALSE(dialog.form().ColourBox->isChecked());
+  EXPECT_EQ(dialog.form().Sep1->text(), QString("  3"));
+  EXPECT_EQ(dialog.form().Count1->text(), QString("区分1：2 区域"));
+  EXPECT_EQ(dialog.form().Count3->text(), QString("区分3：3 区域"));
+  EXPECT_EQ(dialog.form().Count4->text(), QString());
+
+  dialog.form().Propose2->setChecked(true);
+  EXPECT_FALSE(dialog.form().Method2->isChecked());  // the two groups of buttons stay apart
+  EXPECT_EQ(dialog.form().Sep1->text(), QString(" 10"));
+  EXPECT_EQ(dialog.form().Sep2->text(), QString(" 30"));
+  EXPECT_EQ(dialog.form().Count3->text(), QString("区分3：2 区域"));
+  dialog.form().NiceBox->setChecked(true);
+  dialog.form().Propose1->setChecked(true);
+  EXPECT_EQ(dialog.form().Sep1->text(), QString(" 10"));
+  EXPECT_EQ(dialog.form().Sep2->text(), QString(" 20"));
+
+  // An edited limit recounts; the boundary rule moves a value on a limit down a class.
+  dialog.form().Sep2->setText("12");
+  EXPECT_EQ(dialog.form().Count2->text(), QString("区分2：2 区域"));
+  EXPECT_EQ(dialog.form().Count1->text(), QString("区分1：3 区域"));
+  dialog.form().Method2->setChecked(true);
+  EXPECT_EQ(dialog.form().Count1->text(), QString("区分1：4 区域"));
+
+  dialog.form().ColourBox->setChecked(true);
+  ws.ChangedSettings = 0;
+  dialog.Store(ws);
+  EXPECT_EQ(ws.Proposal, core::ProposeEqualInterval);
+  EXPECT_TRUE(ws.NiceLimits);
+  EXPECT_EQ(ws.LimitDraft[1], "12");
+  EXPECT_EQ(ws.FillColours, kDefaultRamp);
+  EXPECT_TRUE(ws.ChangedSettings & core::SetDivision);
+  EXPECT_TRUE(ws.ChangedSettings & core::SetPattern);
+  // Colours chosen before are kept; unticking goes back to the patterns.
+  ws.FillColours = "Greens";
+  dialog.Load(ws);
+  EXPECT_TRUE(dialog.form().ColourBox->isChecked());
+  dialog.Store(ws);
+  EXPECT_EQ(ws.FillColours, "Greens");
+  dialog.form().ColourBox->setChecked(false);
+  dialog.Store(ws);
+  EXPECT_EQ(ws.FillColours, "");
+
+  // Natural breaks on two distinct values: two classes, and the dialog says why.
+  core::Workspace few;
+  few.AreaCount = 4;
+  for (int i = 1; i <= 4; ++i) few.ValueText[i] = i % 2 ? "5" : "9";
+  few.ClassCount = 4;
+  few.Proposal = core::ProposeNatural;
+  ASSERT_EQ(core::ComputeStatistics(few), core::StatisticsReady);
+  dialog.Load(few);
+  EXPECT_EQ(dialog.form().Sep2->text(), QString());
+  EXPECT_FALSE(dialog.form().ProposalNote->text().isEmpty());
+  few.ChangedSettings = 0;
+  dialog.Store(few);
+  EXPECT_EQ(few.ChangedSettings, 0);  // the choice is as it was
 }
 
 TEST(TCircleInfoDialog, ShowsTextsAndColoursAndReturnsTheChoices) {

@@ -33,9 +33,10 @@ class StatsCommand : public testing::Test {
     return dir_ + name;
   }
 
-  int Run(const std::string& data, std::string* out, std::string* err, bool circle = false, int classes = 0) {
+  int Run(const std::string& data, std::string* out, std::string* err, bool circle = false, int classes = 0,
+          const MapChoices& choices = {}) {
     std::ostringstream o, e;
-    int rc = RunStatsCommand({dir_ + "tiruma2", data, classes, circle}, o, e);
+    int rc = RunStatsCommand({dir_ + "tiruma2", data, classes, circle, choices}, o, e);
     *out = o.str();
     *err = e.str();
     return rc;
@@ -56,7 +57,8 @@ TEST_F(StatsCommand, PrintsTheDialogTextsOfADataFile) {
             "平均値\t4.7500\n分散\t120.1250\n標準偏差\t10.9602\n無効データ数\t0\n"
             "10％Tile:\t-3.00\n20％Tile:\t-3.00\n30％Tile:\t-3.00\n40％Tile:\t-3.00\n50％Tile:\t-3.00\n"
             "60％Tile:\t-3.00\n70％Tile:\t-3.00\n80％Tile:\t-3.00\n90％Tile:\t-3.00\n"
-            "区分値1\t-3.00\n区分値2\t-3.00\n区分値3\t12.50\n区分値4\t12.50\n区分値5\t\n区分値6\t\n区分値7\t\n");
+            "区分値1\t-3.00\n区分値2\t-3.00\n区分値3\t12.50\n区分値4\t12.50\n区分値5\t\n区分値6\t\n区分値7\t\n"
+            "区分1の区域数\t0\n区分2の区域数\t0\n区分3の区域数\t1\n区分4の区域数\t0\n区分5の区域数\t1\n");
 }
 
 TEST_F(StatsCommand, CircleTexts) {
@@ -95,4 +97,36 @@ TEST_F(StatsCommand, ClassCount) {
   std::string out, err;
   ASSERT_EQ(Run(path, &out, &err, false, 3), 0);
   EXPECT_NE(out.find("区分値1\t 1\n区分値2\t 2\n区分値3\t\n"), std::string::npos) << out;
+}
+
+TEST_F(StatsCommand, ChoicesOfTheCommandLine) {
+  std::string path = Data("m.dat", "kanto.idt\r\n\r\n1234\r\n5678\r\n");
+  struct Case {
+    MapChoices choices;
+    const char* limits;
+  } cases[] = {
+      {{{}, core::ProposeEqualInterval, false}, "区分値1\t 3456\n区分値2\t\n"},
+      {{{}, core::ProposeEqualInterval, true}, "区分値1\t 3000\n区分値2\t\n"},
+      {{{}, {}, false, {"2000.5"}}, "区分値1\t2000.5\n区分値2\t\n区分値3\t\n"},
+      // A setting for this run only: three classes.
+      {{{"division=3"}, core::ProposeEqualInterval}, "区分値1\t 2715\n区分値2\t 4197\n区分値3\t\n"},
+  };
+  for (const Case& c : cases) {
+    std::string out, err;
+    ASSERT_EQ(Run(path, &out, &err, false, c.choices.settings.empty() ? 2 : 0, c.choices), 0) << err;
+    EXPECT_NE(out.find(c.limits), std::string::npos) << out;
+    EXPECT_EQ(err, "");
+  }
+  // Nothing of --set reaches the settings file.
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "tiruma2.INI"));
+}
+
+TEST_F(StatsCommand, NaturalBreaksOnFewDistinctValuesSayHowManyClasses) {
+  std::string path = Data("n.dat", "kanto.idt\r\n\r\n7\r\n7\r\n");
+  std::string out, err;
+  MapChoices natural;
+  natural.method = core::ProposeNatural;
+  ASSERT_EQ(Run(path, &out, &err, false, 4, natural), 0);
+  EXPECT_NE(out.find("区分値1\t\n"), std::string::npos) << out;
+  EXPECT_NE(err.find("1 区分"), std::string::npos) << err;
 }

@@ -1,0 +1,138 @@
+// Printing into PDF at 600 dpi: the generated choropleth of 3440 areas and 1,500,000 points
+// through --print beside the same map through --render, the 3440-row data list, and the page
+// image of the preview for the shipped map.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "bench/generated_map.h"
+#include "core/start_up.h"
+#include "frame/data_print.h"
+#include "frame/map_print.h"
+#include "frame/print_command.h"
+#include "frame/print_preview.h"
+#include "frame/printer_job.h"
+#include "map/headless_view.h"
+#include "map/render_command.h"
+#include "platform/file_io.h"
+#include "platform/fonts.h"
+#include "platform/headless_app.h"
+#include "platform/painter_device.h"
+#include "platform/printing_host.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder holding the generated map and a data file of 3440 values on it.
+struct Folder {
+  fs::path dir = fs::temp_directory_path() / ("print_bench_" + std::to_string(::getpid()));
+  std::string data;
+  Folder() {
+    fs::create_directories(dir);
+    platform::SaveAtomically((dir / "gen.IDT").string(), bench::GeneratedMapBytes("1100,600"));
+    std::string bytes = "gen.IDT\r\ngenerated\r\n";
+    for (int i = 1; i <= core::MaxAreas; ++i) bytes += std::to_string((i * 7919) % 10007) + "\r\n";
+    data = (dir / "gen.DAT").string();
+    platform::SaveAtomically(data, bytes);
+    setenv("TIRUMA2_HOME", dir.c_str(), 1);
+  }
+  ~Folder() { fs::remove_all(dir); }
+};
+
+Folder& TheFolder() {
+  static Folder folder;
+  return folder;
+}
+
+std::unique_ptr<QGuiApplication>& App() {
+  static std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
+  return app;
+}
+
+void BM_PrintMapToPdf(benchmark::State& state) {
+  App();
+  Folder& f = TheFolder();
+  frame::PrintRequest req;
+  req.input = f.data;
+  req.output = (f.dir / "print.pdf").string();
+  for (auto _ : state) {
+    std::ostringstream err;
+    if (frame::RunPrintCommand(req, err) != 0) state.SkipWithError(err.str().c_str());
+  }
+}
+
+void BM_RenderMapToPdf(benchmark::State& state) {
+  App();
+  Folder& f = TheFolder();
+  map::RenderRequest req;
+  req.input = f.data;
+  req.output = (f.dir / "render.pdf").string();
+  for (auto _ : state) {
+    std::ostringstream err;
+    if (map::RunRenderCommand(req, err) != 0) state.SkipWithError(err.str().c_str());
+  }
+}
+
+void BM_PrintDataList(benchmark::State& state) {
+  App();
+  Folder& f = TheFolder();
+  frame::PrintRequest req;
+  req.input = f.data;
+  req.output = (f.dir / "data.pdf").string();
+  for (auto _ : state) {
+    std::ostringstream err;
+    if (frame::RunPrintDataCommand(req, err) != 0) state.SkipWithError(err.str().c_str());
+  }
+}
+
+// The page image of the preview (1024 × 768 at most) for the shipped population map.
+void BM_PreviewOfTheShippedMap(benchmark::State& state) {
+  App();
+  setenv("TIRUMA2_HOME", SOURCE_DIR "/resources/maps", 1);
+  platform::InstallFontSubstitutions();
+  auto ws = std::make_unique<core::Workspace>();
+  core::StartUp(*ws, core::StartUpInputFor({"tiruma2"}));
+  std::ostringstream err;
+  platform::PrintingHost host(err);
+  map::HeadlessView view;
+  if (!map::ShowInputMap(*ws, host, view, SOURCE_DIR "/resources/maps/人口2020.DAT", std::nullopt, 0, {}, err)) {
+    state.SkipWithError("map not shown");
+    return;
+  }
+  map::DrawingResources res;
+  map::CreateDrawingResources(res, *ws);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(frame::PdfDotsPerInch);
+  const frame::PageMetrics page = frame::PageMetricsOf(printer);
+  const frame::MapPrintLayout layout = frame::LayoutMapPrint(*ws, page);
+  const frame::PreviewGeometry g = frame::PreviewGeometryFor(page, 1280, 800, 20, 3);
+  QImage image(frame::PreviewMaxWidth, frame::PreviewMaxHeight, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::PainterDevice dev(painter);
+    frame::DrawPrintPreview(*ws, res, dev, g, layout, page, g.width - 6, g.height - 26);
+    dev.Flush();
+  }
+}
+
+BENCHMARK(BM_PrintMapToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMapToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintDataList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewOfTheShippedMap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

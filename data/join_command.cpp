@@ -1,0 +1,90 @@
+#include "data/join_command.h"
+
+#include <memory>
+
+#include "core/idt_file.h"
+#include "core/printable_text.h"
+#include "core/start_up.h"
+#include "data/data_file.h"
+#include "data/join_commands.h"
+#include "data/table_text.h"
+#include "platform/paths.h"
+#include "platform/same_file.h"
+#include "platform/text_codec.h"
+
+namespace data {
+namespace {
+
+const char* const kPrefix = "tiruma2 --join: ";
+
+std::string Shown(const std::string& sjis) { return core::PrintableText(platform::SjisToUtf8(sjis)); }
+
+}  // namespace
+
+int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
+  std::optional<std::string> title;
+  if (req.title) {
+    title = platform::Utf8ToSjisExactly(*req.title);
+    if (!title) {
+      err << kPrefix << "--title に Shift-JIS で書けない文字があります\n";
+      return 2;
+    }
+  }
+  for (const std::string* input : {&req.table, &req.map}) {
+    if (platform::SameFile(*input, req.output)) {
+      err << kPrefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
+      return 1;
+    }
+  }
+  const TableReadResult read = ReadTableFile(platform::AbsolutePath(req.table));
+  if (!read.ok) {
+    err << kPrefix << core::PrintableText(req.table) << ": " << read.message << '\n';
+    return 1;
+  }
+  auto ws = std::make_unique<core::Workspace>();
+  core::StartUp(*ws, core::StartUpInputFor({req.program}));
+  const std::string map = platform::AbsolutePath(req.map);
+  if (!core::ReadAreaList(*ws, map)) {
+    err << kPrefix << "ＩＤＴファイル：" << core::PrintableText(req.map) << " の読み込みに失敗しました！\n";
+    return 1;
+  }
+  ws->DataMapFile = map;
+  JoinOptions options{req.keyKind, req.keyColumn, req.valueColumn, req.headerRows};
+  if (req.keyColumn == 0) {
+    const JoinOptions guessed = GuessJoinOptions(read.table, *ws, req.valueColumn);
+    options.keyKind = guessed.keyKind;
+    options.keyColumn = guessed.keyColumn;
+  }
+  const JoinResult result = JoinTable(read.table, ws->AreaName, ws->AreaCount, options);
+  if (!result.ok) {
+    err << kPrefix << result.message << '\n';
+    return 1;
+  }
+  for (const JoinRow& row : result.rows) {
+    if (row.outcome == RowOutcome::Matched) continue;
+    err << "表の " << row.row << " 行目「" << Shown(row.label) << "」: " << RowOutcomeText(row, ws->AreaName) << '\n';
+  }
+  err << JoinSummaryText(result, ws->AreaCount) << '\n';
+  // A table none of whose rows lands is the wrong table or the wrong columns, not empty data.
+  if (result.matched == 0) {
+    err << kPrefix << "表のどの行も地図の区域に入りません (名前か番号の列を --name-column / --code-column で指定してください)\n";
+    return 1;
+  }
+  if (req.strict && result.Problems() > 0) {
+    err << kPrefix << "--strict: 入らない行があるので書き出しません\n";
+    return 1;
+  }
+  ws->DataTitle = TableTitle(title.value_or(result.headerTitle));
+  for (int i = 1; i <= ws->AreaCount; ++i) ws->ValueText[i] = TypedValue(result.values[i]);
+  if (!DataFileMapLine(*ws)) {
+    err << kPrefix << "地図のファイル名を Shift-JIS で書けません: " << core::PrintableText(req.map) << '\n';
+    return 1;
+  }
+  if (!WriteDataFile(*ws, platform::AbsolutePath(req.output))) {
+    err << kPrefix << "保存に失敗しました: " << core::PrintableText(req.output) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace data

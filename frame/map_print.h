@@ -1,0 +1,43 @@
+#pragma once
+// The map on paper: the print scale fitted to the printable area or fixed, and the copies
+// drawn as pages of one job with the map's top left corner at the top left margin.
+#include <cstdint>
+#include <string>
+
+#include "core/workspace.h"
+#include "frame/print_job.h"
+#include "map/drawing_resources.h"
+
+namespace frame {
+
+struct MapPrintLayout {
+  MarginDots margins;
+  std::int32_t printableWidth = 0, printableHeight = 0;
+  double scale = 1.0;  // printer dots per map pixel
+};
+
+// From PrintMargins and PrintScale (≤ 0: the map fitted to the printable area, keeping its
+// proportions) for the page.
+MapPrintLayout LayoutMapPrint(const core::Workspace& ws, const PageMetrics& page);
+
+// Sets PrintScale (and the pens that follow it) for the life of the object, then gives the
+// previous value and pens back.
+class ScopedPrintScale {
+ public:
+  ScopedPrintScale(core::Workspace& ws, map::DrawingResources& res, double scale);
+  ~ScopedPrintScale();
+  ScopedPrintScale(const ScopedPrintScale&) = delete;
+  ScopedPrintScale& operator=(const ScopedPrintScale&) = delete;
+
+ private:
+  core::Workspace& ws_;
+  map::DrawingResources& res_;
+  platform::Real48 kept_;
+};
+
+// Prints PrintCopies copies of the map, one page each, lines and texts in black. `aborted`
+// is asked before every copy; a failure leaves its reason (Shift-JIS) in *error.
+PrintOutcome PrintMap(core::Workspace& ws, map::DrawingResources& res, PrintJob& job, const AbortCheck& aborted,
+                      std::string* error);
+
+}  // namespace frame

@@ -1,0 +1,152 @@
+#include "frame/print_command.h"
+
+#include <QPageSize>
+#include <QPrinter>
+#include <memory>
+
+#include "core/idt_file.h"
+#include "core/printable_text.h"
+#include "core/start_up.h"
+#include "core/text_utils.h"
+#include "frame/data_print.h"
+#include "frame/map_print.h"
+#include "frame/printer_job.h"
+#include "map/data_map_render.h"
+#include "map/drawing_resources.h"
+#include "map/headless_view.h"
+#include "map/render_command.h"
+#include "platform/fonts.h"
+#include "platform/headless_app.h"
+#include "platform/paths.h"
+#include "platform/printing_host.h"
+#include "platform/same_file.h"
+#include "platform/text_codec.h"
+
+namespace frame {
+namespace {
+
+QPageSize PageSizeOf(PaperSize paper) {
+  switch (paper) {
+    case PaperSize::A3: return QPageSize(QPageSize::A3);
+    case PaperSize::B5: return QPageSize(QPageSize::JisB5);
+    case PaperSize::Letter: return QPageSize(QPageSize::Letter);
+    default: return QPageSize(QPageSize::A4);
+  }
+}
+
+// By the last extension of the name: "map.2020.pdf" is a PDF.
+bool IsPdfName(const std::string& path) {
+  const core::PathParts parts = core::SplitPath(path);
+  const std::string name = parts.name + parts.extension;
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string::npos && core::AsciiUpper(name.substr(dot)) == ".PDF";
+}
+
+// The PDF printer of a request; its file name is the output.
+void SetUpPdfPrinter(QPrinter& printer, const PrintRequest& req) {
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setResolution(PdfDotsPerInch);
+  printer.setPageSize(PageSizeOf(req.paper));
+  printer.setPageOrientation(req.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  printer.setFullPage(true);
+  printer.setCopyCount(1);  // copies are pages of their own
+  printer.setOutputFileName(QString::fromStdString(req.output));
+}
+
+// The checks both commands make before anything is read; "" when the request can go on.
+std::string RequestProblem(const PrintRequest& req) {
+  if (!IsPdfName(req.output)) return "出力の拡張子は .pdf です: " + core::PrintableText(req.output);
+  return map::InputChoiceProblem(req.input, req.kind, req.classes, req.choices);
+}
+
+// 0 when the request may run; else its exit status, the reason written to err. The input is
+// found as the open commands find it, a name in other letter case included.
+int Refusal(const PrintRequest& req, const std::string& prefix, std::ostream& err) {
+  if (std::string problem = RequestProblem(req); !problem.empty()) {
+    err << prefix << problem << '\n';
+    return 2;
+  }
+  if (platform::SameFile(platform::ExistingPath(req.input), req.output)) {
+    err << prefix << "出力が入力と同じファイルです: " << core::PrintableText(req.output) << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+int Finish(PrintOutcome outcome, const std::string& prefix, const std::string& error, std::ostream& err) {
+  if (outcome == PrintOutcome::Printed) return 0;
+  err << prefix << core::PrintableText(platform::SjisToUtf8(error)) << '\n';
+  return 1;
+}
+
+struct Session {
+  std::unique_ptr<QGuiApplication> app;
+  std::unique_ptr<core::Workspace> ws;
+};
+
+Session Start(const PrintRequest& req) {
+  Session s;
+  s.app = platform::StartHeadlessApplication();
+  platform::InstallFontSubstitutions();
+  s.ws = std::make_unique<core::Workspace>();
+  core::StartUp(*s.ws, core::StartUpInputFor({req.program}));
+  s.ws->PrintMargins = req.margins;
+  s.ws->PrintCopies = req.copies;
+  return s;
+}
+
+}  // namespace
+
+int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
+  const std::string prefix = "tiruma2 --print: ";
+  if (int refused = Refusal(req, prefix, err)) return refused;
+  Session s = Start(req);
+  core::Workspace& ws = *s.ws;
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, req);
+  if (!LeavesPrintableArea(PageMetricsOf(printer), MarginsInDots(PdfDotsPerInch, req.margins))) {
+    err << prefix << "余白で印刷できる範囲がありません\n";
+    return 2;
+  }
+  platform::PrintingHost host(err);
+  map::HeadlessView view;
+  map::ApplySettingChoices(ws, req.choices);
+  if (!map::ShowInputMap(ws, host, view, req.input, req.kind, req.classes, req.choices, err)) return 1;
+  if (platform::SameFile(core::MapFilePath(ws, ws.LoadedMapFile), req.output)) {
+    err << prefix << "出力がデータの地図ファイルと同じです: " << core::PrintableText(req.output) << '\n';
+    return 1;
+  }
+  ws.PrintScale = req.scale;
+  map::DrawingResources res;
+  map::CreateDrawingResources(res, ws);
+  PrinterJob job(printer);
+  std::string error;
+  return Finish(PrintMap(ws, res, job, nullptr, &error), prefix, error, err);
+}
+
+int RunPrintDataCommand(const PrintRequest& req, std::ostream& err) {
+  const std::string prefix = "tiruma2 --print-data: ";
+  if (int refused = Refusal(req, prefix, err)) return refused;
+  Session s = Start(req);
+  core::Workspace& ws = *s.ws;
+  ws.DataPrintColumns = req.columns;
+  ws.DataPrintLineInterval = req.lineInterval;
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpPdfPrinter(printer, req);
+  const PageMetrics page = PageMetricsOf(printer);
+  DataPrintFont font;
+  font.points = req.fontSize;
+  if (std::string problem = DataLayoutProblem(LayoutDataPrint(ws, page, TextHeightInDots(font.points, page.dotsPerInch)));
+      !problem.empty()) {
+    err << prefix << core::PrintableText(platform::SjisToUtf8(problem)) << '\n';
+    return 2;
+  }
+  platform::PrintingHost host(err);
+  if (!map::OpenDataFile(ws, host, req.input)) return 1;
+  PrinterJob job(printer);
+  std::string error;
+  return Finish(PrintData(ws, font, job, nullptr, &error), prefix, error, err);
+}
+
+}  // namespace frame

@@ -1,0 +1,49 @@
+#include "map/legend_text.h"
+
+#include <algorithm>
+
+#include "core/statistics.h"
+#include "map/choropleth.h"
+
+namespace map {
+namespace {
+
+const std::string CrLf = "\r\n";
+const std::string Wave = " \x81\x60";  // " ～"
+
+void RangeLines(core::Workspace& ws, std::string* out) {
+  const int mode = ws.IndexMode % 4;
+  if (mode != 1 && mode != 2) return;  // the legend is hidden
+  ws.ClassLimits[7].clear();
+  const int n = core::ReadClassBounds(ws.ClassLimits).count - 1;
+  if (n < 1) return;
+  TidyClassTexts(ws, n + 1);
+  std::size_t m = 1;
+  for (int k = 0; k <= n; ++k) m = std::max(m, ws.ClassLimits[k].size());
+  const std::string b(m, ' ');
+  auto l = [&](int i) -> const std::string& { return ws.ClassLimits[i]; };
+  if (mode == 1) {
+    *out += b + Wave + l(0) + CrLf;
+    for (int k = 2; k <= n; ++k) *out += l(k - 2) + Wave + l(k - 1) + CrLf;
+    *out += l(n - 1) + Wave + b + CrLf;
+  } else {
+    *out += l(n - 1) + Wave + b + CrLf;
+    for (int k = 2; k <= n; ++k) *out += l(n - k) + Wave + l(n - k + 1) + CrLf;
+    *out += b + Wave + l(0) + CrLf;
+  }
+}
+
+}  // namespace
+
+std::string LegendText(core::Workspace& ws) {
+  std::string text = ws.DataTitle + CrLf;
+  if (ws.MapKind == core::MapChoropleth) RangeLines(ws, &text);
+  const int mode = ws.IndexMode % 4;
+  if (ws.MapKind == core::MapCircle && (mode == 1 || mode == 2)) {
+    const std::string& ref = ws.CircleRefText;
+    text += (!ref.empty() && ref[0] == ' ' ? "=" : "= ") + ref + CrLf;
+  }
+  return text;
+}
+
+}  // namespace map

@@ -1,0 +1,14 @@
+#pragma once
+// The toolkit's PDF writer maps each glyph back to the first character of the font that
+// uses it, so a kanji whose glyph a radical shares (人 and ⼈, 長 and ⻑) or "～" (shared
+// with "〜") copies and searches as the wrong character. Every character we draw is a
+// Shift-JIS one: the mend maps such glyphs to the Shift-JIS character of the same glyph.
+#include <string>
+
+namespace platform {
+
+// The PDF with its ToUnicode maps mended by an incremental update; bytes it cannot read, or
+// maps that need nothing, come back unchanged.
+std::string MendPdfText(const std::string& pdf);
+
+}  // namespace platform

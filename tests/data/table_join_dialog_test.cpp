@@ -1,0 +1,75 @@
+// The join dialog offscreen: the offered choices, the live result, the title that follows the
+// header until typed, and OK refused for a join that cannot be made.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <memory>
+
+#include "core/idt_file.h"
+#include "data/gui/table_join_dialog.h"
+#include "platform/file_io.h"
+#include "ui_table_join_dialog.h"
+
+TEST(TableJoinDialog, ShowsTheJoinOfTheOfficialTableAndFollowsTheChoices) {
+  auto ws = std::make_unique<core::Workspace>();
+  ws->ProgramDir = SOURCE_DIR "/resources/maps/";
+  ASSERT_TRUE(core::ReadAreaList(*ws, "全国２.IDT"));
+  data::TableReadResult read =
+      data::ReadTable(platform::ReadFileBytes(FIXTURE_DIR "/join/prefecture_population.csv").value_or(""));
+  ASSERT_TRUE(read.ok);
+
+  data::TTableJoinDialog dialog(*ws);
+  Ui::TTableJoinDialog& f = dialog.form();
+  dialog.Fill(read.table, data::GuessJoinOptions(read.table, *ws), false);
+  EXPECT_EQ(f.KeyColumn->value(), 2);
+  EXPECT_EQ(f.ValueColumn->value(), 3);
+  EXPECT_EQ(f.HeaderRows->value(), 2);
+  EXPECT_TRUE(f.ByName->isChecked());
+  EXPECT_TRUE(f.ByCode->isEnabled());  // the prefecture map takes codes
+  EXPECT_EQ(f.TitleEdit->text(), QString::fromUtf8("人口（人）"));
+  EXPECT_EQ(f.Summary->text(), QString::fromUtf8("値の入る区域 47 / 47、欠測の記号 0、照合できない行 3、区域が決まらない行 "
+                                                 "0、値を入れられない行 0、表にない区域 0"));
+  EXPECT_EQ(f.Preview->rowCount(), 20);
+  EXPECT_EQ(f.Preview->item(3, 1)->text(), QString::fromUtf8("北　海　道"));
+  // The rows that do not land come first, then the matched ones.
+  ASSERT_EQ(f.Results->rowCount(), 50);
+  EXPECT_EQ(f.Results->item(0, 1)->text(), QString::fromUtf8("全国"));
+  EXPECT_EQ(f.Results->item(0, 4)->text(), QString::fromUtf8("地図にない名前です"));
+  EXPECT_EQ(f.Results->item(2, 0)->text(), QStringLiteral("52"));
+  EXPECT_EQ(f.Results->item(3, 2)->text(), QString::fromUtf8("北海道"));
+  EXPECT_EQ(f.Results->item(3, 4)->text(), QString::fromUtf8("名前が一致"));
+  EXPECT_TRUE(f.OKBtn->isEnabled());
+
+  // Another value column brings its own header as title, and its markers.
+  f.ValueColumn->setValue(4);
+  EXPECT_EQ(f.TitleEdit->text(), QString::fromUtf8("参考（百人）"));
+  EXPECT_TRUE(f.Summary->text().contains(QString::fromUtf8("欠測の記号 7")));
+  // A typed title stays.
+  f.TitleEdit->setText(QString::fromUtf8("人口"));
+  emit f.TitleEdit->textEdited(f.TitleEdit->text());
+  f.ValueColumn->setValue(3);
+  EXPECT_EQ(f.TitleEdit->text(), QString::fromUtf8("人口"));
+  // By code from column 1.
+  f.ByCode->setChecked(true);
+  f.KeyColumn->setValue(1);
+  EXPECT_EQ(dialog.Result().matched, 47);
+  EXPECT_EQ(f.Results->item(3, 4)->text(), QString::fromUtf8("都道府県コード"));
+  data::JoinChoice choice = dialog.Choice();
+  EXPECT_EQ(choice.options.keyKind, data::KeyKind::Code);
+  EXPECT_EQ(choice.options.valueColumn, 3);
+  // With 北海道's row taken as a header, the area is listed as left empty, after the misses.
+  f.HeaderRows->setValue(4);
+  EXPECT_TRUE(f.Summary->text().endsWith(QString::fromUtf8("表にない区域 1")));
+  EXPECT_EQ(f.Results->item(2, 0)->text(), QStringLiteral("-"));
+  EXPECT_EQ(f.Results->item(2, 2)->text(), QString::fromUtf8("北海道"));
+  // The same column twice cannot be joined: OK is off and the reason is shown.
+  f.ValueColumn->setValue(1);
+  EXPECT_FALSE(f.OKBtn->isEnabled());
+  EXPECT_EQ(f.Summary->text(), QString::fromUtf8("名前の列と値の列が同じです"));
+  EXPECT_EQ(f.Results->rowCount(), 0);
+}

@@ -1,0 +1,125 @@
+// The 画像 menu's export items and tool-bar buttons in the frame: enabled by the table, their
+// dialogs answered as a user would, the results on the clipboard and on disk.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "frame_fixture.h"
+#include "map/gui/export_dialogs.h"
+
+namespace {
+
+const QMimeData* Clipboard() { return QApplication::clipboard()->mimeData(); }
+
+// Presses the named button of the dialog and leaves it closed with OK.
+std::function<bool(QDialog&)> Press(const char* button) {
+  return [button](QDialog& d) {
+    d.findChild<QPushButton*>(button)->click();
+    return true;
+  };
+}
+
+}  // namespace
+
+TEST(ExportMenu, ItemsAndButtonsCopyTheShownMap) {
+  FrameFixture f("export_menu", "BaseMap = kanto.idt\r\nColorChange = 3\r\n");
+  frame::TMapMain& m = *f.main;
+  m.MenuCheck();
+  for (const char* item : {"WMetaSave", "WMetaCopy", "WMetaSepCopy", "BMapCopy"}) EXPECT_FALSE(m.Item(item)->isEnabled()) << item;
+  for (const char* item : {"WMetaLoad", "LineColorChange"}) EXPECT_TRUE(m.Item(item)->isEnabled()) << item;
+  m.Item("WhiteBaseMap")->trigger();
+  m.MenuCheck();
+  for (const char* item : {"WMetaSave", "WMetaCopy", "WMetaSepCopy", "BMapCopy"}) EXPECT_TRUE(m.Item(item)->isEnabled()) << item;
+
+  QApplication::clipboard()->clear();
+  m.Button("SpeedMCopyBtn")->click();
+  ASSERT_NE(Clipboard(), nullptr);
+  EXPECT_TRUE(Clipboard()->hasFormat("image/x-wmf"));
+  EXPECT_TRUE(Clipboard()->hasFormat("image/svg+xml"));
+  EXPECT_TRUE(Clipboard()->hasFormat("image/png"));
+  m.Button("SpeedBCopyBtn")->click();
+  EXPECT_TRUE(Clipboard()->hasImage());
+  EXPECT_FALSE(Clipboard()->hasFormat("image/x-wmf"));
+
+  // コピー (WMF/TEXT分離): "文字" gives the title as text, "画像" the picture, Cancel nothing.
+  f.dialogs.push_back(Press("TextBtn"));
+  m.Item("WMetaSepCopy")->trigger();
+  EXPECT_EQ(f.shown.back(), QString::fromUtf8("コピー方法"));
+  EXPECT_TRUE(Clipboard()->hasText());
+  EXPECT_TRUE(Clipboard()->text().endsWith("\r\n"));
+  f.dialogs.push_back(Press("PictureBtn"));
+  m.Item("WMetaSepCopy")->trigger();
+  EXPECT_TRUE(Clipboard()->hasFormat("image/x-wmf"));
+  f.dialogs.push_back(Press("CancelBtn"));
+  m.Item("WMetaSepCopy")->trigger();
+  EXPECT_TRUE(Clipboard()->hasFormat("image/x-wmf"));
+}
+
+TEST(ExportMenu, SaveAsPictureOnlyThenLoadAsBackground) {
+  FrameFixture f("export_save", "BaseMap = kanto.idt\r\nColorChange = 4\r\n");
+  frame::TMapMain& m = *f.main;
+  m.Item("WhiteBaseMap")->trigger();
+  f.dialogs.push_back([](QDialog& d) {
+    // The help button shows the six lines about texts in metafiles.
+    d.findChild<QPushButton*>("HelpBtn")->click();
+    d.findChild<QPushButton*>("PictureBtn")->click();
+    return true;
+  });
+  f.dialogs.push_back([](QDialog& d) {  // the help
+    EXPECT_EQ(d.findChild<QLabel*>("Line1")->text(), QString::fromUtf8("一部のソフトでは、メタファイルに文字が"));
+    return true;
+  });
+  f.dialogs.push_back([](QDialog& d) {
+    FrameFixture::Type(d, "DatName", "map.wmf");
+    return true;
+  });
+  m.Item("WMetaSave")->trigger();
+  ASSERT_GE(f.shown.size(), 3u);
+  EXPECT_EQ(f.shown[f.shown.size() - 3], QString::fromUtf8("メタファイル保存オプション"));
+  EXPECT_EQ(f.shown.back(), QString::fromUtf8("メタファイル形式 保存"));
+  std::optional<std::string> saved = platform::ReadFileBytes(f.dir + "map.wmf");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->substr(0, 4), "\xD7\xCD\xC6\x9A");
+
+  m.Item("ClearMap")->trigger();
+  f.dialogs.push_back([](QDialog& d) {
+    FrameFixture::Type(d, "DatName", "map.wmf");
+    return true;
+  });
+  m.Item("WMetaLoad")->trigger();
+  EXPECT_EQ(f.shown.back(), QString::fromUtf8("メタファイル読み込み"));
+  EXPECT_TRUE(f.ws.BackgroundLoaded);
+  EXPECT_EQ(f.ws.MapKind, core::MapNone);
+  m.MenuCheck();
+  EXPECT_TRUE(m.Item("WMetaCopy")->isEnabled());  // a background alone is something to copy
+  EXPECT_TRUE(f.Boxes().empty());
+}
+
+TEST(ExportMenu, LineColourDialogAndTheCopyChoicesEscape) {
+  FrameFixture f("export_rule");
+  frame::TMapMain& m = *f.main;
+  f.dialogs.push_back([](QDialog& d) {
+    EXPECT_TRUE(d.findChild<QRadioButton*>("RB1")->isChecked());
+    d.findChild<QRadioButton*>("RB3")->setChecked(true);
+    return true;
+  });
+  m.Item("LineColorChange")->trigger();
+  EXPECT_EQ(f.shown.back(), QString::fromUtf8("保存・コピー時の境界線の色"));
+  EXPECT_EQ(f.ws.ColourChange, 3);
+  EXPECT_NE(f.ws.ChangedSettings & core::SetColorChange, 0);
+
+  // Esc in the copy choice chooses "文字", as its cancel button.
+  map::TCopySelDialog& copy = m.ExportDialogs()->CopyDialog();
+  copy.Prepare();
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&copy, &esc);
+  EXPECT_EQ(copy.Chosen(), map::ResultText);
+  EXPECT_EQ(copy.result(), map::ResultText);
+}

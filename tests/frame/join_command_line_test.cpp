@@ -1,0 +1,104 @@
+// `tiruma2 --join`: an official prefecture table joined to the shipped map, written as a data
+// file, and every refusal leaving the output alone.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "frame/command_line.h"
+#include "platform/file_io.h"
+#include "test_dirs.h"
+
+namespace {
+
+const std::string kMaps = SOURCE_DIR "/resources/maps/";
+const std::string kTable = FIXTURE_DIR "/join/prefecture_population.csv";
+
+struct Result {
+  int status;
+  std::string err;
+};
+
+// Run as the program whose folder holds the shipped map, so the data file names it bare.
+Result Join(std::vector<std::string> args) {
+  ::setenv("TIRUMA2_HOME", kMaps.c_str(), 1);
+  args.insert(args.begin(), {"tiruma2", "--join"});
+  std::ostringstream out, err;
+  int status = frame::RunCommandLine(args, out, err);
+  ::unsetenv("TIRUMA2_HOME");
+  EXPECT_EQ(out.str(), "");
+  return {status, err.str()};
+}
+
+std::string Bytes(const std::string& path) { return platform::ReadFileBytes(path).value_or("(none)"); }
+
+}  // namespace
+
+TEST(JoinCommandLine, WritesTheSampleDataFromTheOfficialTableAndListsWhatDidNotMatch) {
+  const std::string dir = FreshDir("join_ok");
+  Result r = Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "out.DAT", "--name-column", "2",
+                   "--value-column", "3", "--title", "都道府県別人口（2020年国勢調査）"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Bytes(dir + "out.DAT"), Bytes(kMaps + "人口2020.DAT"));
+  EXPECT_EQ(r.err,
+            "表の 3 行目「全国」: 地図にない名前です\n"
+            "表の 51 行目「注）人口は令和２年10月１日現在。」: 名前の列が空です\n"
+            "表の 52 行目「資料：総務省統計局「国勢調査」」: 名前の列が空です\n"
+            "値の入る区域 47 / 47、欠測の記号 0、照合できない行 3、区域が決まらない行 0、値を入れられない行 0、表にない区域 0\n");
+
+  // Without a key column the one naming the most areas is taken, as the dialog offers it.
+  r = Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "guessed.DAT", "--value-column", "3", "--title",
+            "都道府県別人口（2020年国勢調査）"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Bytes(dir + "guessed.DAT"), Bytes(kMaps + "人口2020.DAT"));
+
+  // By code, with the header cell as title and the markers left empty.
+  r = Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "codes.DAT", "--code-column", "1", "--value-column",
+            "4", "--header-rows", "2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string codes = Bytes(dir + "codes.DAT");
+  EXPECT_EQ(codes.substr(0, codes.find("\r\n52246\r\n")), "\x91S\x8D\x91\x82Q.IDT\r\n" "\x8E\x51\x8Dl\x81i\x95S\x90l\x81j");
+  EXPECT_NE(r.err.find("欠測の記号 7"), std::string::npos) << r.err;
+}
+
+TEST(JoinCommandLine, RefusalsWriteNothing) {
+  const std::string dir = FreshDir("join_bad");
+  const std::string out = dir + "out.DAT";
+  const std::string empty = dir + "empty.csv", binary = dir + "binary.csv", short_table = dir + "short.csv";
+  std::ofstream(empty) << "\r\n";
+  std::ofstream(binary) << std::string("a,b\n\0\x01\x02", 7);
+  std::ofstream(short_table) << "Hokkaido,1\n";
+  const std::string map = kMaps + "全国２.IDT";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {{kTable, "--map", map, "-o", out}, 2, "--value-column M が要ります"},
+      {{kTable, "-o", out, "--value-column", "3"}, 2, "--map MAP"},
+      {{kTable, "--map", map, "-o", out, "--value-column", "0"}, 2, "--value-column: 1 以上の整数です"},
+      {{kTable, "--map", map, "-o", out, "--name-column", "2", "--code-column", "1", "--value-column", "3"}, 2,
+       "どちらか一つです"},
+      {{kTable, "--map", map, "-o", out, "--value-column", "3", "--title", "\xF0\x9F\x98\x80"}, 2, "Shift-JIS"},
+      {{kTable, "--map", map, "-o", out, "--value-column", "9"}, 1, "9 列目がありません (この表は 4 列です)"},
+      {{dir + "missing.csv", "--map", map, "-o", out, "--value-column", "2"}, 1, "ファイルを開けません"},
+      {{empty, "--map", map, "-o", out, "--value-column", "2"}, 1, "表が空です"},
+      {{binary, "--map", map, "-o", out, "--value-column", "2"}, 1, "NUL"},
+      {{kTable, "--map", dir + "none.IDT", "-o", out, "--value-column", "3"}, 1, "の読み込みに失敗しました"},
+      {{kTable, "--map", FIXTURE_DIR "/kanto.idt", "-o", out, "--code-column", "1", "--value-column", "3"}, 1,
+       "都道府県コードで照合できるのは"},
+      {{kTable, "--map", map, "-o", out, "--name-column", "2", "--value-column", "3", "--strict"}, 1, "--strict"},
+      {{short_table, "--map", map, "-o", short_table, "--value-column", "2"}, 1, "出力が入力と同じファイルです"},
+      {{short_table, "--map", map, "-o", out, "--value-column", "2"}, 1, "表のどの行も地図の区域に入りません"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(out, std::ios::binary) << "previous";
+    Result r = Join(c.args);
+    EXPECT_EQ(r.status, c.status) << c.says << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(Bytes(out), "previous") << c.says;
+  }
+  EXPECT_EQ(Bytes(short_table), "Hokkaido,1\n");
+}
