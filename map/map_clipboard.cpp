@@ -5,6 +5,7 @@
 
 #include "map/map_transform.h"
 #include "map/metafile_export.h"
+#include "map/png_file.h"
 #include "map/render_pass.h"
 #include "map/render_pipeline.h"
 #include "platform/painter_device.h"
@@ -32,7 +33,7 @@ QByteArray Png(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
+  WritePng(image, &buffer);
   return bytes;
 }
 
