@@ -35,6 +35,10 @@ expect 1 "" "$tiruma2" --render /nonexistent/map.idt -o /tmp/never-written.png
 if ldd "$zuconv" | grep -q libgdal; then echo "FAIL: $zuconv links the GIS library at start-up"; failures=$((failures + 1)); fi
 out=$(mktemp -d)
 expect 0 "地域: 47" "$zuconv" --import "$(dirname "$zuconv")/japan-prefectures.geojson" -o "$out/japan.IDT"
+# Without the importer beside it, the converter says so and still converts.
+cp "$zuconv" "$out/zuconv"
+expect 1 "zuconv_import.so" "$out/zuconv" --import "$(dirname "$zuconv")/japan-prefectures.geojson" -o "$out/lone.IDT"
+expect 0 "" "$out/zuconv" --to-text "$(dirname "$zuconv")/全国２.IDT" "$out/japan.txt"
 rm -rf "$out"
 # A headless run that changes no setting makes no settings folder.
 home=$(mktemp -d)
