@@ -24,7 +24,8 @@ std::string ReadClasses(const std::string& value, int* classes) {
 // An option of the map choices that --render and --stats share.
 Entry ChoiceOption(std::vector<std::string> names, std::string valueName, std::string help,
                    std::string (*choose)(map::MapChoices&, const std::string&)) {
-  return Entry{{std::move(names), std::move(valueName), std::move(help), -1, Bit(RenderMode) | Bit(StatsMode) | Bit(PrintMode)},
+  return Entry{{std::move(names), std::move(valueName), std::move(help), -1,
+                Bit(RenderMode) | Bit(StatsMode) | Bit(PrintMode) | Bit(LegendTextMode)},
                [choose](CommandLine& c, const std::string& v) {
                  std::string error = choose(c.render.choices, v);
                  if (error.empty()) choose(c.stats.choices, v);
@@ -205,7 +206,8 @@ OptionTable<CommandLine> MakeTable() {
                    "区分の提案: equal-count (等分位、既定), equal-interval (等間隔), natural (自然分類), "
                    "std-dev (標準偏差)",
                    map::ChooseMethod),
-      Entry{{{"nice"}, "", "提案した区分値をきりのよい値に丸めます", -1, Bit(RenderMode) | Bit(StatsMode) | Bit(PrintMode)},
+      Entry{{{"nice"}, "", "提案した区分値をきりのよい値に丸めます", -1,
+             Bit(RenderMode) | Bit(StatsMode) | Bit(PrintMode) | Bit(LegendTextMode)},
             [](CommandLine& c, const std::string&) {
               c.render.choices.nice = c.stats.choices.nice = true;
               return std::string();
@@ -237,7 +239,7 @@ OptionTable<CommandLine> MakeTable() {
       // One option for three modes: the join's data title, the map title of --render and --stats
       // (which must have a Shift-JIS form; checked when one of those modes runs).
       Entry{{{"title"}, "TEXT", "地図のタイトル (--join: データのタイトル、既定: 値の列の見出し)", -1,
-             Bit(RenderMode) | Bit(StatsMode) | Bit(JoinMode) | Bit(PrintMode)},
+             Bit(RenderMode) | Bit(StatsMode) | Bit(JoinMode) | Bit(PrintMode) | Bit(LegendTextMode)},
             [](CommandLine& c, const std::string& v) {
               c.join.title = v;
               c.titleError = map::ChooseTitle(c.render.choices, v);
@@ -280,7 +282,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << platform::RefusalText(table.Syntax(), core::PrintableText("--scale: " + scaleError));
     return 2;
   }
-  if ((parsed.mode == RenderMode || parsed.mode == StatsMode || parsed.mode == PrintMode) && !request.titleError.empty()) {
+  const bool drawsAMap = parsed.mode == RenderMode || parsed.mode == StatsMode || parsed.mode == PrintMode ||
+                         parsed.mode == LegendTextMode;
+  if (drawsAMap && !request.titleError.empty()) {
     err << platform::RefusalText(table.Syntax(), core::PrintableText("--title: " + request.titleError));
     return 2;
   }

@@ -111,3 +111,12 @@ TEST(Tiruma2CommandLine, FileNamesAloneOpenTheWindow) {
   EXPECT_EQ(Tiruma2({}).status, -1);
   EXPECT_EQ(Tiruma2({"a.dat", "b.idt"}).status, -1);
 }
+
+TEST(Tiruma2CommandLine, TheLegendTextTakesTheMapChoicesOfRender) {
+  setenv("TIRUMA2_HOME", PROGRAM_DIR, 1);
+  Result r = Tiruma2({"--legend-text", PROGRAM_DIR "/人口2020.DAT", "--limits", "1000000,5000000", "--title", "三区分"});
+  unsetenv("TIRUMA2_HOME");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("三区分\r\n", 0), 0u) << r.out;
+  EXPECT_NE(r.out.find("1000000 ～ 5000000"), std::string::npos) << r.out;
+}
