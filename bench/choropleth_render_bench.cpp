@@ -4,10 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 #include <string>
 
 #include "bench/generated_choropleth.h"
@@ -70,12 +68,3 @@ BENCHMARK(BM_ChoroplethRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColourChoroplethRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BlankMapRender)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChoroplethWalkOnly)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

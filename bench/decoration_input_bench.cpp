@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "bench/generated_map.h"
@@ -78,12 +77,3 @@ void BM_FullRepaintOfLargeMap(benchmark::State& state) {
 BENCHMARK(BM_RubberBandOverLargeMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RubberBandOverEmptyWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullRepaintOfLargeMap)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,10 +3,8 @@
 // picture into a 1280 x 800 image.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 
 #include "bench/generated_choropleth.h"
 #include "map/background_metafile.h"
@@ -81,12 +79,3 @@ BENCHMARK(BM_WriteMetafile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordingDevice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMetafile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayAsBackground)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
