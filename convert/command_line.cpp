@@ -89,14 +89,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << platform::RefusalText(table.Syntax(), core::PrintableText(error));
     return 2;
   }
-  if (request.help) {
-    out << platform::HelpText(table.Syntax());
-    return 0;
-  }
-  if (request.version) {
-    out << "zuconv " TIRUMA2_VERSION "\n";
-    return 0;
-  }
+  if (platform::AnswerHelpOrVersion(table.Syntax(), request.help, request.version, TIRUMA2_VERSION, out)) return 0;
   switch (parsed.mode) {
     case ToTextMode:
     case ToIdtMode:

@@ -268,14 +268,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     err << platform::RefusalText(table.Syntax(), core::PrintableText(error));
     return 2;
   }
-  if (request.help) {
-    out << platform::HelpText(table.Syntax());
-    return 0;
-  }
-  if (request.version) {
-    out << "tiruma2 " TIRUMA2_VERSION "\n";
-    return 0;
-  }
+  if (platform::AnswerHelpOrVersion(table.Syntax(), request.help, request.version, TIRUMA2_VERSION, out)) return 0;
   const std::string program = args.empty() ? std::string("tiruma2") : args.front();
   const std::string& scaleError = parsed.mode == RenderMode ? request.renderScaleError : request.printScaleError;
   if ((parsed.mode == RenderMode || parsed.mode == PrintMode) && !scaleError.empty()) {

@@ -165,6 +165,13 @@ std::string RefusalText(const CommandSyntax& syntax, const std::string& error) {
   return syntax.program + ": " + error + "\n" + Fill(syntax.wording.seeHelp, syntax.program) + "\n";
 }
 
+bool AnswerHelpOrVersion(const CommandSyntax& syntax, bool help, bool version, const std::string& versionText,
+                         std::ostream& out) {
+  if (help) out << HelpText(syntax);
+  else if (version) out << syntax.program << " " << versionText << "\n";
+  return help || version;
+}
+
 std::string HelpText(const CommandSyntax& syntax) {
   std::string text = syntax.wording.usage + "\n";
   for (const CommandMode& mode : syntax.modes) {

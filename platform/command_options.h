@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +68,11 @@ std::string HelpText(const CommandSyntax& syntax);
 
 // The lines of a refused command line: the program, the fault, where to find the options.
 std::string RefusalText(const CommandSyntax& syntax, const std::string& error);
+
+// The answer to a command line that asks for the help or the version (the help first): true
+// when one was printed on `out`, as "PROGRAM VERSION" for the version.
+bool AnswerHelpOrVersion(const CommandSyntax& syntax, bool help, bool version, const std::string& versionText,
+                         std::ostream& out);
 
 // "--output" or "-o": how the option is written on the command line.
 std::string OptionName(const OptionSyntax& option);
