@@ -273,8 +273,11 @@ bool PainterDevice::InvertsFilledShape() const {
 void PainterDevice::InvertOnce(QRect box, const std::function<void(PainterDevice&, QPoint)>& draw) {
   int margin = std::abs(pen_.width) + 2;
   QRect area = box.normalized().adjusted(-margin, -margin, margin, margin).intersected(image_->rect());
-  if (!clipBox_.isNull()) area = area.intersected(clipBox_);
   if (area.isEmpty()) return;
+  // The scratch holds the whole shape even under a clip box: only the inverting is clipped,
+  // so each pixel inside the box is the one the whole shape gives.
+  const QRect apply = clipBox_.isNull() ? area : area.intersected(clipBox_);
+  if (apply.isEmpty()) return;
   QImage scratch(area.size(), QImage::Format_ARGB32);
   scratch.fill(Qt::transparent);
   {
@@ -289,10 +292,10 @@ void PainterDevice::InvertOnce(QRect box, const std::function<void(PainterDevice
     dev.fill_ = fill_;
     draw(dev, area.topLeft());
   }
-  for (int y = 0; y < area.height(); ++y) {
+  for (int y = apply.top() - area.top(); y <= apply.bottom() - area.top(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
     QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(area.top() + y)) + area.left();
-    for (int x = 0; x < area.width(); ++x)
+    for (int x = apply.left() - area.left(); x <= apply.right() - area.left(); ++x)
       if (qAlpha(from[x]) != 0) to[x] = ((~(from[x] ^ to[x])) & 0x00FFFFFFu) | 0xFF000000u;
   }
 }
