@@ -177,8 +177,8 @@ TEST(TDrawWindow, AScrollStepGivesThePixelsOfAFreshPaint) {
         w.Paint();
         if (mode != 0) {
           w.ws->DecorationMode = static_cast<std::uint8_t>(mode);
-          w.Mouse(QEvent::MouseButtonPress, 30, 40);
-          w.Mouse(QEvent::MouseMove, 377, 281);
+          w.Mouse(QEvent::MouseButtonPress, 3, 5);
+          w.Mouse(QEvent::MouseMove, 437, 331);  // past the window, so the strips hold parts of it
           ASSERT_TRUE(w.window->BackBuffer().size() == QSize(w.window->viewport()->size()));
         }
         const QImage before = w.window->BackBuffer().copy();
