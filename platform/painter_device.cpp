@@ -49,7 +49,7 @@ PainterDevice::PainterDevice(QPainter& painter) : painter_(painter) {
 
 bool PainterDevice::CanStrokeFast() const {
   if (!image_ || pen_.style == PenStyle::Null) return false;
-  if (!painter_.transform().isIdentity() || painter_.hasClipping()) return false;
+  if (!painter_.transform().isIdentity() || (painter_.hasClipping() && clipBox_.isNull())) return false;
   return RasterStroker::Supports(image_, FastStyle());
 }
 
@@ -66,11 +66,21 @@ RasterStroker::Style PainterDevice::FastStyle() const {
 
 bool PainterDevice::StrokeFast(const QPoint* points, int count, bool closed) {
   if (!CanStrokeFast()) return false;
-  RasterStroker(*image_, FastStyle()).Stroke(points, count, closed);
+  RasterStroker(*image_, FastStyle(), clipBox_).Stroke(points, count, closed);
   return true;
 }
 
 PainterDevice::~PainterDevice() { Flush(); }
+
+void PainterDevice::SetClipBox(const QRect& box) {
+  Flush();
+  clipBox_ = box.isNull() ? QRect() : box.normalized();
+  if (clipBox_.isNull()) {
+    painter_.setClipping(false);
+  } else {
+    painter_.setClipRect(clipBox_);
+  }
+}
 
 void PainterDevice::SetPatternScale(double scale) {
   Flush();
@@ -79,7 +89,26 @@ void PainterDevice::SetPatternScale(double scale) {
   brushDirty_ = true;
 }
 
+bool PainterDevice::OutsideClipBox(const QPoint* points, int count) const {
+  if (clipBox_.isNull() || count < 1) return false;
+  int minX = points[0].x(), maxX = minX, minY = points[0].y(), maxY = minY;
+  for (int i = 1; i < count; ++i) {
+    minX = std::min(minX, points[i].x());
+    maxX = std::max(maxX, points[i].x());
+    minY = std::min(minY, points[i].y());
+    maxY = std::max(maxY, points[i].y());
+  }
+  // A wide pen reaches half its width beyond the points; a margin of two pixels more.
+  const int reach = (pen_.style == PenStyle::Null ? 0 : std::abs(pen_.width) / 2) + 2;
+  return maxX + reach < clipBox_.left() || minX - reach > clipBox_.right() || maxY + reach < clipBox_.top() ||
+         minY - reach > clipBox_.bottom();
+}
+
 void PainterDevice::Flush() {
+  if (run_.size() >= 2 && OutsideClipBox(run_.data(), static_cast<int>(run_.size()))) {
+    run_.clear();
+    return;
+  }
   if (run_.size() >= 2 && !StrokeFast(run_.data(), static_cast<int>(run_.size()), false)) {
     ApplyPen();
     painter_.setBrush(Qt::NoBrush);
@@ -238,13 +267,17 @@ void PainterDevice::LineTo(std::int32_t x, std::int32_t y) {
 
 bool PainterDevice::InvertsFilledShape() const {
   return notXor_ && image_ && brush_.kind != BrushKind::Hollow && pen_.style != PenStyle::Null &&
-         painter_.transform().isIdentity() && !painter_.hasClipping();
+         painter_.transform().isIdentity() && (!painter_.hasClipping() || !clipBox_.isNull());
 }
 
 void PainterDevice::InvertOnce(QRect box, const std::function<void(PainterDevice&, QPoint)>& draw) {
   int margin = std::abs(pen_.width) + 2;
   QRect area = box.normalized().adjusted(-margin, -margin, margin, margin).intersected(image_->rect());
   if (area.isEmpty()) return;
+  // The scratch holds the whole shape even under a clip box: only the inverting is clipped,
+  // so each pixel inside the box is the one the whole shape gives.
+  const QRect apply = clipBox_.isNull() ? area : area.intersected(clipBox_);
+  if (apply.isEmpty()) return;
   QImage scratch(area.size(), QImage::Format_ARGB32);
   scratch.fill(Qt::transparent);
   {
@@ -259,10 +292,10 @@ void PainterDevice::InvertOnce(QRect box, const std::function<void(PainterDevice
     dev.fill_ = fill_;
     draw(dev, area.topLeft());
   }
-  for (int y = 0; y < area.height(); ++y) {
+  for (int y = apply.top() - area.top(); y <= apply.bottom() - area.top(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
     QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(area.top() + y)) + area.left();
-    for (int x = 0; x < area.width(); ++x)
+    for (int x = apply.left() - area.left(); x <= apply.right() - area.left(); ++x)
       if (qAlpha(from[x]) != 0) to[x] = ((~(from[x] ^ to[x])) & 0x00FFFFFFu) | 0xFF000000u;
   }
 }
@@ -283,6 +316,7 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
     return;
   }
   const QPoint* qpoints = Convert(points, count);
+  if (OutsideClipBox(qpoints, count)) return;
   if (CanStrokeFast()) {
     if (brush_.kind != BrushKind::Hollow) {
       // Fill first, then the outline on top as the toolkit would draw it.
@@ -310,6 +344,7 @@ void PainterDevice::Polyline(const DevicePoint* points, int count) {
   Flush();
   if (count < 2) return;
   const QPoint* qpoints = Convert(points, count);
+  if (OutsideClipBox(qpoints, count)) return;
   if (StrokeFast(qpoints, count, false)) return;
   ApplyPen();
   painter_.setBrush(Qt::NoBrush);

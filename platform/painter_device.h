@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPoint>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,10 @@ class PainterDevice : public Device {
   // Printers and PDFs draw hatches and tiles this many times larger, so they keep the size
   // they have on screen instead of turning into grey at the printer's resolution.
   void SetPatternScale(double scale);
+
+  // Everything after this is drawn only inside `box` (device pixels), each pixel there as it
+  // would be without the box; a null box draws everywhere again.
+  void SetClipBox(const QRect& box);
 
   // Draws what is still held back (LineTo runs are joined into one polyline).
   void Flush();
@@ -76,6 +81,8 @@ class PainterDevice : public Device {
   void FillTiles(const QPainterPath& shape);
   const QFontMetrics& Metrics();
   const QPoint* Convert(const DevicePoint* points, int count);
+  // Whether a shape through these points, with the pen's reach, lies wholly outside the clip box.
+  bool OutsideClipBox(const QPoint* points, int count) const;
 
   QPainter& painter_;
   QImage* image_ = nullptr;  // the target when it is an image
@@ -92,6 +99,7 @@ class PainterDevice : public Device {
   TextAlign align_ = TextAlign::LeftTop;
   Qt::FillRule fill_ = Qt::OddEvenFill;
   double patternScale_ = 1.0;
+  QRect clipBox_;  // set by SetClipBox: the painter's clip is this box
   bool penDirty_ = true;
   bool brushDirty_ = true;
   QPoint current_;

@@ -16,8 +16,13 @@ bool RasterStroker::Supports(const QImage* image, const Style& style) {
   return style.width >= 1 && style.width <= 16;
 }
 
-RasterStroker::RasterStroker(QImage& image, const Style& style)
-    : image_(image), style_(style), w_(image.width()), h_(image.height()) {
+RasterStroker::RasterStroker(QImage& image, const Style& style, const QRect& clip)
+    : image_(image), style_(style) {
+  const QRect box = clip.isNull() ? image.rect() : clip.intersected(image.rect());
+  x0_ = box.left();
+  y0_ = box.top();
+  x1_ = box.isEmpty() ? x0_ : box.right() + 1;
+  y1_ = box.isEmpty() ? y0_ : box.bottom() + 1;
   bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
   stride_ = static_cast<int>(image_.bytesPerLine() / 4);
   reach_ = style_.width / 2 + 1;
@@ -30,8 +35,7 @@ inline void RasterStroker::Plot(int x, int y) {
     colour = style_.gapColour;
   }
   if (style_.width == 1) {
-    if (static_cast<unsigned>(x) >= static_cast<unsigned>(w_) || static_cast<unsigned>(y) >= static_cast<unsigned>(h_))
-      return;
+    if (x < x0_ || x >= x1_ || y < y0_ || y >= y1_) return;
     std::uint32_t& p = bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x];
     p = style_.notXor ? ((~(colour ^ p)) & 0x00FFFFFFu) | 0xFF000000u : colour;
     return;
@@ -42,11 +46,11 @@ inline void RasterStroker::Plot(int x, int y) {
   double r2 = (w / 2.0) * (w / 2.0) + 0.25;
   for (int dy = lo; dy <= hi; ++dy) {
     int yy = y + dy;
-    if (static_cast<unsigned>(yy) >= static_cast<unsigned>(h_)) continue;
+    if (yy < y0_ || yy >= y1_) continue;
     std::uint32_t* row = bits_ + static_cast<std::ptrdiff_t>(yy) * stride_;
     for (int dx = lo; dx <= hi; ++dx) {
       int xx = x + dx;
-      if (static_cast<unsigned>(xx) >= static_cast<unsigned>(w_)) continue;
+      if (xx < x0_ || xx >= x1_) continue;
       if (w > 2 && (dx + 0.5) * (dx + 0.5) + (dy + 0.5) * (dy + 0.5) > r2) continue;
       row[xx] = colour;
     }
@@ -59,15 +63,22 @@ void RasterStroker::Segment(QPoint a, QPoint b) {
   // Far outside the image: clip to a box around it first, so a segment never walks
   // millions of pixels that cannot show.
   auto outside = [&](QPoint p) {
-    return p.x() < -reach_ || p.y() < -reach_ || p.x() >= w_ + reach_ || p.y() >= h_ + reach_;
+    return p.x() < x0_ - reach_ || p.y() < y0_ - reach_ || p.x() >= x1_ + reach_ || p.y() >= y1_ + reach_;
   };
   if (outside(a) || outside(b)) {
+    // Both ends beyond one side of the box: nothing of the segment can show.
+    const int left = x0_ - reach_, top = y0_ - reach_, right = x1_ + reach_, bottom = y1_ + reach_;
+    if ((a.x() < left && b.x() < left) || (a.y() < top && b.y() < top) || (a.x() >= right && b.x() >= right) ||
+        (a.y() >= bottom && b.y() >= bottom)) {
+      phase_ += steps;
+      return;
+    }
     double t0 = 0.0, t1 = 1.0;
     const double fx = static_cast<double>(dx), fy = static_cast<double>(dy);
-    const double edges[4][2] = {{-fx, a.x() + double(reach_)},
-                                {fx, double(w_ + reach_ - 1) - a.x()},
-                                {-fy, a.y() + double(reach_)},
-                                {fy, double(h_ + reach_ - 1) - a.y()}};
+    const double edges[4][2] = {{-fx, a.x() - double(x0_ - reach_)},
+                                {fx, double(x1_ + reach_ - 1) - a.x()},
+                                {-fy, a.y() - double(y0_ - reach_)},
+                                {fy, double(y1_ + reach_ - 1) - a.y()}};
     for (const auto& e : edges) {
       if (e[0] == 0.0) {
         if (e[1] < 0.0) {

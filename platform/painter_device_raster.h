@@ -6,6 +6,7 @@
 // (gaps painted on an opaque background), NOT-XOR inverts each pixel once.
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 
 namespace platform {
@@ -24,7 +25,9 @@ class RasterStroker {
   // Whether the image can be drawn into and the style is one this stroker draws.
   static bool Supports(const QImage* image, const Style& style);
 
-  RasterStroker(QImage& image, const Style& style);
+  // Only pixels inside `clip` (within the image) are touched; the pixels drawn there are the
+  // ones the whole line would have there.
+  RasterStroker(QImage& image, const Style& style, const QRect& clip = QRect());
   // A run of segments through the points; closed adds the segment back to the first point.
   void Stroke(const QPoint* points, int count, bool closed);
 
@@ -36,7 +39,7 @@ class RasterStroker {
   Style style_;
   std::uint32_t* bits_;
   int stride_;  // in pixels
-  int w_, h_;
+  int x0_, y0_, x1_, y1_;  // the clip box; x1_ and y1_ lie just outside
   long phase_ = 0;  // pixels along the run, for the dots
   int reach_;       // how far a stamp reaches beyond its centre
 };

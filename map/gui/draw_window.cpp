@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWidget>
+#include <cstdlib>
+#include <cstring>
 
 #include "map/gui/dec_input_dialog.h"
 #include "map/gui/map_cursors.h"
@@ -76,12 +78,69 @@ void TDrawWindow::resizeEvent(QResizeEvent* event) {
   verticalScrollBar()->setPageStep(std::max(16, viewport()->height()));
 }
 
-void TDrawWindow::scrollContentsBy(int, int) { InvalidateMap(); }
+void TDrawWindow::scrollContentsBy(int dx, int dy) {
+  if (!ShiftBuffer(dx, dy)) {
+    InvalidateMap();
+    return;
+  }
+  presentOnly_ = false;
+  viewport()->update();
+}
+
+bool TDrawWindow::ShiftBuffer(int dx, int dy) {
+  // Hatches and tiles are aligned to the buffer's own origin, not to the map: a picture moved
+  // by anything but whole tiles would show them out of phase with a fresh paint. A background
+  // picture is played with its own rounding, which a moved copy need not repeat.
+  constexpr int Tile = 8;
+  if (stale_ || buffer_.isNull() || buffer_.size() != viewport()->size()) return false;
+  if (dx % Tile != 0 || dy % Tile != 0 || ws_.BackgroundLoaded) return false;
+  if (std::abs(dx) >= buffer_.width() || std::abs(dy) >= buffer_.height()) return false;
+  if (layoutPending_ && layoutPending_()) return false;
+  if (dx == 0 && dy == 0) return true;
+  const int w = buffer_.width(), h = buffer_.height();
+  const qsizetype line = buffer_.bytesPerLine();
+  uchar* bits = buffer_.bits();
+  // New row y is old row y - dy, its pixels moved dx to the right.
+  const int width = w - std::abs(dx);
+  const int from = dx > 0 ? 0 : -dx, to = dx > 0 ? dx : 0;
+  auto moveRow = [&](int target, int source) {
+    std::memmove(bits + target * line + to * 4, bits + source * line + from * 4, static_cast<std::size_t>(width) * 4);
+  };
+  if (dy > 0) {
+    for (int y = h - 1; y >= dy; --y) moveRow(y, y - dy);
+  } else {
+    for (int y = 0; y < h + dy; ++y) moveRow(y, y - dy);
+  }
+  exposed_.translate(dx, dy);
+  exposed_ &= QRegion(buffer_.rect());
+  if (dx > 0) exposed_ |= QRect(0, 0, dx, h);
+  if (dx < 0) exposed_ |= QRect(w + dx, 0, -dx, h);
+  if (dy > 0) exposed_ |= QRect(0, 0, w, dy);
+  if (dy < 0) exposed_ |= QRect(0, h + dy, w, -dy);
+  return true;
+}
+
+void TDrawWindow::RePaintExposed() {
+  const QRegion parts = exposed_;
+  exposed_ = QRegion();
+  for (const QRect& part : parts) {
+    QPainter painter(&buffer_);
+    platform::PainterDevice dev(painter);
+    dev.SetClipBox(part);
+    painter.fillRect(part, ToColor(ws_.WindowColour));
+    DrawMapToCanvas(ws_, res_, dev, 1.0, 0, ScrollX(), ScrollY());
+    input_.RedrawInProgress(dev);
+  }
+}
 
 void TDrawWindow::paintEvent(QPaintEvent* event) {
   if (layoutPending_ && layoutPending_()) return;
   bool present = presentOnly_ && !stale_ && buffer_.size() == viewport()->size();
   presentOnly_ = false;
+  if (!stale_ && !exposed_.isEmpty() && buffer_.size() == viewport()->size()) {
+    RePaintExposed();
+    present = true;
+  }
   if (!present) RePaint();
   QPainter painter(viewport());
   const QRect part = event->rect();
@@ -104,6 +163,7 @@ void TDrawWindow::RePaint() {
   // A marker or rubber band in progress stays on the picture, so its next move removes it.
   input_.RedrawInProgress(dev);
   stale_ = false;
+  exposed_ = QRegion();
 }
 
 void TDrawWindow::ShowForCommand() {
@@ -164,6 +224,7 @@ bool TDrawWindow::IsActiveChild() const {
 void TDrawWindow::DrawOnPicture(const std::function<PictureBox(platform::Device&)>& draw) {
   // The buffer must be the picture on the screen before anything is inverted on it.
   if (buffer_.size() != viewport()->size()) RePaint();
+  if (!stale_ && !exposed_.isEmpty()) RePaintExposed();
   if (buffer_.isNull()) {
     platform::NullDevice nothing;  // no picture yet: the input goes on, the next paint shows it
     draw(nothing);

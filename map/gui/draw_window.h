@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <array>
 #include <functional>
 #include <memory>
@@ -75,6 +76,11 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
  private:
   void Init();
   void RePaint();
+  // A scroll by a whole number of pattern tiles moves the picture and leaves only the strips
+  // that came into view to be drawn (false: the map must be drawn again).
+  bool ShiftBuffer(int dx, int dy);
+  // Draws the map and the input in progress inside the strips left by ShiftBuffer.
+  void RePaintExposed();
   void ShowForCommand();
   bool IsActiveChild() const;
 
@@ -91,6 +97,7 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   QImage buffer_;
   bool presentOnly_ = false;
   bool stale_ = true;  // the map must be drawn again before the buffer is shown
+  QRegion exposed_;    // parts of the buffer still to be drawn after a scroll
   // Measures texts for devices that cannot (a metafile being recorded).
   QImage measureImage_;
   std::unique_ptr<QPainter> measurePainter_;

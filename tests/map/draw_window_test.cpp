@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
+
+#include "core/statistics.h"
+#include "platform/text_codec.h"
 
 #include "core/idt_file.h"
 #include "platform/scripted_host.h"
@@ -84,4 +89,126 @@ TEST(TDrawWindow, APresentedBackBufferKeepsWhatWasDrawnIntoIt) {
   EXPECT_EQ(w.window->BackBuffer().pixel(5, 5), 0xFFFF0000u);
   w.Paint();  // any other paint draws the map again
   EXPECT_EQ(w.window->BackBuffer().pixel(5, 5), 0xFFFFFFFFu);
+}
+
+namespace {
+
+// The kanto map as a choropleth of hatches and tiles, with names, figures and texts.
+struct PatternedWindow : Window {
+  PatternedWindow() {
+    ws->MapKind = core::MapChoropleth;
+    ws->AreaNameFlags = 1;
+    // Five by four slanted cells of 130 x 110 pixels, each an area of its own.
+    ws->MapAreaCount = 0;
+    std::int32_t i = 0;
+    auto push = [&](int x, int y) {
+      ws->Points.Reserve(i);
+      ws->Points[i++] = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    };
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 5; ++c) {
+        const int x = 5 + c * 130, y = 5 + r * 110;
+        push(0, 0);
+        push(x, y);
+        push(x + 130, y + 9);
+        push(x + 127, y + 110);
+        push(x - 3, y + 101);
+        const int a = ++ws->MapAreaCount;
+        ws->MapArea[a].Name = platform::Utf8ToSjis(std::string("区") + std::to_string(a));
+        ws->MapArea[a].LabelPositions = {};
+        ws->MapArea[a].LabelPositions[0] = {static_cast<std::int16_t>(x + 60), static_cast<std::int16_t>(y + 50)};
+      }
+    }
+    push(0, 0);
+    ws->LastPoint = i - 1;
+    ws->ScrollResetPending = false;
+    ws->AreaCount = ws->MapAreaCount;
+    for (int a = 1; a <= ws->AreaCount; ++a) ws->ValueText[a] = std::to_string((a * 7) % 40);
+    core::RefreshValues(*ws);
+    ws->ClassLimits = {"10", "20", "30", "", "", "", "", ""};
+    ws->PatternOrder[4] = {2, 5, 17, 28, 0, 0, 0, 0};  // two hatches, two tiles
+    ws->DataTitle = "T";
+    ws->IndexMode = 1;
+    ws->IndexPosition = {420, 300};
+    ws->Figures.Items[0] = {60, 60, 500, 420, 1};
+    ws->Figures.Items[1] = {80, 400, 560, 90, 2};
+    ws->Figures.Items[2] = {150, 120, 420, 330, 3};
+    ws->Figures.Items[3] = {250, 200, 330, 280, static_cast<std::uint8_t>(core::KindCircle + 3)};
+    ws->Figures.Count = 4;
+    ws->Texts.Items[0] = {180, 170, 1, platform::Utf8ToSjis("東京湾")};
+    ws->Texts.Items[1] = {320, 330, 2, platform::Utf8ToSjis("相模")};
+    ws->Texts.Count = 2;
+  }
+  void Mouse(QEvent::Type type, int x, int y) {
+    QMouseEvent event(type, QPointF(x, y), window->viewport()->mapToGlobal(QPointF(x, y)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->viewport(), &event);
+  }
+  void ScrollTo(int x, int y) {
+    window->horizontalScrollBar()->setValue(x);
+    window->verticalScrollBar()->setValue(y);
+  }
+  // What a paint from nothing gives at the present scroll positions.
+  QImage FreshPaint() {
+    window->InvalidateMap();
+    Paint();
+    return window->BackBuffer().copy();
+  }
+};
+
+int DifferentPixels(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+}  // namespace
+
+TEST(TDrawWindow, AScrollStepGivesThePixelsOfAFreshPaint) {
+  const int steps[] = {1, 7, 8, 13, 16, 24, 48, 296, -1, -7, -8, -13, -16, -32};
+  // Rubber bands: none, a rectangle (mode 5), a dotted line (mode 4).
+  for (int mode : {0, 5, 4}) {
+    for (int axis = 0; axis < 3; ++axis) {
+      for (int step : steps) {
+        PatternedWindow w;
+        w.ScrollTo(40, 32);
+        w.Paint();
+        if (mode != 0) {
+          w.ws->DecorationMode = static_cast<std::uint8_t>(mode);
+          w.Mouse(QEvent::MouseButtonPress, 3, 5);
+          w.Mouse(QEvent::MouseMove, 437, 331);  // past the window, so the strips hold parts of it
+          ASSERT_TRUE(w.window->BackBuffer().size() == QSize(w.window->viewport()->size()));
+        }
+        const QImage before = w.window->BackBuffer().copy();
+        const int dx = axis != 1 ? step : 0, dy = axis != 0 ? step : 0;
+        w.ScrollTo(40 + dx, 32 + dy);
+        w.Paint();
+        const QImage scrolled = w.window->BackBuffer().copy();
+        const QImage fresh = w.FreshPaint();
+        EXPECT_EQ(DifferentPixels(scrolled, fresh), 0) << "mode " << mode << " step " << dx << ", " << dy;
+        EXPECT_NE(DifferentPixels(before, fresh), 0) << "mode " << mode << " step " << dx << ", " << dy;
+        if (mode != 0) {
+          // The band in progress is removed exactly by its next move.
+          w.Mouse(QEvent::MouseMove, 200, 150);
+          w.Paint();
+          const QImage moved = w.window->BackBuffer().copy();
+          EXPECT_EQ(DifferentPixels(moved, w.FreshPaint()), 0) << "mode " << mode << " step " << dx << ", " << dy;
+        }
+      }
+    }
+  }
+}
+
+TEST(TDrawWindow, ScrollStepsBeforeOnePaintAddUp) {
+  PatternedWindow w;
+  w.ScrollTo(160, 160);
+  w.Paint();
+  w.ScrollTo(176, 160);
+  w.ScrollTo(176, 120);
+  w.ScrollTo(136, 200);
+  w.Paint();
+  const QImage scrolled = w.window->BackBuffer().copy();
+  EXPECT_EQ(DifferentPixels(scrolled, w.FreshPaint()), 0);
 }

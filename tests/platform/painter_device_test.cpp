@@ -319,3 +319,76 @@ TEST(PainterDevice, AFilledAreaFarBeyondTheImageStillFillsWhatShows) {
   EXPECT_EQ(image.pixel(20, 5), Black);
   EXPECT_EQ(image.pixel(30, 30), White);
 }
+
+TEST(PainterDevice, AClipBoxKeepsThePixelsOfTheWholeDrawingInsideIt) {
+  // Long runs that leave and cross the image, in thin, dotted, opaque-dotted and wide pens,
+  // polygons in hatches and tiles, and an inverted band: inside each box the clipped drawing
+  // is the whole drawing, outside it nothing changes.
+  auto draw = [](PainterDevice& dev) {
+    std::uint32_t seed = 12345;
+    auto next = [&seed](int range) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range)) - range / 4;
+    };
+    const PenSpec pens[] = {{PenStyle::Solid, 0, 0x000000}, {PenStyle::Dot, 0, 0x0000FF}, {PenStyle::Solid, 3, 0xFF0000},
+                            {PenStyle::Solid, 2, 0x008000}};
+    BrushSpec hatch;
+    hatch.kind = BrushKind::Hatch;
+    hatch.hatch = HatchStyle::DiagCross;
+    hatch.colour = 0x800080;
+    BrushSpec tile;
+    tile.kind = BrushKind::Pattern;
+    tile.rows = {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81};
+    tile.colour = 0x00A0A0;
+    tile.clearColour = 0xFFFF00;
+    for (int k = 0; k < 40; ++k) {
+      dev.SelectPen(pens[k % 4]);
+      dev.SetBackMode(k % 3 == 0 ? BackMode::Opaque : BackMode::Transparent);
+      dev.SelectBrush(k % 2 ? hatch : tile);
+      std::vector<DevicePoint> points;
+      for (int i = 0; i < 6; ++i) points.push_back({next(240), next(180)});
+      if (k % 5 == 0) {
+        dev.MoveTo(points[0].x, points[0].y);
+        for (int i = 1; i < 6; ++i) dev.LineTo(points[i].x, points[i].y);
+      } else if (k % 2) {
+        dev.Polygon(points.data(), 6);
+      } else {
+        dev.Polyline(points.data(), 6);
+      }
+    }
+    for (int k = 0; k < 12; ++k) {
+      dev.SelectPen(pens[k % 4]);
+      dev.SelectBrush(k % 3 == 0 ? hatch : k % 3 == 1 ? tile : SolidBrush(0x00FF00));
+      const int l = next(240), t = next(180);
+      if (k % 2) dev.Rectangle(l, t, l + next(240) + 60, t + next(180) + 40);
+      else dev.Ellipse(l, t, l + next(240) + 60, t + next(180) + 40);
+    }
+    dev.SelectPen(pens[0]);
+    dev.SelectBrush(SolidBrush(0xFFFFFF));
+    dev.SetRasterOp(RasterOp::NotXor);
+    dev.Rectangle(20, 15, 150, 100);
+    dev.MoveTo(-30, 170);
+    dev.LineTo(200, -20);
+    dev.SetRasterOp(RasterOp::Copy);
+    dev.SelectFont(FontSpec{"", -12, 400});
+    dev.TextOut(60, 50, "Text");
+  };
+  const QImage whole = Draw(160, 120, White, draw);
+  const QRect boxes[] = {{0, 0, 160, 8},   {0, 112, 160, 8}, {0, 0, 13, 120},  {147, 0, 13, 120}, {40, 30, 50, 1},
+                         {70, 0, 1, 120},  {0, 0, 160, 1},   {0, 119, 160, 1}, {0, 0, 1, 120},    {159, 0, 1, 120},
+                         {0, 56, 160, 16}, {80, 0, 16, 120}, {33, 20, 7, 90}};
+  for (const QRect& box : boxes) {
+    const QImage clipped = Draw(160, 120, White, [&](PainterDevice& dev) {
+      dev.SetClipBox(box);
+      draw(dev);
+    });
+    int wrong = 0;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 160; ++x) {
+        const bool bad = clipped.pixel(x, y) != (box.contains(x, y) ? whole.pixel(x, y) : White);
+        if (bad) ADD_FAILURE() << x << "," << y << " " << std::hex << clipped.pixel(x, y) << " " << whole.pixel(x, y) << std::dec;
+        wrong += bad;
+      }
+    EXPECT_EQ(wrong, 0) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+  }
+}
