@@ -17,6 +17,9 @@
 
 namespace platform {
 
+// A colour of the device (0xRRGGBB) as the toolkit takes it.
+inline QColor ToQColor(Rgb c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
 class PainterDevice : public Device {
  public:
   // The painter stays owned by the caller and must outlive the device; its state is set to
