@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,51 @@ void BM_ReadMapFileFreshWorkspace(benchmark::State& state) {
   }
 }
 
+// The parts of the fresh read on their own: making and freeing a workspace, a map of the same
+// header with a single point, and a map of the same points under a header without areas.
+void BM_NewWorkspace(benchmark::State& state) {
+  for (auto _ : state) {
+    auto ws = std::make_unique<core::Workspace>();
+    benchmark::DoNotOptimize(ws.get());
+  }
+}
+
+const std::string& PartMap(bool header) {
+  static const std::array<std::string, 2> paths = [] {
+    std::string full = bench::GeneratedMapBytes("10,10");
+    std::size_t start = full.find("@STARTOFPOINTS\r\n") + 16;
+    std::string headerOnly = full.substr(0, start) + std::string(4, '\0');
+    std::string pointsOnly = "generated\r\n@RESOLUTION = 1280,800\r\n@STARTOFPOINTS\r\n" + full.substr(start);
+    std::string stem = "/tmp/read_map_file_bench_part_" + std::to_string(::getpid());
+    platform::SaveAtomically(stem + "_points.IDT", pointsOnly);
+    platform::SaveAtomically(stem + "_header.IDT", headerOnly);
+    std::atexit([] {
+      std::remove(PartMap(false).c_str());
+      std::remove(PartMap(true).c_str());
+    });
+    return std::array<std::string, 2>{stem + "_points.IDT", stem + "_header.IDT"};
+  }();
+  return paths[header ? 1 : 0];
+}
+
+void BM_ReadHeaderOnly(benchmark::State& state) {
+  const std::string& path = PartMap(true);
+  for (auto _ : state) {
+    auto ws = std::make_unique<core::Workspace>();
+    if (!core::ReadMapFile(*ws, path)) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(ws->LastPoint);
+  }
+}
+
+void BM_ReadPointsOnly(benchmark::State& state) {
+  const std::string& path = PartMap(false);
+  for (auto _ : state) {
+    auto ws = std::make_unique<core::Workspace>();
+    if (!core::ReadMapFile(*ws, path)) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(ws->LastPoint);
+  }
+}
+
 // 20 MB of random bytes: no header, 0 bytes everywhere. Failing must cost one pass.
 void BM_ReadMapFileOfNoise(benchmark::State& state) {
   static const std::string path = [] {
@@ -78,5 +124,8 @@ void BM_ReadMapFileOfNoise(benchmark::State& state) {
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMapFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMapFileFreshWorkspace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewWorkspace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadHeaderOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPointsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMapFileOfNoise)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

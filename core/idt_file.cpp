@@ -79,33 +79,60 @@ class HeaderFile {
   std::size_t headerEnd = 0;  // byte after that line
 
  private:
-  // Looks at each whole line once (a last line without its end only at the end of the file).
+  // Only a line whose first byte that is no blank is an "@" can be the "@STARTOFPOINTS" line,
+  // so the search goes from "@" to "@" and looks at the line of each; the comment line is
+  // never a directive. Every search resumes where the last one stopped: one pass in all.
   void Scan() {
-    while (!complete && lineStart_ < head.size()) {
-      std::size_t nl = head.find('\n', std::max(lineStart_, searched_));
-      if (nl == std::string::npos && !atEnd) {
-        searched_ = head.size();
+    std::string_view h(head);
+    if (!pastFirstLine_) {
+      std::size_t nl = h.find('\n', searched_);
+      if (nl == std::string_view::npos) {
+        searched_ = h.size();
         return;
       }
-      std::size_t next = nl == std::string::npos ? head.size() : nl + 1;
+      pastFirstLine_ = true;
+      searched_ = lineStart_ = nl + 1;
+    }
+    while (!complete) {
+      std::size_t at = h.find('@', searched_);
+      // The line of the "@" (or of the end of what is read) begins after the last line end
+      // before it.
+      std::size_t upTo = at == std::string_view::npos ? h.size() : at;
+      for (std::size_t k = upTo; k > searched_; --k) {
+        if (h[k - 1] == '\n') {
+          lineStart_ = k;
+          break;
+        }
+      }
+      if (at == std::string_view::npos) {
+        searched_ = h.size();
+        return;
+      }
+      std::size_t end = h.find('\n', std::max(at, endSearched_));
+      if (end == std::string_view::npos && !atEnd) {
+        searched_ = at;  // the rest of this line is still to come
+        endSearched_ = h.size();
+        return;
+      }
+      std::size_t next = end == std::string_view::npos ? h.size() : end + 1;
       std::string_view line;
-      LineReader(std::string_view(head).substr(lineStart_, next - lineStart_)).Next(&line);
-      lineStart_ = next;
-      if (firstLine_) {
-        firstLine_ = false;  // the comment line is never a directive
-      } else if (IsStartOfPoints(line)) {
+      LineReader(h.substr(lineStart_, next - lineStart_)).Next(&line);
+      if (IsStartOfPoints(line)) {
         complete = true;
         headerEnd = next;
+        return;
       }
+      searched_ = lineStart_ = next;
     }
   }
 
   std::string path_;
   std::size_t chunk_;
   int fd_ = -1;
-  std::size_t lineStart_ = 0;
-  std::size_t searched_ = 0;
-  bool firstLine_ = true;
+  std::size_t lineStart_ = 0;    // start of the line that holds searched_
+  std::size_t searched_ = 0;     // bytes before it are looked at
+  std::size_t endSearched_ = 0;  // no line end from the waiting "@" up to here
+  bool pastFirstLine_ = false;
 };
 
 }  // namespace
@@ -183,13 +210,13 @@ bool HasWholeHeader(std::string_view bytes) {
 // the header is whole (HasWholeHeader) before this changes anything.
 HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* start) {
   LineReader lines(bytes);
-  std::string line;
+  std::string_view line;  // views into bytes: no line is copied
   if (!lines.Next(&line)) return HeaderResult::Incomplete;
   int i = 1;
   bool ok = true;
   for (;;) {
     if (!lines.Next(&line)) return HeaderResult::Incomplete;
-    HeaderLine h = SplitHeaderLine(line);
+    HeaderFields h = SplitHeaderFields(line);
     if (h.kind == HeaderKind::StartOfPoints) break;
     if (h.kind == HeaderKind::IndexPosition) {
       XY p = ParsePair(h.value);
@@ -200,7 +227,8 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
     } else if (h.kind == HeaderKind::Area) {
       if (i <= MaxAreas) {
         MapAreaRecord& area = ws.MapArea[i];
-        area.Name = CutBytes(h.key, AreaNameBytes);
+        std::string_view name = CutBytesView(h.key, AreaNameBytes);
+        area.Name.assign(name.data(), name.size());
         XY positions[MaxLabelPositions];
         int count = ParseLabelPositions(h.value, positions);
         for (int k = 0; k < count; ++k) area.LabelPositions[k] = {positions[k].x, positions[k].y};
@@ -219,14 +247,28 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
   return HeaderResult::Ok;
 }
 
-// Sizes the point store for n records (plus a closing separator).
+// Sizes the point store for n records (plus a closing separator). Blocks made here are left
+// unset: the caller writes the records into them and then calls ClearUnsetFrom.
 bool PreparePoints(Workspace& ws, std::size_t n) {
   if (n + 1 > static_cast<std::size_t>(PointsPerBlock) * MaxPointBlocks) return false;
   // LastPoint moves only once the blocks exist: it never points past the store.
-  if (!ws.Points.Reserve(static_cast<std::int32_t>(n))) return false;
+  if (!ws.Points.ReserveUnset(static_cast<std::int32_t>(n))) return false;
   ws.LastPoint = static_cast<std::int32_t>(n) - 1;
   return true;
 }
+
+// Clears what the reader left unwritten of the blocks PreparePoints made, however it ends.
+class UnsetBlocks {
+ public:
+  explicit UnsetBlocks(Workspace& ws) : ws_(ws) {}
+  ~UnsetBlocks() { ws_.Points.ClearUnsetFrom(written); }
+  UnsetBlocks(const UnsetBlocks&) = delete;
+  UnsetBlocks& operator=(const UnsetBlocks&) = delete;
+  std::size_t written = 0;  // bytes of point records written from point 0 on
+
+ private:
+  Workspace& ws_;
+};
 
 // Copies record bytes into the store from byte offset `at` of the point data on.
 void CopyRecordBytes(Workspace& ws, std::size_t at, const char* data, std::size_t size) {
@@ -255,8 +297,10 @@ bool ParseMapFile(Workspace& ws, std::string_view bytes) {
   std::size_t start = 0;
   if (ParseMapHeader(ws, bytes, &start) != HeaderResult::Ok) return false;
   std::size_t n = (bytes.size() - start) / 4;
+  UnsetBlocks unset(ws);
   if (!PreparePoints(ws, n)) return false;
   CopyRecordBytes(ws, 0, bytes.data() + start, n * 4);
+  unset.written = n * 4;
   ClosePoints(ws);
   return true;
 }
@@ -283,16 +327,19 @@ bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes)
   // A file that grew while it was read is taken at the size it had.
   std::size_t total = std::max(file.size, file.head.size());
   std::size_t n = (total - start) / 4;
+  UnsetBlocks unset(ws);
   if (!PreparePoints(ws, n)) return false;
   std::size_t have = std::min(file.head.size() - start, n * 4);
   CopyRecordBytes(ws, 0, file.head.data() + start, have);
+  unset.written = have;
   constexpr std::size_t kBlockBytes = static_cast<std::size_t>(PointsPerBlock) * 4;
   for (std::size_t at = have; at < n * 4;) {
     std::size_t block = at / kBlockBytes, offset = at % kBlockBytes;
     std::size_t want = std::min(n * 4 - at, kBlockBytes - offset);
     std::size_t got = file.Read(reinterpret_cast<char*>(ws.Points.BlockData(static_cast<int>(block))) + offset, want);
-    if (got != want) return false;  // the file shrank while it was read
     at += got;
+    unset.written = at;
+    if (got != want) return false;  // the file shrank while it was read
   }
   ClosePoints(ws);
   return true;

@@ -17,31 +17,61 @@ bool EqualsUpper(std::string_view key, std::string_view upper) {
   return true;
 }
 
+// The trimming of TrimmedView on a piece already cut at its ";".
+std::string_view TrimBlanks(std::string_view text) {
+  while (text.size() > 1 && IsBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+HeaderKind KindOf(std::string_view key) {
+  if (key.empty() || key[0] != '@') return HeaderKind::Area;
+  if (EqualsUpper(key, "@STARTOFPOINTS")) return HeaderKind::StartOfPoints;
+  if (EqualsUpper(key, "@INDEXPOSITION")) return HeaderKind::IndexPosition;
+  if (EqualsUpper(key, "@RESOLUTION")) return HeaderKind::Resolution;
+  return HeaderKind::Comment;
+}
+
 }  // namespace
 
+HeaderFields SplitHeaderFields(std::string_view line) {
+  // One walk finds the first "=" and the first ";" on each side of it: the key is what comes
+  // before the "=" up to its first ";", the value what follows it up to its first ";".
+  const std::size_t n = line.size();
+  std::size_t eq = n, keyEnd = n;
+  for (std::size_t i = 0; i < n; ++i) {
+    char c = line[i];
+    if (c == '=') {
+      eq = i;
+      break;
+    }
+    if (c == ';' && keyEnd == n) keyEnd = i;
+  }
+  HeaderFields h;
+  h.key = TrimBlanks(line.substr(0, keyEnd < eq ? keyEnd : eq));
+  if (eq < n) {
+    std::size_t valueEnd = eq + 1;
+    while (valueEnd < n && line[valueEnd] != ';') ++valueEnd;
+    h.value = TrimBlanks(line.substr(eq + 1, valueEnd - eq - 1));
+  }
+  h.kind = KindOf(h.key);
+  return h;
+}
+
 bool IsStartOfPoints(std::string_view line) {
-  std::string_view key = TrimmedView(line.substr(0, line.find('=')));
-  return EqualsUpper(key, "@STARTOFPOINTS");
+  // The key begins at the first byte that is no blank; most lines are ruled out there.
+  std::size_t i = 0;
+  while (i < line.size() && IsBlank(line[i])) ++i;
+  if (i == line.size() || line[i] != '@') return false;
+  return SplitHeaderFields(line).kind == HeaderKind::StartOfPoints;
 }
 
 HeaderLine SplitHeaderLine(std::string_view line) {
+  HeaderFields f = SplitHeaderFields(line);
   HeaderLine h;
-  std::size_t eq = line.find('=');
-  std::string_view key = TrimmedView(line.substr(0, eq));
-  std::string_view value = eq == std::string_view::npos ? std::string_view() : TrimmedView(line.substr(eq + 1));
-  h.key.assign(key.data(), key.size());
-  h.value.assign(value.data(), value.size());
-  if (!key.empty() && key[0] == '@') {
-    if (EqualsUpper(key, "@STARTOFPOINTS")) {
-      h.kind = HeaderKind::StartOfPoints;
-    } else if (EqualsUpper(key, "@INDEXPOSITION")) {
-      h.kind = HeaderKind::IndexPosition;
-    } else if (EqualsUpper(key, "@RESOLUTION")) {
-      h.kind = HeaderKind::Resolution;
-    } else {
-      h.kind = HeaderKind::Comment;
-    }
-  }
+  h.key.assign(f.key.data(), f.key.size());
+  h.value.assign(f.value.data(), f.value.size());
+  h.kind = f.kind;
   return h;
 }
 
@@ -54,17 +84,25 @@ XY ParsePair(std::string_view value) {
 
 int ParseLabelPositions(std::string_view value, XY out[MaxLabelPositions]) {
   if (value.empty()) return 0;
+  // One walk over each piece finds its "/" and its first ",": the piece is read as ParsePair
+  // reads it.
   int count = 0;
-  std::string_view rest = value;
+  std::size_t pos = 0, end = value.size();  // the rest is value[pos, end)
   do {
-    std::size_t slash = rest.find('/');
-    std::string_view piece = rest.substr(0, slash);
-    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    std::size_t slash = pos, comma = std::string_view::npos;
+    while (slash < end && value[slash] != '/') {
+      if (value[slash] == ',' && comma == std::string_view::npos) comma = slash;
+      ++slash;
+    }
+    std::string_view x = comma == std::string_view::npos ? value.substr(pos, slash - pos) : value.substr(pos, comma - pos);
+    std::string_view y = comma == std::string_view::npos ? std::string_view() : value.substr(comma + 1, slash - comma - 1);
+    out[count++] = {ReadInt16(x), ReadInt16(y)};
+    if (slash >= end) break;  // no "/": nothing is left
+    pos = slash + 1;
     // Only blanks are removed here: a ";" inside the list is not a comment any more.
-    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
-    while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
-    out[count++] = ParsePair(piece);
-  } while (!rest.empty() && count < MaxLabelPositions);
+    while (pos < end && IsBlank(value[pos])) ++pos;
+    while (pos < end && IsBlank(value[end - 1])) --end;
+  } while (pos < end && count < MaxLabelPositions);
   return count;
 }
 

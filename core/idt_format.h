@@ -19,8 +19,16 @@ struct HeaderLine {
   HeaderKind kind = HeaderKind::Area;
 };
 
+// The same split as views into the line: nothing is copied.
+struct HeaderFields {
+  std::string_view key;    // cleaned (TrimmedView)
+  std::string_view value;  // cleaned
+  HeaderKind kind = HeaderKind::Area;
+};
+
 // Splits a header line at its first "=" and cleans both sides.
 HeaderLine SplitHeaderLine(std::string_view line);
+HeaderFields SplitHeaderFields(std::string_view line);
 // The same test as SplitHeaderLine(line).kind == StartOfPoints, without building the line.
 bool IsStartOfPoints(std::string_view line);
 

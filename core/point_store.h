@@ -2,6 +2,7 @@
 // All outline points of the loaded map, in blocks of 15,360 that are allocated one at a time
 // and never move.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,11 +28,20 @@ class PointStore {
 
   int LastBlock() const { return static_cast<int>(blocks_.size()) - 1; }
   // Allocates blocks until point index `last` fits; false when that needs more than 100
-  // blocks or memory runs out.
+  // blocks or memory runs out. New blocks hold (0, 0) points.
   bool Reserve(std::int32_t last);
+  // The same without clearing the new blocks, for a caller that fills them with point records
+  // at once: it then calls ClearUnsetFrom with the count of bytes it wrote from point 0 on.
+  bool ReserveUnset(std::int32_t last);
+  // Sets every byte of the blocks ReserveUnset made from byte `byte` of the store on to 0,
+  // so that they are as Reserve would have made them.
+  void ClearUnsetFrom(std::size_t byte);
 
  private:
+  bool Grow(std::int32_t last, bool clear);
+
   std::vector<std::unique_ptr<Block>> blocks_;
+  std::size_t unsetFrom_ = 0;  // the first block ReserveUnset made and ClearUnsetFrom has not seen
 };
 
 }  // namespace core

@@ -50,6 +50,11 @@ int IsDoubleByte(std::string_view text, int a) {
 
 std::string CutBytes(const std::string& text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return text;
+  return std::string(CutBytesView(text, maxBytes));
+}
+
+std::string_view CutBytesView(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
   std::size_t end = maxBytes;
   // The byte at position end+1 would begin the cut part; if it is the second byte of a
   // character, its first byte goes too.

@@ -24,6 +24,7 @@ bool IsLeadByte(unsigned char b);
 
 // Cuts text to at most maxBytes without splitting a double-byte character.
 std::string CutBytes(const std::string& text, std::size_t maxBytes);
+std::string_view CutBytesView(std::string_view text, std::size_t maxBytes);  // the same: no copy
 
 // Upper-cases the letters a-z only.
 std::string AsciiUpper(std::string text);

@@ -229,3 +229,62 @@ TEST(ReadAreaList, StrayZeroByteInALongHeaderDoesNotEndIt) {
     EXPECT_EQ(ws.LastPoint, 2);
   }
 }
+
+TEST(ReadMapFile, StartOfPointsIsFoundWhereverItsAtSignStands) {
+  // The file reader looks for the end of the header from one "@" to the next: an "@" in the
+  // comment line, inside a name, after a ";" or behind blanks must end it exactly where the
+  // line-by-line rule does, whatever the chunks.
+  std::string dir = testing::TempDir() + "idt_at_signs/";
+  system(("mkdir -p " + dir).c_str());
+  struct Case {
+    std::string header;
+    int areas;
+  } cases[] = {
+      {"@STARTOFPOINTS\r\na = 1,1\r\n@STARTOFPOINTS\r\n", 1},     // the comment line is never it
+      {"c\r\nname@x = 1,1\r\n;@STARTOFPOINTS\r\nb@ = 2,2\r\n \t@startofpoints ; end\r\n", 3},
+      {"c\r\n@rem@@\r\n@STARTOFPOINTS = 9\r\n", 0},               // a value does not matter
+      {"c\r\na = 1,1\r\n@ STARTOFPOINTS\r\nb = 1,1\r\n@STARTOFPOINTS\r\n", 2},
+  };
+  int f = 0;
+  for (const Case& c : cases) {
+    std::string bytes = c.header + Records({{0, 0}, {4, 5}});
+    std::string path = dir + "at" + std::to_string(f++) + ".IDT";
+    platform::SaveAtomically(path, bytes);
+    Workspace memory;
+    ASSERT_TRUE(ParseMapFile(memory, bytes)) << c.header;
+    EXPECT_EQ(memory.MapAreaCount, c.areas) << c.header;
+    for (std::size_t chunk : {1, 2, 3, 4, 7, 65536}) {
+      Workspace ws;
+      ASSERT_TRUE(ReadMapFile(ws, path, chunk)) << c.header << " " << chunk;
+      EXPECT_EQ(ws.MapAreaCount, c.areas) << c.header << " " << chunk;
+      ASSERT_EQ(ws.LastPoint, memory.LastPoint);
+      EXPECT_EQ(ws.Points[1].x, memory.Points[1].x);
+    }
+  }
+}
+
+TEST(ReadMapFile, StoreBeyondTheLastPointIsZeroInNewBlocks) {
+  // New blocks are filled from the file; whatever the records do not reach reads (0, 0), as in
+  // blocks made empty, and a smaller map read after a larger one leaves the larger map's
+  // points alone.
+  std::string header = Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n");
+  std::string records = Records({{0, 0}});
+  for (int i = 1; i < 20000; ++i) records += Records({{static_cast<std::int16_t>(1 + i % 7), 3}});
+  std::string path = testing::TempDir() + "idt_tail.IDT";
+  platform::SaveAtomically(path, header + records + "\x05");
+  Workspace ws;
+  ASSERT_TRUE(ReadMapFile(ws, path));
+  ASSERT_EQ(ws.LastPoint, 20000);  // the closing separator
+  EXPECT_EQ(ws.Points.LastBlock(), 1);
+  for (std::int32_t i = 19999; i < 2 * PointsPerBlock; ++i) {
+    if (i == 19999) {
+      EXPECT_EQ(ws.Points[i].x, 1 + 19999 % 7);
+      continue;
+    }
+    ASSERT_EQ(ws.Points[i].x, 0) << i;
+    ASSERT_EQ(ws.Points[i].y, 0) << i;
+  }
+  ws.Points[25000] = {9, 9};
+  ASSERT_TRUE(ParseMapFile(ws, Kanto()));
+  EXPECT_EQ(ws.Points[25000].x, 9);
+}
