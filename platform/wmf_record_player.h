@@ -65,32 +65,26 @@ class Player {
     if (s_.extY == 0) s_.extY = 1;
   }
 
-  void Start() {
-    dev_.SelectPen(PenSpec{});
-    dev_.SelectBrush(s_.brush);
-    dev_.SetBackMode(BackMode::Opaque);
-    dev_.SetBackColour(0xFFFFFF);
-    dev_.SetTextColour(0);
-    dev_.SetTextAlign(TextAlign::LeftTop);
-    dev_.SetFillMode(FillMode::Alternate);
-    dev_.SetRasterOp(RasterOp::Copy);
-  }
+  void Start() { Reset(s_.brush); }
 
   // The state of a fresh device context, for the layers drawn over the picture.
-  void End() {
-    dev_.SelectPen(PenSpec{});
-    dev_.SelectBrush(BrushSpec{});
-    dev_.SetBackMode(BackMode::Opaque);
-    dev_.SetBackColour(0xFFFFFF);
-    dev_.SetTextColour(0);
-    dev_.SetTextAlign(TextAlign::LeftTop);
-    dev_.SetFillMode(FillMode::Alternate);
-    dev_.SetRasterOp(RasterOp::Copy);
-  }
+  void End() { Reset(BrushSpec{}); }
 
   void Record(std::uint16_t function, Params a);
 
  private:
+  // A fresh device context's state with `brush` selected.
+  void Reset(const BrushSpec& brush) {
+    dev_.SelectPen(PenSpec{});
+    dev_.SelectBrush(brush);
+    dev_.SetBackMode(BackMode::Opaque);
+    dev_.SetBackColour(0xFFFFFF);
+    dev_.SetTextColour(0);
+    dev_.SetTextAlign(TextAlign::LeftTop);
+    dev_.SetFillMode(FillMode::Alternate);
+    dev_.SetRasterOp(RasterOp::Copy);
+  }
+
   double FactorX() const { return (pixels_.right - pixels_.left) / s_.extX * scaleX_; }
   double FactorY() const { return (pixels_.bottom - pixels_.top) / s_.extY * scaleY_; }
   // Logical coordinates to the device, limited to what a device can still draw.
