@@ -69,10 +69,14 @@ void Player::Select(std::uint16_t index) {
   }
 }
 
-void Player::ApplyState() {
+void Player::SelectScaledPenAndFont() {
   dev_.SelectPen(ScaledPen(s_.pen));
-  dev_.SelectBrush(s_.brush);
   if (s_.font) dev_.SelectFont(ScaledFont(*s_.font));
+}
+
+void Player::ApplyState() {
+  SelectScaledPenAndFont();
+  dev_.SelectBrush(s_.brush);
   dev_.SetBackMode(s_.mode);
   dev_.SetBackColour(s_.back);
   dev_.SetTextColour(s_.text);
@@ -164,16 +168,14 @@ void Player::Record(std::uint16_t function, Params a) {
       if (a.Has(2)) {
         s_.orgY = a.S(0);
         s_.orgX = a.S(1);
-        dev_.SelectPen(ScaledPen(s_.pen));
-        if (s_.font) dev_.SelectFont(ScaledFont(*s_.font));
+        SelectScaledPenAndFont();
       }
       break;
     case wmf::SetWindowExt:
       if (a.Has(2) && a.S(0) != 0 && a.S(1) != 0) {
         s_.extY = a.S(0);
         s_.extX = a.S(1);
-        dev_.SelectPen(ScaledPen(s_.pen));
-        if (s_.font) dev_.SelectFont(ScaledFont(*s_.font));
+        SelectScaledPenAndFont();
       }
       break;
     case wmf::SaveDc:

@@ -92,6 +92,8 @@ class Player {
   std::int32_t Y(std::int16_t y) const;
   // Pens and fonts as large as the mapping makes them.
   PenSpec ScaledPen(PenSpec pen) const;
+  // Pen widths and font heights follow the window extent: selected again when it changes.
+  void SelectScaledPenAndFont();
   FontSpec ScaledFont(FontSpec font) const;
   void Create(const Object& o);
   void Select(std::uint16_t index);
