@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/fonts.h"
 #include "platform/painter_device_tile_lines.h"
@@ -12,6 +14,12 @@
 
 namespace platform {
 namespace {
+
+// Whether two boxes share a pixel, from their edges alone (a reach box may span the whole int
+// range, where a width would overflow).
+bool Touches(const QRect& a, const QRect& b) {
+  return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
 
 QPainterPath BoxPath(const QRectF& box, bool ellipse) {
   QPainterPath path;
@@ -38,7 +46,7 @@ PainterDevice::PainterDevice(QPainter& painter) : painter_(painter) {
 
 bool PainterDevice::CanStrokeFast() const {
   if (!image_ || pen_.style == PenStyle::Null) return false;
-  if (!painter_.transform().isIdentity() || (painter_.hasClipping() && clipBox_.isNull())) return false;
+  if (!painter_.transform().isIdentity() || (painter_.hasClipping() && clipBoxes_.empty())) return false;
   return RasterStroker::Supports(image_, FastStyle());
 }
 
@@ -55,19 +63,29 @@ RasterStroker::Style PainterDevice::FastStyle() const {
 
 bool PainterDevice::StrokeFast(const QPoint* points, int count, bool closed) {
   if (!CanStrokeFast()) return false;
-  RasterStroker(*image_, FastStyle(), clipBox_).Stroke(points, count, closed);
+  if (clipBoxes_.empty()) {
+    RasterStroker(*image_, FastStyle()).Stroke(points, count, closed);
+    return true;
+  }
+  // The boxes are disjoint, so each pixel is drawn (or inverted) once, as the whole line has it.
+  const QRect reach = ReachOf(points, count);
+  for (const QRect& box : clipBoxes_)
+    if (Touches(box, reach)) RasterStroker(*image_, FastStyle(), box).Stroke(points, count, closed);
   return true;
 }
 
 PainterDevice::~PainterDevice() { Flush(); }
 
-void PainterDevice::SetClipBox(const QRect& box) {
+void PainterDevice::SetClipArea(const QRegion& area) {
   Flush();
-  clipBox_ = box.isNull() ? QRect() : box.normalized();
-  if (clipBox_.isNull()) {
+  clipBoxes_.assign(area.begin(), area.end());
+  clipBounds_ = area.boundingRect();
+  if (clipBoxes_.empty()) {
     painter_.setClipping(false);
+  } else if (clipBoxes_.size() == 1) {
+    painter_.setClipRect(clipBounds_);
   } else {
-    painter_.setClipRect(clipBox_);
+    painter_.setClipRegion(area);
   }
 }
 
@@ -78,8 +96,8 @@ void PainterDevice::SetPatternScale(double scale) {
   brushDirty_ = true;
 }
 
-bool PainterDevice::OutsideClipBox(const QPoint* points, int count) const {
-  if (clipBox_.isNull() || count < 1) return false;
+QRect PainterDevice::ReachOf(const QPoint* points, int count) const {
+  assert(count >= 1);
   int minX = points[0].x(), maxX = minX, minY = points[0].y(), maxY = minY;
   for (int i = 1; i < count; ++i) {
     minX = std::min(minX, points[i].x());
@@ -87,14 +105,26 @@ bool PainterDevice::OutsideClipBox(const QPoint* points, int count) const {
     minY = std::min(minY, points[i].y());
     maxY = std::max(maxY, points[i].y());
   }
-  // A wide pen reaches half its width beyond the points; a margin of two pixels more.
-  const int reach = (pen_.style == PenStyle::Null ? 0 : std::abs(pen_.width) / 2) + 2;
-  return maxX + reach < clipBox_.left() || minX - reach > clipBox_.right() || maxY + reach < clipBox_.top() ||
-         minY - reach > clipBox_.bottom();
+  // A wide pen reaches half its width beyond the points; a margin of two pixels more. Points
+  // near the ends of the int range stay there instead of wrapping.
+  const long long reach = (pen_.style == PenStyle::Null ? 0 : std::abs(pen_.width) / 2) + 2;
+  auto clamp = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  };
+  return QRect(QPoint(clamp(minX - reach), clamp(minY - reach)), QPoint(clamp(maxX + reach), clamp(maxY + reach)));
+}
+
+bool PainterDevice::OutsideClipArea(const QPoint* points, int count) const {
+  if (clipBoxes_.empty() || count < 1) return false;
+  const QRect reach = ReachOf(points, count);
+  if (!Touches(reach, clipBounds_)) return true;
+  for (const QRect& box : clipBoxes_)
+    if (Touches(reach, box)) return false;
+  return true;
 }
 
 void PainterDevice::Flush() {
-  if (run_.size() >= 2 && OutsideClipBox(run_.data(), static_cast<int>(run_.size()))) {
+  if (run_.size() >= 2 && OutsideClipArea(run_.data(), static_cast<int>(run_.size()))) {
     run_.clear();
     return;
   }
@@ -180,17 +210,20 @@ void PainterDevice::LineTo(std::int32_t x, std::int32_t y) {
 
 bool PainterDevice::InvertsFilledShape() const {
   return notXor_ && image_ && brush_.kind != BrushKind::Hollow && pen_.style != PenStyle::Null &&
-         painter_.transform().isIdentity() && (!painter_.hasClipping() || !clipBox_.isNull());
+         painter_.transform().isIdentity() && (!painter_.hasClipping() || !clipBoxes_.empty());
 }
 
 void PainterDevice::InvertOnce(QRect box, const std::function<void(PainterDevice&, QPoint)>& draw) {
   int margin = std::abs(pen_.width) + 2;
   QRect area = box.normalized().adjusted(-margin, -margin, margin, margin).intersected(image_->rect());
   if (area.isEmpty()) return;
-  // The scratch holds the whole shape even under a clip box: only the inverting is clipped,
-  // so each pixel inside the box is the one the whole shape gives.
-  const QRect apply = clipBox_.isNull() ? area : area.intersected(clipBox_);
-  if (apply.isEmpty()) return;
+  // The scratch holds the whole shape even under a clip area: only the inverting is clipped,
+  // so each pixel inside the area is the one the whole shape gives.
+  std::vector<QRect> apply;
+  if (clipBoxes_.empty()) apply.push_back(area);
+  for (const QRect& box : clipBoxes_)
+    if (box.intersects(area)) apply.push_back(box.intersected(area));
+  if (apply.empty()) return;
   QImage scratch(area.size(), QImage::Format_ARGB32);
   scratch.fill(Qt::transparent);
   {
@@ -205,11 +238,13 @@ void PainterDevice::InvertOnce(QRect box, const std::function<void(PainterDevice
     dev.fill_ = fill_;
     draw(dev, area.topLeft());
   }
-  for (int y = apply.top() - area.top(); y <= apply.bottom() - area.top(); ++y) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-    QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(area.top() + y)) + area.left();
-    for (int x = apply.left() - area.left(); x <= apply.right() - area.left(); ++x)
-      if (qAlpha(from[x]) != 0) to[x] = ((~(from[x] ^ to[x])) & 0x00FFFFFFu) | 0xFF000000u;
+  for (const QRect& part : apply) {
+    for (int y = part.top() - area.top(); y <= part.bottom() - area.top(); ++y) {
+      const QRgb* from = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+      QRgb* to = reinterpret_cast<QRgb*>(image_->scanLine(area.top() + y)) + area.left();
+      for (int x = part.left() - area.left(); x <= part.right() - area.left(); ++x)
+        if (qAlpha(from[x]) != 0) to[x] = ((~(from[x] ^ to[x])) & 0x00FFFFFFu) | 0xFF000000u;
+    }
   }
 }
 
@@ -229,7 +264,7 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
     return;
   }
   const QPoint* qpoints = Convert(points, count);
-  if (OutsideClipBox(qpoints, count)) return;
+  if (OutsideClipArea(qpoints, count)) return;
   if (CanStrokeFast()) {
     if (brush_.kind != BrushKind::Hollow) {
       // Fill first, then the outline on top as the toolkit would draw it.
@@ -257,7 +292,7 @@ void PainterDevice::Polyline(const DevicePoint* points, int count) {
   Flush();
   if (count < 2) return;
   const QPoint* qpoints = Convert(points, count);
-  if (OutsideClipBox(qpoints, count)) return;
+  if (OutsideClipArea(qpoints, count)) return;
   if (StrokeFast(qpoints, count, false)) return;
   ApplyPen();
   painter_.setBrush(Qt::NoBrush);

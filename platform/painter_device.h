@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,9 +32,9 @@ class PainterDevice : public Device {
   // they have on screen instead of turning into grey at the printer's resolution.
   void SetPatternScale(double scale);
 
-  // Everything after this is drawn only inside `box` (device pixels), each pixel there as it
-  // would be without the box; a null box draws everywhere again.
-  void SetClipBox(const QRect& box);
+  // Everything after this is drawn only inside `area` (device pixels, one box or several),
+  // each pixel there as it would be without the clip; an empty area draws everywhere again.
+  void SetClipArea(const QRegion& area);
 
   // Draws what is still held back (LineTo runs are joined into one polyline).
   void Flush();
@@ -84,8 +85,10 @@ class PainterDevice : public Device {
   void FillTiles(const QPainterPath& shape);
   const QFontMetrics& Metrics();
   const QPoint* Convert(const DevicePoint* points, int count);
-  // Whether a shape through these points, with the pen's reach, lies wholly outside the clip box.
-  bool OutsideClipBox(const QPoint* points, int count) const;
+  // The box a shape through these points covers with the pen's reach (and a margin).
+  QRect ReachOf(const QPoint* points, int count) const;
+  // Whether a shape through these points, with the pen's reach, lies wholly outside the clip area.
+  bool OutsideClipArea(const QPoint* points, int count) const;
 
   QPainter& painter_;
   QImage* image_ = nullptr;  // the target when it is an image
@@ -102,7 +105,9 @@ class PainterDevice : public Device {
   TextAlign align_ = TextAlign::LeftTop;
   Qt::FillRule fill_ = Qt::OddEvenFill;
   double patternScale_ = 1.0;
-  QRect clipBox_;  // set by SetClipBox: the painter's clip is this box
+  // Set by SetClipArea: the painter's clip is the union of these disjoint boxes (none: no clip).
+  std::vector<QRect> clipBoxes_;
+  QRect clipBounds_;
   bool penDirty_ = true;
   bool brushDirty_ = true;
   QPoint current_;

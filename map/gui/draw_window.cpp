@@ -121,16 +121,15 @@ bool TDrawWindow::ShiftBuffer(int dx, int dy) {
 }
 
 void TDrawWindow::RePaintExposed() {
+  // One pass over the map for all the strips: the device passes over whatever lies outside them.
   const QRegion parts = exposed_;
   exposed_ = QRegion();
-  for (const QRect& part : parts) {
-    QPainter painter(&buffer_);
-    platform::PainterDevice dev(painter);
-    dev.SetClipBox(part);
-    painter.fillRect(part, ToColor(ws_.WindowColour));
-    DrawMapToCanvas(ws_, res_, dev, 1.0, 0, ScrollX(), ScrollY());
-    input_.RedrawInProgress(dev);
-  }
+  QPainter painter(&buffer_);
+  platform::PainterDevice dev(painter);
+  for (const QRect& part : parts) painter.fillRect(part, ToColor(ws_.WindowColour));
+  dev.SetClipArea(parts);
+  DrawMapToCanvas(ws_, res_, dev, 1.0, 0, ScrollX(), ScrollY());
+  input_.RedrawInProgress(dev);
 }
 
 void TDrawWindow::paintEvent(QPaintEvent* event) {

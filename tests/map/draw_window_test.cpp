@@ -167,35 +167,41 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 }  // namespace
 
 TEST(TDrawWindow, AScrollStepGivesThePixelsOfAFreshPaint) {
-  const int steps[] = {1, 7, 8, 13, 16, 24, 48, 296, -1, -7, -8, -13, -16, -32};
+  // One bar, then both bars by the same step.
+  std::vector<QPoint> moves;
+  for (int axis = 0; axis < 3; ++axis)
+    for (int step : {1, 7, 8, 13, 16, 24, 48, 296, -1, -7, -8, -13, -16, -32})
+      moves.push_back({axis != 1 ? step : 0, axis != 0 ? step : 0});
+  // Both bars by different steps before one paint (the two strips meet in a corner), a strip
+  // that covers nearly the whole window, and steps past the window's width or height.
+  const QPoint both[] = {{16, -8}, {-24, 8}, {8, -48}, {-16, -16}, {8, 264}, {368, -8}, {16, 400}, {400, -8}, {13, 16}};
+  moves.insert(moves.end(), std::begin(both), std::end(both));
   // Rubber bands: none, a rectangle (mode 5), a dotted line (mode 4).
   for (int mode : {0, 5, 4}) {
-    for (int axis = 0; axis < 3; ++axis) {
-      for (int step : steps) {
-        PatternedWindow w;
-        w.ScrollTo(40, 32);
+    for (const QPoint& move : moves) {
+      PatternedWindow w;
+      w.ScrollTo(40, 32);
+      w.Paint();
+      if (mode != 0) {
+        w.ws->DecorationMode = static_cast<std::uint8_t>(mode);
+        w.Mouse(QEvent::MouseButtonPress, 3, 5);
+        w.Mouse(QEvent::MouseMove, 437, 331);  // past the window, so the strips hold parts of it
+        ASSERT_TRUE(w.window->BackBuffer().size() == QSize(w.window->viewport()->size()));
+      }
+      const QImage before = w.window->BackBuffer().copy();
+      const int dx = move.x(), dy = move.y();
+      w.ScrollTo(40 + dx, 32 + dy);
+      w.Paint();
+      const QImage scrolled = w.window->BackBuffer().copy();
+      const QImage fresh = w.FreshPaint();
+      EXPECT_EQ(DifferentPixels(scrolled, fresh), 0) << "mode " << mode << " step " << dx << ", " << dy;
+      EXPECT_NE(DifferentPixels(before, fresh), 0) << "mode " << mode << " step " << dx << ", " << dy;
+      if (mode != 0) {
+        // The band in progress is removed exactly by its next move.
+        w.Mouse(QEvent::MouseMove, 200, 150);
         w.Paint();
-        if (mode != 0) {
-          w.ws->DecorationMode = static_cast<std::uint8_t>(mode);
-          w.Mouse(QEvent::MouseButtonPress, 3, 5);
-          w.Mouse(QEvent::MouseMove, 437, 331);  // past the window, so the strips hold parts of it
-          ASSERT_TRUE(w.window->BackBuffer().size() == QSize(w.window->viewport()->size()));
-        }
-        const QImage before = w.window->BackBuffer().copy();
-        const int dx = axis != 1 ? step : 0, dy = axis != 0 ? step : 0;
-        w.ScrollTo(40 + dx, 32 + dy);
-        w.Paint();
-        const QImage scrolled = w.window->BackBuffer().copy();
-        const QImage fresh = w.FreshPaint();
-        EXPECT_EQ(DifferentPixels(scrolled, fresh), 0) << "mode " << mode << " step " << dx << ", " << dy;
-        EXPECT_NE(DifferentPixels(before, fresh), 0) << "mode " << mode << " step " << dx << ", " << dy;
-        if (mode != 0) {
-          // The band in progress is removed exactly by its next move.
-          w.Mouse(QEvent::MouseMove, 200, 150);
-          w.Paint();
-          const QImage moved = w.window->BackBuffer().copy();
-          EXPECT_EQ(DifferentPixels(moved, w.FreshPaint()), 0) << "mode " << mode << " step " << dx << ", " << dy;
-        }
+        const QImage moved = w.window->BackBuffer().copy();
+        EXPECT_EQ(DifferentPixels(moved, w.FreshPaint()), 0) << "mode " << mode << " step " << dx << ", " << dy;
       }
     }
   }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 #include "platform/text_codec.h"
 
@@ -320,10 +322,10 @@ TEST(PainterDevice, AFilledAreaFarBeyondTheImageStillFillsWhatShows) {
   EXPECT_EQ(image.pixel(30, 30), White);
 }
 
-TEST(PainterDevice, AClipBoxKeepsThePixelsOfTheWholeDrawingInsideIt) {
+TEST(PainterDevice, AClipAreaKeepsThePixelsOfTheWholeDrawingInsideIt) {
   // Long runs that leave and cross the image, in thin, dotted, opaque-dotted and wide pens,
-  // polygons in hatches and tiles, and an inverted band: inside each box the clipped drawing
-  // is the whole drawing, outside it nothing changes.
+  // polygons in hatches and tiles, and an inverted band: inside each clip area the clipped
+  // drawing is the whole drawing, outside it nothing changes.
   auto draw = [](PainterDevice& dev) {
     std::uint32_t seed = 12345;
     auto next = [&seed](int range) {
@@ -374,21 +376,29 @@ TEST(PainterDevice, AClipBoxKeepsThePixelsOfTheWholeDrawingInsideIt) {
     dev.TextOut(60, 50, "Text");
   };
   const QImage whole = Draw(160, 120, White, draw);
-  const QRect boxes[] = {{0, 0, 160, 8},   {0, 112, 160, 8}, {0, 0, 13, 120},  {147, 0, 13, 120}, {40, 30, 50, 1},
-                         {70, 0, 1, 120},  {0, 0, 160, 1},   {0, 119, 160, 1}, {0, 0, 1, 120},    {159, 0, 1, 120},
-                         {0, 56, 160, 16}, {80, 0, 16, 120}, {33, 20, 7, 90}};
-  for (const QRect& box : boxes) {
+  const QRect single[] = {{0, 0, 160, 8},   {0, 112, 160, 8}, {0, 0, 13, 120},  {147, 0, 13, 120}, {40, 30, 50, 1},
+                          {70, 0, 1, 120},  {0, 0, 160, 1},   {0, 119, 160, 1}, {0, 0, 1, 120},    {159, 0, 1, 120},
+                          {0, 56, 160, 16}, {80, 0, 16, 120}, {33, 20, 7, 90}};
+  std::vector<QRegion> areas(std::begin(single), std::end(single));
+  // Areas of several boxes: the strips of a step of both scroll bars (an L, a crossing pair)
+  // and boxes apart from each other.
+  areas.push_back(QRegion(0, 0, 160, 8) | QRegion(0, 0, 16, 120));
+  areas.push_back(QRegion(0, 104, 160, 16) | QRegion(152, 0, 8, 120));
+  areas.push_back(QRegion(0, 56, 160, 3) | QRegion(70, 0, 5, 120));
+  areas.push_back(QRegion(10, 10, 20, 20) | QRegion(100, 60, 30, 50) | QRegion(0, 119, 160, 1));
+  for (const QRegion& box : areas) {
     const QImage clipped = Draw(160, 120, White, [&](PainterDevice& dev) {
-      dev.SetClipBox(box);
+      dev.SetClipArea(box);
       draw(dev);
     });
     int wrong = 0;
     for (int y = 0; y < 120; ++y)
       for (int x = 0; x < 160; ++x) {
-        const bool bad = clipped.pixel(x, y) != (box.contains(x, y) ? whole.pixel(x, y) : White);
+        const bool bad = clipped.pixel(x, y) != (box.contains(QPoint(x, y)) ? whole.pixel(x, y) : White);
         if (bad) ADD_FAILURE() << x << "," << y << " " << std::hex << clipped.pixel(x, y) << " " << whole.pixel(x, y) << std::dec;
         wrong += bad;
       }
-    EXPECT_EQ(wrong, 0) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    const QRect b = box.boundingRect();
+    EXPECT_EQ(wrong, 0) << box.rectCount() << " boxes in " << b.x() << "," << b.y() << " " << b.width() << "x" << b.height();
   }
 }
