@@ -123,6 +123,24 @@ bool PainterDevice::OutsideClipArea(const QPoint* points, int count) const {
   return true;
 }
 
+bool PainterDevice::FillsInPhase() const {
+  switch (brush_.kind) {
+    case BrushKind::Solid:
+    case BrushKind::Hollow: return false;
+    case BrushKind::Hatch: return mode_ != BackMode::Opaque || back_ != brush_.colour;
+    case BrushKind::Pattern: break;
+  }
+  if (brush_.colour == brush_.clearColour) return false;
+  const bool allSet = std::all_of(brush_.rows.begin(), brush_.rows.end(), [](std::uint8_t r) { return r == 0xFF; });
+  const bool allClear = std::all_of(brush_.rows.begin(), brush_.rows.end(), [](std::uint8_t r) { return r == 0; });
+  return !allSet && !allClear;
+}
+
+void PainterDevice::NotePatternFill(const QPoint* points, int count) {
+  if (count < 1 || !FillsInPhase() || OutsideClipArea(points, count)) return;
+  patternFills_.push_back(ReachOf(points, count));
+}
+
 void PainterDevice::Flush() {
   if (run_.size() >= 2 && OutsideClipArea(run_.data(), static_cast<int>(run_.size()))) {
     run_.clear();
@@ -251,6 +269,8 @@ void PainterDevice::InvertOnce(QRect box, const std::function<void(PainterDevice
 void PainterDevice::Polygon(const DevicePoint* points, int count) {
   Flush();
   if (count < 2) return;
+  const QPoint* qpoints = Convert(points, count);
+  NotePatternFill(qpoints, count);
   if (InvertsFilledShape()) {
     std::vector<DevicePoint> shifted(points, points + count);
     auto [minX, maxX] = std::minmax_element(points, points + count,
@@ -263,7 +283,6 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
     });
     return;
   }
-  const QPoint* qpoints = Convert(points, count);
   if (OutsideClipArea(qpoints, count)) return;
   if (CanStrokeFast()) {
     if (brush_.kind != BrushKind::Hollow) {
@@ -302,6 +321,8 @@ void PainterDevice::Polyline(const DevicePoint* points, int count) {
 
 void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   Flush();
+  const QPoint corners[2] = {{left, top}, {right, bottom}};
+  NotePatternFill(corners, 2);
   if (InvertsFilledShape()) {
     InvertOnce(QRect(QPoint(left, top), QPoint(right, bottom)), [&](PainterDevice& dev, QPoint at) {
       dev.Ellipse(left - at.x(), top - at.y(), right - at.x(), bottom - at.y());
@@ -323,6 +344,8 @@ void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
 
 void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   Flush();
+  const QPoint corners[2] = {{left, top}, {right, bottom}};
+  NotePatternFill(corners, 2);
   if (InvertsFilledShape()) {
     InvertOnce(QRect(QPoint(left, top), QPoint(right, bottom)), [&](PainterDevice& dev, QPoint at) {
       dev.Rectangle(left - at.x(), top - at.y(), right - at.x(), bottom - at.y());

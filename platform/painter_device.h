@@ -39,6 +39,10 @@ class PainterDevice : public Device {
   // Draws what is still held back (LineTo runs are joined into one polyline).
   void Flush();
 
+  // Boxes (in device pixels, clipped to nothing) of the shapes filled so far with a hatch or
+  // a tile that is not one colour: the only pixels that depend on where the device origin is.
+  const std::vector<QRect>& PatternFills() const { return patternFills_; }
+
   void SelectPen(const PenSpec& pen) override;
   void SelectBrush(const BrushSpec& brush) override;
   void SelectFont(const FontSpec& font) override;
@@ -85,6 +89,11 @@ class PainterDevice : public Device {
   void FillTiles(const QPainterPath& shape);
   const QFontMetrics& Metrics();
   const QPoint* Convert(const DevicePoint* points, int count);
+  // Whether the brush fills with a hatch or a tile of two colours.
+  bool FillsInPhase() const;
+  // Adds the reach of a shape through these points to PatternFills when the brush fills in
+  // phase and the shape reaches the clip area.
+  void NotePatternFill(const QPoint* points, int count);
   // The box a shape through these points covers with the pen's reach (and a margin).
   QRect ReachOf(const QPoint* points, int count) const;
   // Whether a shape through these points, with the pen's reach, lies wholly outside the clip area.
@@ -114,6 +123,7 @@ class PainterDevice : public Device {
   std::vector<QPoint> run_;  // pending LineTo run, starting at its MoveTo point
   std::vector<QPoint> buffer_;
   std::vector<CachedBrush> brushes_;
+  std::vector<QRect> patternFills_;
 };
 
 }  // namespace platform

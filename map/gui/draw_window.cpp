@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "map/gui/dec_input_dialog.h"
 #include "map/gui/map_cursors.h"
@@ -88,12 +89,8 @@ void TDrawWindow::scrollContentsBy(int dx, int dy) {
 }
 
 bool TDrawWindow::ShiftBuffer(int dx, int dy) {
-  // Hatches and tiles are aligned to the buffer's own origin, not to the map: a picture moved
-  // by anything but whole tiles would show them out of phase with a fresh paint. A background
-  // picture is played with its own rounding, which a moved copy need not repeat.
-  constexpr int Tile = 8;
-  if (stale_ || buffer_.isNull() || buffer_.size() != viewport()->size()) return false;
-  if (dx % Tile != 0 || dy % Tile != 0 || ws_.BackgroundLoaded) return false;
+  // A background picture is played with its own rounding, which a moved copy need not repeat.
+  if (stale_ || buffer_.isNull() || buffer_.size() != viewport()->size() || ws_.BackgroundLoaded) return false;
   if (std::abs(dx) >= buffer_.width() || std::abs(dy) >= buffer_.height()) return false;
   if (layoutPending_ && layoutPending_()) return false;
   if (dx == 0 && dy == 0) return true;
@@ -117,7 +114,46 @@ bool TDrawWindow::ShiftBuffer(int dx, int dy) {
   if (dx < 0) exposed_ |= QRect(w + dx, 0, -dx, h);
   if (dy > 0) exposed_ |= QRect(0, 0, w, dy);
   if (dy < 0) exposed_ |= QRect(0, h + dy, w, -dy);
+  // Hatches and tiles are aligned to the buffer's own origin, not to the map: moved by
+  // anything but whole 8-pixel tiles they are out of phase with a fresh paint, so the parts
+  // that may hold them are drawn again. Every other pixel is the same wherever the map lies.
+  constexpr int Tile = 8;
+  patterned_.translate(dx, dy);
+  patterned_ &= QRegion(buffer_.rect());
+  if (dx % Tile != 0 || dy % Tile != 0) exposed_ |= patterned_;
   return true;
+}
+
+void TDrawWindow::NotePatterns(const platform::PainterDevice& dev, const QRegion& area) {
+  // Whole cells, so a map of many small areas stays a region of few boxes.
+  constexpr int Cell = 16;
+  if (dev.PatternFills().empty() || area.isEmpty()) return;
+  const int cols = (buffer_.width() + Cell - 1) / Cell, rows = (buffer_.height() + Cell - 1) / Cell;
+  std::vector<std::uint8_t> on(static_cast<std::size_t>(cols) * rows, 0);
+  for (const QRect& fill : dev.PatternFills()) {
+    for (const QRect& part : area) {
+      const QRect box = fill & part & buffer_.rect();
+      if (box.isEmpty()) continue;
+      for (int r = box.top() / Cell; r <= box.bottom() / Cell; ++r)
+        std::fill_n(on.begin() + r * cols + box.left() / Cell, box.right() / Cell - box.left() / Cell + 1, 1);
+    }
+  }
+  // Runs of cells row by row: a region sorted by rows, then columns, as QRegion keeps one.
+  std::vector<QRect> runs;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols;) {
+      if (!on[r * cols + c]) {
+        ++c;
+        continue;
+      }
+      const int first = c;
+      while (c < cols && on[r * cols + c]) ++c;
+      runs.push_back(QRect(first * Cell, r * Cell, (c - first) * Cell, Cell));
+    }
+  }
+  QRegion cells;
+  cells.setRects(runs.data(), static_cast<int>(runs.size()));
+  patterned_ |= cells & QRegion(buffer_.rect());
 }
 
 void TDrawWindow::RePaintExposed() {
@@ -130,6 +166,8 @@ void TDrawWindow::RePaintExposed() {
   dev.SetClipArea(parts);
   DrawMapToCanvas(ws_, res_, dev, 1.0, 0, ScrollX(), ScrollY());
   input_.RedrawInProgress(dev);
+  patterned_ -= parts;
+  NotePatterns(dev, parts);
 }
 
 void TDrawWindow::paintEvent(QPaintEvent* event) {
@@ -163,6 +201,8 @@ void TDrawWindow::RePaint() {
   input_.RedrawInProgress(dev);
   stale_ = false;
   exposed_ = QRegion();
+  patterned_ = QRegion();
+  NotePatterns(dev, QRegion(buffer_.rect()));
 }
 
 void TDrawWindow::ShowForCommand() {
@@ -234,6 +274,7 @@ void TDrawWindow::DrawOnPicture(const std::function<PictureBox(platform::Device&
     QPainter painter(&buffer_);
     platform::PainterDevice dev(painter);
     box = draw(dev);
+    NotePatterns(dev, QRegion(buffer_.rect()));
   }
   if (box.right > box.left && box.bottom > box.top) {
     QRect part = QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)).intersected(buffer_.rect());

@@ -76,11 +76,14 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
  private:
   void Init();
   void RePaint();
-  // A scroll by a whole number of pattern tiles moves the picture and leaves only the strips
-  // that came into view to be drawn (false: the map must be drawn again).
+  // A scroll moves the picture and leaves only the strips that came into view to be drawn,
+  // with the hatches and tiles when the step puts them out of phase (false: the map must be
+  // drawn again).
   bool ShiftBuffer(int dx, int dy);
-  // Draws the map and the input in progress inside the strips left by ShiftBuffer.
+  // Draws the map and the input in progress inside the parts left by ShiftBuffer.
   void RePaintExposed();
+  // Adds to patterned_ the hatches and tiles a device drew inside `area` of the buffer.
+  void NotePatterns(const platform::PainterDevice& dev, const QRegion& area);
   void ShowForCommand();
   bool IsActiveChild() const;
 
@@ -98,6 +101,8 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   bool presentOnly_ = false;
   bool stale_ = true;  // the map must be drawn again before the buffer is shown
   QRegion exposed_;    // parts of the buffer still to be drawn after a scroll
+  // Cells of the buffer that may hold hatches or tiles, whose phase follows the buffer's origin.
+  QRegion patterned_;
   // Measures texts for devices that cannot (a metafile being recorded).
   QImage measureImage_;
   std::unique_ptr<QPainter> measurePainter_;

@@ -34,11 +34,12 @@ TEST(TDrawWindow, FirstPaintDrawsAtTheOldScrollPositionThenScrollsBack) {
   Window w;
   w.window->horizontalScrollBar()->setValue(100);
   w.ws->ScrollResetPending = true;
-  w.Paint();
+  const QImage first = w.window->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_FALSE(w.ws->ScrollResetPending);
   EXPECT_EQ(w.window->ScrollX(), 0);
-  // The outline from (290,180) to (310,180) was drawn 100 pixels further left.
-  EXPECT_EQ(w.window->BackBuffer().pixel(200, 180), 0xFF000000u);
+  // The outline from (290,180) to (310,180) was shown 100 pixels further left.
+  EXPECT_EQ(first.pixel(200, 180), 0xFF000000u);
+  EXPECT_EQ(first.pixel(300, 180), 0xFFFFFFFFu);
   w.Paint();
   EXPECT_EQ(w.window->BackBuffer().pixel(300, 180), 0xFF000000u);
   EXPECT_EQ(w.window->BackBuffer().pixel(200, 180), 0xFFFFFFFFu);
@@ -217,4 +218,42 @@ TEST(TDrawWindow, ScrollStepsBeforeOnePaintAddUp) {
   w.Paint();
   const QImage scrolled = w.window->BackBuffer().copy();
   EXPECT_EQ(DifferentPixels(scrolled, w.FreshPaint()), 0);
+}
+
+TEST(TDrawWindow, AWalkOfScrollStepsOffThePatternTilesGivesThePixelsOfAFreshPaint) {
+  // Eight classes over every brush of the table (hatches, colours, tiles, hollow), and the
+  // blank map, whose only patterns are those of the figures; the walk starts where the map's
+  // corner is in view, so patterns come into view through strips and later steps move them
+  // out of phase again.
+  const std::array<std::uint8_t, 8> sets[] = {
+      {0, 1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 13, 14, 15}, {16, 17, 18, 19, 20, 21, 22, 23},
+      {24, 25, 26, 27, 28, 29, 30, 31}, {32, 33, 34, 35, 0, 3, 15, 30}};
+  const QPoint walk[] = {{-16, 0}, {-5, 0}, {0, -3}, {-8, -8}, {13, -7}, {-1, -1}, {-24, 16}, {-7, -9}, {3, 2}};
+  for (int set = 0; set <= 5; ++set) {
+    auto configure = [&](PatternedWindow& w) {
+      if (set == 5) {
+        w.ws->MapKind = core::MapBlank;
+      } else {
+        w.ws->ClassLimits = {"5", "10", "15", "20", "25", "30", "35", ""};
+        w.ws->PatternOrder[8] = sets[set];
+      }
+    };
+    PatternedWindow w;
+    configure(w);
+    QPoint at(330, 250);
+    w.ScrollTo(at.x(), at.y());
+    w.Paint();
+    for (const QPoint& step : walk) {
+      at += step;
+      w.ScrollTo(at.x(), at.y());
+      w.Paint();
+      // Compared with another window, so the walk goes on from the moved picture.
+      PatternedWindow fresh;
+      configure(fresh);
+      fresh.ScrollTo(at.x(), at.y());
+      fresh.Paint();
+      EXPECT_EQ(DifferentPixels(w.window->BackBuffer(), fresh.window->BackBuffer()), 0)
+          << "set " << set << " at " << at.x() << ", " << at.y();
+    }
+  }
 }
