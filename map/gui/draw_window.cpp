@@ -91,10 +91,27 @@ void TDrawWindow::scrollContentsBy(int dx, int dy) {
 bool TDrawWindow::ShiftBuffer(int dx, int dy) {
   // A background picture is played with its own rounding, which a moved copy need not repeat.
   if (stale_ || buffer_.isNull() || buffer_.size() != viewport()->size() || ws_.BackgroundLoaded) return false;
-  if (std::abs(dx) >= buffer_.width() || std::abs(dy) >= buffer_.height()) return false;
+  const int w = buffer_.width(), h = buffer_.height();
+  if (std::abs(dx) >= w || std::abs(dy) >= h) return false;
   if (layoutPending_ && layoutPending_()) return false;
   if (dx == 0 && dy == 0) return true;
-  const int w = buffer_.width(), h = buffer_.height();
+  QRegion exposed = exposed_.translated(dx, dy) & QRegion(buffer_.rect());
+  if (dx > 0) exposed |= QRect(0, 0, dx, h);
+  if (dx < 0) exposed |= QRect(w + dx, 0, -dx, h);
+  if (dy > 0) exposed |= QRect(0, 0, w, dy);
+  if (dy < 0) exposed |= QRect(0, h + dy, w, -dy);
+  // Hatches and tiles are aligned to the buffer's own origin, not to the map: moved by
+  // anything but whole 8-pixel tiles they are out of phase with a fresh paint, so the parts
+  // that may hold them are drawn again. Every other pixel is the same wherever the map lies.
+  constexpr int Tile = 8;
+  const QRegion patterned = patterned_.translated(dx, dy) & QRegion(buffer_.rect());
+  if (dx % Tile != 0 || dy % Tile != 0) exposed |= patterned;
+  // Each box of the parts costs a walk over the lines near it: past a few dozen, drawing the
+  // whole map once is cheaper.
+  constexpr int MaxParts = 32;
+  if (exposed.rectCount() > MaxParts) return false;
+  exposed_ = exposed;
+  patterned_ = patterned;
   const qsizetype line = buffer_.bytesPerLine();
   uchar* bits = buffer_.bits();
   // New row y is old row y - dy, its pixels moved dx to the right.
@@ -108,19 +125,6 @@ bool TDrawWindow::ShiftBuffer(int dx, int dy) {
   } else {
     for (int y = 0; y < h + dy; ++y) moveRow(y, y - dy);
   }
-  exposed_.translate(dx, dy);
-  exposed_ &= QRegion(buffer_.rect());
-  if (dx > 0) exposed_ |= QRect(0, 0, dx, h);
-  if (dx < 0) exposed_ |= QRect(w + dx, 0, -dx, h);
-  if (dy > 0) exposed_ |= QRect(0, 0, w, dy);
-  if (dy < 0) exposed_ |= QRect(0, h + dy, w, -dy);
-  // Hatches and tiles are aligned to the buffer's own origin, not to the map: moved by
-  // anything but whole 8-pixel tiles they are out of phase with a fresh paint, so the parts
-  // that may hold them are drawn again. Every other pixel is the same wherever the map lies.
-  constexpr int Tile = 8;
-  patterned_.translate(dx, dy);
-  patterned_ &= QRegion(buffer_.rect());
-  if (dx % Tile != 0 || dy % Tile != 0) exposed_ |= patterned_;
   return true;
 }
 
@@ -138,9 +142,10 @@ void TDrawWindow::NotePatterns(const platform::PainterDevice& dev, const QRegion
         std::fill_n(on.begin() + r * cols + box.left() / Cell, box.right() / Cell - box.left() / Cell + 1, 1);
     }
   }
-  // Runs of cells row by row: a region sorted by rows, then columns, as QRegion keeps one.
-  std::vector<QRect> runs;
+  // Runs of cells row by row; the region joins rows of the same runs into one box.
+  QRegion cells;
   for (int r = 0; r < rows; ++r) {
+    QRegion row;
     for (int c = 0; c < cols;) {
       if (!on[r * cols + c]) {
         ++c;
@@ -148,11 +153,10 @@ void TDrawWindow::NotePatterns(const platform::PainterDevice& dev, const QRegion
       }
       const int first = c;
       while (c < cols && on[r * cols + c]) ++c;
-      runs.push_back(QRect(first * Cell, r * Cell, (c - first) * Cell, Cell));
+      row |= QRect(first * Cell, r * Cell, (c - first) * Cell, Cell);
     }
+    cells |= row;
   }
-  QRegion cells;
-  cells.setRects(runs.data(), static_cast<int>(runs.size()));
   patterned_ |= cells & QRegion(buffer_.rect());
 }
 
