@@ -61,14 +61,13 @@ RasterStroker::Style PainterDevice::FastStyle() const {
   return style;
 }
 
-bool PainterDevice::StrokeFast(const QPoint* points, int count, bool closed) {
+bool PainterDevice::StrokeFast(const QPoint* points, int count, bool closed, const QRect& reach) {
   if (!CanStrokeFast()) return false;
   if (clipBoxes_.empty()) {
     RasterStroker(*image_, FastStyle()).Stroke(points, count, closed);
     return true;
   }
   // The boxes are disjoint, so each pixel is drawn (or inverted) once, as the whole line has it.
-  const QRect reach = ReachOf(points, count);
   for (const QRect& box : clipBoxes_)
     if (Touches(box, reach)) RasterStroker(*image_, FastStyle(), box).Stroke(points, count, closed);
   return true;
@@ -114,9 +113,12 @@ QRect PainterDevice::ReachOf(const QPoint* points, int count) const {
   return QRect(QPoint(clamp(minX - reach), clamp(minY - reach)), QPoint(clamp(maxX + reach), clamp(maxY + reach)));
 }
 
-bool PainterDevice::OutsideClipArea(const QPoint* points, int count) const {
-  if (clipBoxes_.empty() || count < 1) return false;
-  const QRect reach = ReachOf(points, count);
+QRect PainterDevice::ClipReachOf(const QPoint* points, int count) const {
+  return clipBoxes_.empty() ? QRect() : ReachOf(points, count);
+}
+
+bool PainterDevice::OutsideClipArea(const QRect& reach) const {
+  if (clipBoxes_.empty()) return false;
   if (!Touches(reach, clipBounds_)) return true;
   for (const QRect& box : clipBoxes_)
     if (Touches(reach, box)) return false;
@@ -136,17 +138,22 @@ bool PainterDevice::FillsInPhase() const {
   return !allSet && !allClear;
 }
 
-void PainterDevice::NotePatternFill(const QPoint* points, int count) {
-  if (count < 1 || !FillsInPhase() || OutsideClipArea(points, count)) return;
-  patternFills_.push_back(ReachOf(points, count));
+void PainterDevice::NotePatternFill(const QRect& reach) {
+  if (FillsInPhase() && !OutsideClipArea(reach)) patternFills_.push_back(reach);
 }
 
 void PainterDevice::Flush() {
-  if (run_.size() >= 2 && OutsideClipArea(run_.data(), static_cast<int>(run_.size()))) {
+  if (run_.size() < 2) {
     run_.clear();
     return;
   }
-  if (run_.size() >= 2 && !StrokeFast(run_.data(), static_cast<int>(run_.size()), false)) {
+  const int count = static_cast<int>(run_.size());
+  const QRect reach = ClipReachOf(run_.data(), count);
+  if (OutsideClipArea(reach)) {
+    run_.clear();
+    return;
+  }
+  if (!StrokeFast(run_.data(), count, false, reach)) {
     ApplyPen();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPolyline(run_.data(), static_cast<int>(run_.size()));
@@ -270,7 +277,8 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
   Flush();
   if (count < 2) return;
   const QPoint* qpoints = Convert(points, count);
-  NotePatternFill(qpoints, count);
+  const QRect reach = FillsInPhase() ? ReachOf(qpoints, count) : ClipReachOf(qpoints, count);
+  NotePatternFill(reach);
   if (InvertsFilledShape()) {
     std::vector<DevicePoint> shifted(points, points + count);
     auto [minX, maxX] = std::minmax_element(points, points + count,
@@ -283,7 +291,7 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
     });
     return;
   }
-  if (OutsideClipArea(qpoints, count)) return;
+  if (OutsideClipArea(reach)) return;
   if (CanStrokeFast()) {
     if (brush_.kind != BrushKind::Hollow) {
       // Fill first, then the outline on top as the toolkit would draw it.
@@ -292,7 +300,7 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
       painter_.drawPolygon(qpoints, count, fill_);
       penDirty_ = true;
     }
-    StrokeFast(qpoints, count, true);
+    StrokeFast(qpoints, count, true, reach);
     return;
   }
   if (FillsWithTileLines()) {
@@ -311,8 +319,9 @@ void PainterDevice::Polyline(const DevicePoint* points, int count) {
   Flush();
   if (count < 2) return;
   const QPoint* qpoints = Convert(points, count);
-  if (OutsideClipArea(qpoints, count)) return;
-  if (StrokeFast(qpoints, count, false)) return;
+  const QRect reach = ClipReachOf(qpoints, count);
+  if (OutsideClipArea(reach)) return;
+  if (StrokeFast(qpoints, count, false, reach)) return;
   ApplyPen();
   painter_.setBrush(Qt::NoBrush);
   brushDirty_ = true;
@@ -322,7 +331,7 @@ void PainterDevice::Polyline(const DevicePoint* points, int count) {
 void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   Flush();
   const QPoint corners[2] = {{left, top}, {right, bottom}};
-  NotePatternFill(corners, 2);
+  if (FillsInPhase()) NotePatternFill(ReachOf(corners, 2));
   if (InvertsFilledShape()) {
     InvertOnce(QRect(QPoint(left, top), QPoint(right, bottom)), [&](PainterDevice& dev, QPoint at) {
       dev.Ellipse(left - at.x(), top - at.y(), right - at.x(), bottom - at.y());
@@ -345,7 +354,7 @@ void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
 void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   Flush();
   const QPoint corners[2] = {{left, top}, {right, bottom}};
-  NotePatternFill(corners, 2);
+  if (FillsInPhase()) NotePatternFill(ReachOf(corners, 2));
   if (InvertsFilledShape()) {
     InvertOnce(QRect(QPoint(left, top), QPoint(right, bottom)), [&](PainterDevice& dev, QPoint at) {
       dev.Rectangle(left - at.x(), top - at.y(), right - at.x(), bottom - at.y());

@@ -76,7 +76,8 @@ class PainterDevice : public Device {
   // draws them (StrokeFast answers false).
   bool CanStrokeFast() const;
   RasterStroker::Style FastStyle() const;
-  bool StrokeFast(const QPoint* points, int count, bool closed);
+  // `reach` (ReachOf the points) is needed only under a clip area.
+  bool StrokeFast(const QPoint* points, int count, bool closed, const QRect& reach);
   void ApplyPen();
   void ApplyBrush();
   // Inverting a filled and outlined shape must touch each pixel once, as one raster operation
@@ -91,13 +92,15 @@ class PainterDevice : public Device {
   const QPoint* Convert(const DevicePoint* points, int count);
   // Whether the brush fills with a hatch or a tile of two colours.
   bool FillsInPhase() const;
-  // Adds the reach of a shape through these points to PatternFills when the brush fills in
-  // phase and the shape reaches the clip area.
-  void NotePatternFill(const QPoint* points, int count);
+  // Adds the reach of a shape to PatternFills when the brush fills in phase and the shape
+  // reaches the clip area.
+  void NotePatternFill(const QRect& reach);
   // The box a shape through these points covers with the pen's reach (and a margin).
   QRect ReachOf(const QPoint* points, int count) const;
-  // Whether a shape through these points, with the pen's reach, lies wholly outside the clip area.
-  bool OutsideClipArea(const QPoint* points, int count) const;
+  // The reach of a run of points where a clip area needs it, else a null box.
+  QRect ClipReachOf(const QPoint* points, int count) const;
+  // Whether a shape of this reach lies wholly outside the clip area (never without one).
+  bool OutsideClipArea(const QRect& reach) const;
 
   QPainter& painter_;
   QImage* image_ = nullptr;  // the target when it is an image

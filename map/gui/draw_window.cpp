@@ -106,10 +106,13 @@ bool TDrawWindow::ShiftBuffer(int dx, int dy) {
   constexpr int Tile = 8;
   const QRegion patterned = patterned_.translated(dx, dy) & QRegion(buffer_.rect());
   if (dx % Tile != 0 || dy % Tile != 0) exposed |= patterned;
-  // Each box of the parts costs a walk over the lines near it: past a few dozen, drawing the
-  // whole map once is cheaper.
+  // Each box of the parts costs a walk over the lines near it: past a few dozen boxes, or
+  // with most of the window to draw, drawing the whole map once is cheaper.
   constexpr int MaxParts = 32;
   if (exposed.rectCount() > MaxParts) return false;
+  long long area = 0;
+  for (const QRect& part : exposed) area += static_cast<long long>(part.width()) * part.height();
+  if (area * 4 > static_cast<long long>(w) * h * 3) return false;
   exposed_ = exposed;
   patterned_ = patterned;
   const qsizetype line = buffer_.bytesPerLine();
