@@ -165,7 +165,6 @@ CPLHTTPResult* RefuseNetwork(const char* url, CSLConstList, GDALProgressFunc, vo
 }  // namespace
 
 Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, SourceMap* map) {
-  GDALAllRegister();
   CPLPushErrorHandler(CPLQuietErrorHandler);
   std::vector<std::string> refusedUrls;
   CPLHTTPPushFetchCallback(RefuseNetwork, &refusedUrls);
@@ -180,6 +179,8 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
   std::string local;
   if (Outcome where = LocalSourcePath(path, &local); !where.ok) return where;
   if (HasGeoJsonName(local) && ReadGeoJson(local, options, map)) return {};
+  // Only the library's reading needs its drivers (and the memory they take).
+  GDALAllRegister();
   std::vector<std::string> openOptions;
   if (!options.encoding.empty()) {
     openOptions.push_back("ENCODING=" + options.encoding);
