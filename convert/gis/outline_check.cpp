@@ -6,6 +6,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace convert::gis {
 
@@ -41,7 +42,11 @@ bool OutlineIsValid(const RawOutline& o) {
 }
 
 OutlineChecker::OutlineChecker(unsigned threads) {
-  for (unsigned i = 0; i < threads; ++i) workers_.emplace_back(&OutlineChecker::Work, this);
+  // Without a thread to be had, the checks run on the caller's.
+  try {
+    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back(&OutlineChecker::Work, this);
+  } catch (const std::system_error&) {
+  }
 }
 
 OutlineChecker::~OutlineChecker() {
