@@ -33,19 +33,6 @@ bool EqualNoCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-bool ValidUtf8(const std::string& s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += n;
-  }
-  return true;
-}
-
 // Text the library would take as a date or a time ("2020-04-01", "12:30") and print its own way.
 bool MayReadAsDate(const std::string& s) {
   std::size_t i = 0;
@@ -209,7 +196,7 @@ class Reader {
         *set = false;
         return in_.ReadNull();
       case '"':
-        return in_.ReadString(out) && out->find('\0') == std::string::npos && ValidUtf8(*out) && !MayReadAsDate(*out);
+        return in_.ReadString(out) && out->find('\0') == std::string::npos && IsValidUtf8(*out) && !MayReadAsDate(*out);
       default: {
         JsonScanner::Number n;
         if (!in_.ReadNumber(&n) || !n.integer) return false;

@@ -13,6 +13,19 @@ bool IsInteger(const std::string& s) {
 
 }  // namespace
 
+bool IsValidUtf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
 bool TrimRing(Ring* ring) {
   while (ring->size() > 1 && ring->front().x == ring->back().x && ring->front().y == ring->back().y) ring->pop_back();
   return ring->size() >= 3;

@@ -9,6 +9,9 @@
 
 namespace convert::gis {
 
+// Whether the bytes are well-formed UTF-8.
+bool IsValidUtf8(const std::string& bytes);
+
 // Drops the closing repeats of the first point; false when fewer than 3 points are left.
 bool TrimRing(Ring* ring);
 

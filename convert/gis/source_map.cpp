@@ -72,18 +72,7 @@ int CollectPolygons(const OGRGeometry* g, std::vector<Polygon>* out) {
 }
 
 bool ValidUtf8WithNonAscii(const std::string& bytes) {
-  bool nonAscii = false;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > bytes.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-    }
-    nonAscii = nonAscii || n > 1;
-    i += n;
-  }
-  return nonAscii;
+  return IsValidUtf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // The code page of a Shapefile's .dbf that names none (no .cpg beside it, language byte 0):
