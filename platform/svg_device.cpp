@@ -1,6 +1,7 @@
 #include "platform/svg_device.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "platform/svg_device_text.h"
@@ -31,11 +32,20 @@ std::string Escape(const std::string& utf8) {
 
 std::string N(std::int64_t v) { return std::to_string(v); }
 
-// Appends a number to path data: a blank separates it from a digit before it, a minus sign
-// separates itself.
+// Writes a number of path data at `at` and returns its end: a blank separates it from a digit
+// before it (`begin` is the start of the data), a minus sign separates itself. Path data holds
+// millions of numbers: they are written in place.
+char* PutNumber(char* at, const char* begin, std::int64_t v) {
+  if (v >= 0 && at > begin && at[-1] >= '0' && at[-1] <= '9') *at++ = ' ';
+  return std::to_chars(at, at + 20, v).ptr;
+}
+
+// Appends a number to path data, as PutNumber writes it.
 void Number(std::string& out, std::int64_t v) {
-  if (v >= 0 && !out.empty() && out.back() >= '0' && out.back() <= '9') out += ' ';
-  out += N(v);
+  const std::size_t start = out.size();
+  out.resize(start + 21);
+  const char* end = PutNumber(out.data() + start, out.data(), v);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 // The set cells of a tile as one path: a rectangle per run of set cells in a row.
@@ -151,24 +161,42 @@ void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bo
     pending_.overlay = overlay;
   }
   if (filled) pending_.filled.push_back(box);
+  // Room for the longest numbers (a difference of two 32-bit values and a blank: 12 bytes),
+  // cut back to what was written.
   std::string& d = pending_.data;
-  d += "M";
-  Number(d, points[0].x);
-  Number(d, points[0].y);
-  d += "l";
+  const std::size_t start = d.size();
+  d.resize(start + 24 * static_cast<std::size_t>(count) + 3);
+  const char* begin = d.data();
+  char* at = d.data() + start;
+  *at++ = 'M';
+  at = PutNumber(at, begin, points[0].x);
+  at = PutNumber(at, begin, points[0].y);
+  *at++ = 'l';
   for (int i = 1; i < count; ++i) {
-    Number(d, std::int64_t(points[i].x) - points[i - 1].x);
-    Number(d, std::int64_t(points[i].y) - points[i - 1].y);
+    at = PutNumber(at, begin, std::int64_t(points[i].x) - points[i - 1].x);
+    at = PutNumber(at, begin, std::int64_t(points[i].y) - points[i - 1].y);
   }
-  if (closed) d += "z";
+  if (closed) *at++ = 'z';
+  d.resize(static_cast<std::size_t>(at - begin));
 }
 
 void SvgDevice::FlushPath() {
   if (!pending_.data.empty()) {
-    body_ += "<path d=\"" + pending_.data + "\"" + pending_.look + "/>\n";
-    if (!pending_.overlay.empty()) body_ += "<path d=\"" + pending_.data + "\"" + pending_.overlay + "/>\n";
+    auto element = [&](const std::string& look) {
+      body_ += "<path d=\"";
+      body_ += pending_.data;
+      body_ += '"';
+      body_ += look;
+      body_ += "/>\n";
+    };
+    element(pending_.look);
+    if (!pending_.overlay.empty()) element(pending_.overlay);
   }
-  pending_ = PendingPath{};
+  // Cleared, not replaced: the next path reuses the storage.
+  pending_.look.clear();
+  pending_.overlay.clear();
+  pending_.data.clear();
+  pending_.filled.clear();
 }
 
 void SvgDevice::Write(const std::string& element) {
