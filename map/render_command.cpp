@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -120,6 +121,8 @@ bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, 
 bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
                std::string* out) {
   platform::SvgDevice dev;
+  // An outline's step takes a few bytes; more are reserved than most maps use.
+  dev.Reserve(std::size_t(8) * static_cast<std::size_t>(std::max<std::int32_t>(ws.LastPoint, 0)) + 65536);
   DrawMapToCanvas(ws, res, dev, req.scale, RequestFlags(req), 0, 0);
   *out = dev.Finish(extent.width, extent.height);
   return true;

@@ -37,6 +37,16 @@ std::string N(std::int64_t v) { return std::to_string(v); }
 // millions of numbers: they are written in place.
 char* PutNumber(char* at, const char* begin, std::int64_t v) {
   if (v >= 0 && at > begin && at[-1] >= '0' && at[-1] <= '9') *at++ = ' ';
+  // Most steps of an outline are a pixel or a few.
+  if (v >= 0 && v <= 9) {
+    *at++ = static_cast<char>('0' + v);
+    return at;
+  }
+  if (v < 0 && v >= -9) {
+    *at++ = '-';
+    *at++ = static_cast<char>('0' - v);
+    return at;
+  }
   return std::to_chars(at, at + 20, v).ptr;
 }
 
@@ -75,6 +85,8 @@ std::string TileCells(const std::array<std::uint8_t, 8>& rows) {
 
 SvgDevice::SvgDevice() = default;
 SvgDevice::~SvgDevice() = default;
+
+void SvgDevice::Reserve(std::size_t bytes) { body_.reserve(bytes); }
 
 void SvgDevice::SelectPen(const PenSpec& pen) {
   FlushRun();
@@ -161,13 +173,12 @@ void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bo
     pending_.overlay = overlay;
   }
   if (filled) pending_.filled.push_back(box);
-  // Room for the longest numbers (a difference of two 32-bit values and a blank: 12 bytes),
-  // cut back to what was written.
-  std::string& d = pending_.data;
-  const std::size_t start = d.size();
-  d.resize(start + 24 * static_cast<std::size_t>(count) + 3);
-  const char* begin = d.data();
-  char* at = d.data() + start;
+  // Written into a buffer kept from outline to outline, with room for the longest numbers (a
+  // difference of two 32-bit values and a blank: 12 bytes), then appended at once.
+  const std::size_t room = 24 * static_cast<std::size_t>(count) + 3;
+  if (outline_.size() < room) outline_.resize(room);
+  char* const begin = outline_.data();
+  char* at = begin;
   *at++ = 'M';
   at = PutNumber(at, begin, points[0].x);
   at = PutNumber(at, begin, points[0].y);
@@ -177,7 +188,7 @@ void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bo
     at = PutNumber(at, begin, std::int64_t(points[i].y) - points[i - 1].y);
   }
   if (closed) *at++ = 'z';
-  d.resize(static_cast<std::size_t>(at - begin));
+  pending_.data.append(begin, static_cast<std::size_t>(at - begin));
 }
 
 void SvgDevice::FlushPath() {
