@@ -132,6 +132,9 @@ std::string SvgDevice::Fill() {
     case BrushKind::Hatch:
     case BrushKind::Pattern: break;
   }
+  // A large map fills thousands of outlines with a few brushes: each look is made once.
+  for (const CachedFill& c : fills_)
+    if (c.brush == brush_ && c.mode == mode_ && c.back == back_) return c.fill;
   bool hatch = brush_.kind == BrushKind::Hatch;
   bool opaque = !hatch || mode_ == BackMode::Opaque;
   std::string content;
@@ -145,7 +148,8 @@ std::string SvgDevice::Fill() {
              "</pattern>\n";
     it = patterns_.emplace(content, id).first;
   }
-  return " fill=\"url(#" + it->second + ")\"";
+  fills_.push_back({brush_, mode_, back_, " fill=\"url(#" + it->second + ")\""});
+  return fills_.back().fill;
 }
 
 void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bool filled, const std::string& look,

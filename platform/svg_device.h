@@ -86,6 +86,13 @@ class SvgDevice : public Device {
   std::string body_;
   std::string defs_;
   std::map<std::string, std::string> patterns_;  // pattern content -> id
+  struct CachedFill {
+    BrushSpec brush;
+    BackMode mode;
+    Rgb back;
+    std::string fill;
+  };
+  std::vector<CachedFill> fills_;  // the fill attribute of each hatch and tile look made so far
   std::unique_ptr<SvgTextMetrics> metrics_;
 };
 
