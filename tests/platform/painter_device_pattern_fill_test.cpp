@@ -1,7 +1,7 @@
 // Hatched and tiled fills of the painter device against the toolkit filling the same polygons
 // with a plain 8 x 8 texture brush: every pixel must be the same, on random polygons, every
-// hatch and random tiles, both background modes, brush origins, clip boxes, pattern scales and
-// image formats.
+// hatch and random tiles, both background modes, brush origins, clip boxes, pattern scales,
+// inverting fills and image formats.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -43,6 +43,7 @@ struct Scene {
   QRect clip;  // null: none
   double scale;
   std::vector<Fill> fills;
+  bool notXor = false;
 };
 
 QImage Noise(std::mt19937& random, QImage::Format format) {
@@ -60,6 +61,7 @@ Scene RandomScene(std::mt19937& random, QImage::Format format) {
   if (pick(0, 2) == 0) s.clip = QRect(QPoint(pick(-5, 40), pick(-5, 30)), QPoint(pick(20, 70), pick(15, 55)));
   const double scales[] = {1.0, 1.0, 1.0, 2.0, 3.0, 1.5};
   s.scale = scales[pick(0, 5)];
+  s.notXor = pick(0, 4) == 0;
   for (int f = pick(1, 4); f > 0; --f) {
     Fill fill;
     if (pick(0, 1) == 0) {
@@ -88,6 +90,7 @@ QImage ThroughDevice(const Scene& s, const QImage& under) {
   painter.setBrushOrigin(s.origin);
   dev.SetClipBox(s.clip);
   dev.SelectPen(PenSpec{PenStyle::Null, 0, 0});
+  if (s.notXor) dev.SetRasterOp(RasterOp::NotXor);
   for (const Fill& f : s.fills) {
     dev.SetBackMode(f.mode);
     dev.SetBackColour(f.back);
@@ -106,8 +109,12 @@ QImage ThroughToolkit(const Scene& s, const QImage& under) {
   painter.setPen(Qt::NoPen);
   painter.setBrushOrigin(s.origin);
   if (!s.clip.isNull()) painter.setClipRect(s.clip);
+  if (s.notXor) painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
   for (const Fill& f : s.fills) {
     painter.setBrush(ToolkitBrush(f.brush, f.mode, f.back, s.scale));
+    // As the device sets the painter for its background mode.
+    painter.setBackgroundMode(f.mode == BackMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter.setBackground(QColor(QRgb(0xFF000000u | f.back)));
     std::vector<QPoint> points;
     for (const DevicePoint& p : f.points) points.emplace_back(p.x, p.y);
     painter.drawPolygon(points.data(), static_cast<int>(points.size()),
