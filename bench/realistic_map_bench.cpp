@@ -6,7 +6,8 @@
 // and SVG (settings, data file, statistics, drawing, encoding, writing).
 //
 // `realistic_map_bench --write-data-folder DIR` writes those maps and data files into DIR for
-// runs of the program itself: TIRUMA2_HOME=DIR tiruma2 --render DIR/gen.DAT -o OUT.png.
+// runs of the program itself (TIRUMA2_HOME=DIR tiruma2 --render DIR/gen.DAT -o OUT.png), with
+// a one-area map (one.IDT) beside them.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "bench/generated_boundary.h"
 #include "bench/generated_map.h"
@@ -71,7 +73,15 @@ bool WriteImportedGrid(const fs::path& dir, const std::string& name, int columns
                                   bench::GeneratedDataBytes(name + ".IDT", columns * rows));
 }
 
-// A program folder holding every map of the benchmarks with its data file.
+// A map of one rectangular area, the floor of any render command.
+std::string OneAreaMapBytes() {
+  std::string bytes = "one\r\n@RESOLUTION = 1280,800\r\n@INDEXPOSITION = 1100,600\r\narea1 = 640,400\r\n@STARTOFPOINTS\r\n";
+  for (const auto& [x, y] : {std::pair{0, 0}, {10, 10}, {1270, 10}, {1270, 790}, {10, 790}, {10, 10}, {0, 0}})
+    for (int v : {x, y}) bytes += {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+  return bytes;
+}
+
+// A program folder holding every map of the benchmarks with its data file, and the one-area map.
 bool WriteFolder(const fs::path& dir) {
   std::error_code e;
   fs::create_directories(dir, e);
@@ -79,7 +89,8 @@ bool WriteFolder(const fs::path& dir) {
     if (!fs::copy_file(fs::path(SOURCE_DIR "/resources") / name, dir / fs::path(name).filename(),
                        fs::copy_options::overwrite_existing, e))
       return false;
-  return platform::SaveAtomically((dir / "gen.IDT").string(), bench::GeneratedMapBytes("1100,600")) &&
+  return platform::SaveAtomically((dir / "one.IDT").string(), OneAreaMapBytes()) &&
+         platform::SaveAtomically((dir / "gen.IDT").string(), bench::GeneratedMapBytes("1100,600")) &&
          platform::SaveAtomically((dir / "gen.DAT").string(), bench::GeneratedDataBytes("gen.IDT", core::MaxAreas)) &&
          WriteImportedGrid(dir, "medium", 43, 20) && WriteImportedGrid(dir, "large", 86, 40);
 }
