@@ -32,9 +32,9 @@ std::string Escape(const std::string& utf8) {
 
 std::string N(std::int64_t v) { return std::to_string(v); }
 
-// Writes a number of path data at `at` and returns its end: a blank separates it from a digit
-// before it (`begin` is the start of the data), a minus sign separates itself. Path data holds
-// millions of numbers: they are written in place.
+// Writes a number of path data at `at` (with room for 21 bytes) and returns its end: a blank
+// separates it from a digit before it (`begin` is the start of the data), a minus sign
+// separates itself. Path data holds millions of numbers: they are written in place.
 char* PutNumber(char* at, const char* begin, std::int64_t v) {
   if (v >= 0 && at > begin && at[-1] >= '0' && at[-1] <= '9') *at++ = ' ';
   // Most steps of an outline are a pixel or a few.
@@ -178,8 +178,9 @@ void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bo
   }
   if (filled) pending_.filled.push_back(box);
   // Written into a buffer kept from outline to outline, with room for the longest numbers (a
-  // difference of two 32-bit values and a blank: 12 bytes), then appended at once.
-  const std::size_t room = 24 * static_cast<std::size_t>(count) + 3;
+  // difference of two 32-bit values and a blank: 12 bytes) and the 20 PutNumber may look
+  // ahead, then appended at once.
+  const std::size_t room = 24 * static_cast<std::size_t>(count) + 3 + 20;
   if (outline_.size() < room) outline_.resize(room);
   char* const begin = outline_.data();
   char* at = begin;
