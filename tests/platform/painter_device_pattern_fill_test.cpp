@@ -1,7 +1,7 @@
 // Hatched and tiled fills of the painter device against the toolkit filling the same polygons
 // with a plain 8 x 8 texture brush: every pixel must be the same, on random polygons, every
-// hatch and random tiles, both background modes, brush origins, clip boxes, pattern scales,
-// inverting fills and image formats.
+// hatch and random tiles, both background modes, brush origins, clip boxes, pattern scales
+// from 0.5 to 3, inverting fills and image formats.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -59,8 +59,8 @@ Scene RandomScene(std::mt19937& random, QImage::Format format) {
   s.format = format;
   s.origin = pick(0, 3) == 0 ? QPoint() : QPoint(pick(-20, 20), pick(-20, 20));
   if (pick(0, 2) == 0) s.clip = QRect(QPoint(pick(-5, 40), pick(-5, 30)), QPoint(pick(20, 70), pick(15, 55)));
-  const double scales[] = {1.0, 1.0, 1.0, 2.0, 3.0, 1.5};
-  s.scale = scales[pick(0, 5)];
+  const double scales[] = {1.0, 1.0, 1.0, 2.0, 3.0, 1.5, 0.5};
+  s.scale = scales[pick(0, 6)];
   s.notXor = pick(0, 4) == 0;
   for (int f = pick(1, 4); f > 0; --f) {
     Fill fill;
