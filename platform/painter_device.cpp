@@ -46,7 +46,7 @@ PainterDevice::PainterDevice(QPainter& painter) : painter_(painter) {
 
 bool PainterDevice::CanStrokeFast() const {
   if (!image_ || pen_.style == PenStyle::Null) return false;
-  if (!painter_.transform().isIdentity() || (painter_.hasClipping() && clipBoxes_.empty())) return false;
+  if (!painter_.transform().isIdentity() || (painter_.hasClipping() && !clipped_)) return false;
   return RasterStroker::Supports(image_, FastStyle());
 }
 
@@ -63,7 +63,7 @@ RasterStroker::Style PainterDevice::FastStyle() const {
 
 bool PainterDevice::StrokeFast(const QPoint* points, int count, bool closed, const QRect& reach) {
   if (!CanStrokeFast()) return false;
-  if (clipBoxes_.empty()) {
+  if (!clipped_) {
     RasterStroker(*image_, FastStyle()).Stroke(points, count, closed);
     return true;
   }
@@ -77,15 +77,26 @@ PainterDevice::~PainterDevice() { Flush(); }
 
 void PainterDevice::SetClipArea(const QRegion& area) {
   Flush();
+  clipped_ = true;
   clipBoxes_.assign(area.begin(), area.end());
   clipBounds_ = area.boundingRect();
-  if (clipBoxes_.empty()) {
-    painter_.setClipping(false);
-  } else if (clipBoxes_.size() == 1) {
+  if (clipBoxes_.size() == 1) {
     painter_.setClipRect(clipBounds_);
   } else {
     painter_.setClipRegion(area);
   }
+}
+
+void PainterDevice::SetClipBox(const QRect& box) {
+  if (!box.isNull()) {
+    SetClipArea(QRegion(box.normalized()));
+    return;
+  }
+  Flush();
+  clipped_ = false;
+  clipBoxes_.clear();
+  clipBounds_ = QRect();
+  painter_.setClipping(false);
 }
 
 void PainterDevice::SetPatternScale(double scale) {
@@ -114,11 +125,11 @@ QRect PainterDevice::ReachOf(const QPoint* points, int count) const {
 }
 
 QRect PainterDevice::ClipReachOf(const QPoint* points, int count) const {
-  return clipBoxes_.empty() ? QRect() : ReachOf(points, count);
+  return clipped_ ? ReachOf(points, count) : QRect();
 }
 
 bool PainterDevice::OutsideClipArea(const QRect& reach) const {
-  if (clipBoxes_.empty()) return false;
+  if (!clipped_) return false;
   if (!Touches(reach, clipBounds_)) return true;
   for (const QRect& box : clipBoxes_)
     if (Touches(reach, box)) return false;
@@ -235,7 +246,7 @@ void PainterDevice::LineTo(std::int32_t x, std::int32_t y) {
 
 bool PainterDevice::InvertsFilledShape() const {
   return notXor_ && image_ && brush_.kind != BrushKind::Hollow && pen_.style != PenStyle::Null &&
-         painter_.transform().isIdentity() && (!painter_.hasClipping() || !clipBoxes_.empty());
+         painter_.transform().isIdentity() && (!painter_.hasClipping() || clipped_);
 }
 
 void PainterDevice::InvertOnce(QRect box, const std::function<void(PainterDevice&, QPoint)>& draw) {
@@ -245,7 +256,7 @@ void PainterDevice::InvertOnce(QRect box, const std::function<void(PainterDevice
   // The scratch holds the whole shape even under a clip area: only the inverting is clipped,
   // so each pixel inside the area is the one the whole shape gives.
   std::vector<QRect> apply;
-  if (clipBoxes_.empty()) apply.push_back(area);
+  if (!clipped_) apply.push_back(area);
   for (const QRect& box : clipBoxes_)
     if (box.intersects(area)) apply.push_back(box.intersected(area));
   if (apply.empty()) return;

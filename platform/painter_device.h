@@ -32,9 +32,11 @@ class PainterDevice : public Device {
   // they have on screen instead of turning into grey at the printer's resolution.
   void SetPatternScale(double scale);
 
-  // Everything after this is drawn only inside `area` (device pixels, one box or several),
-  // each pixel there as it would be without the clip; an empty area draws everywhere again.
+  // Everything after this is drawn only inside `area` (device pixels, one box or several;
+  // nothing when it is empty), each pixel there as it would be without the clip.
   void SetClipArea(const QRegion& area);
+  // The clip area of one box, taken either way round; a null box draws everywhere again.
+  void SetClipBox(const QRect& box);
 
   // Draws what is still held back (LineTo runs are joined into one polyline).
   void Flush();
@@ -117,7 +119,8 @@ class PainterDevice : public Device {
   TextAlign align_ = TextAlign::LeftTop;
   Qt::FillRule fill_ = Qt::OddEvenFill;
   double patternScale_ = 1.0;
-  // Set by SetClipArea: the painter's clip is the union of these disjoint boxes (none: no clip).
+  // Set by SetClipArea: the painter's clip is the union of these disjoint boxes.
+  bool clipped_ = false;
   std::vector<QRect> clipBoxes_;
   QRect clipBounds_;
   bool penDirty_ = true;
