@@ -1,7 +1,9 @@
 // The pen and the brush of the device as the painter takes them: cosmetic and wide pens, the
-// dotted pattern, hatches and tiles as cached texture brushes or, on vector engines, as lines.
+// dotted pattern, hatches and tiles as cached texture brushes or, on vector engines, as lines,
+// and which fills follow the device origin.
 #include <QImage>
 #include <QTransform>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/painter_device.h"
@@ -103,6 +105,23 @@ void PainterDevice::FillTiles(const QPainterPath& shape) {
   if (gaps && clear == brush_.colour) return;
   DrawTileLines(painter_, shape, TileLines(hatch ? HatchRows(brush_.hatch) : brush_.rows), ToQColor(brush_.colour),
                 patternScale_);
+}
+
+bool PainterDevice::FillsInPhase() const {
+  switch (brush_.kind) {
+    case BrushKind::Solid:
+    case BrushKind::Hollow: return false;
+    case BrushKind::Hatch: return mode_ != BackMode::Opaque || back_ != brush_.colour;
+    case BrushKind::Pattern: break;
+  }
+  if (brush_.colour == brush_.clearColour) return false;
+  const bool allSet = std::all_of(brush_.rows.begin(), brush_.rows.end(), [](std::uint8_t r) { return r == 0xFF; });
+  const bool allClear = std::all_of(brush_.rows.begin(), brush_.rows.end(), [](std::uint8_t r) { return r == 0; });
+  return !allSet && !allClear;
+}
+
+void PainterDevice::NotePatternFill(const QRect& reach) {
+  if (FillsInPhase() && !OutsideClipArea(reach)) patternFills_.push_back(reach);
 }
 
 }  // namespace platform
