@@ -9,6 +9,7 @@
 
 #include <cerrno>
 
+#include "core/idt_area_line.h"
 #include "core/idt_format.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
@@ -193,8 +194,6 @@ static_assert(sizeof(MapPoint) == 4, "a point is stored as the file's 4-byte rec
 
 enum class HeaderResult { Ok, Incomplete, Failed };
 
-// Reads the header into the loaded-map tables; *start is where the point data begins (the
-// first 0 byte after the header).
 // True when a "@STARTOFPOINTS" line follows the comment line.
 bool HasWholeHeader(std::string_view bytes) {
   LineReader lines(bytes);
@@ -206,16 +205,41 @@ bool HasWholeHeader(std::string_view bytes) {
   return false;
 }
 
-// A file that ends inside its header leaves the loaded map as it was: the caller makes sure
-// the header is whole (HasWholeHeader) before this changes anything.
+// The name and label positions of an area.
+void StoreArea(MapAreaRecord& area, std::string_view key, const XY* positions, int count) {
+  std::string_view name = CutBytesView(key, AreaNameBytes);
+  area.Name.assign(name.data(), name.size());
+  for (int k = 0; k < count; ++k) area.LabelPositions[k] = {positions[k].x, positions[k].y};
+  area.LabelPositions[count] = {0, 0};
+}
+
+// Reads the header into the loaded-map tables; *start is where the point data begins (the
+// first 0 byte after the header). A file that ends inside its header leaves the loaded map as
+// it was: the caller makes sure the header is whole (HasWholeHeader) before this changes anything.
 HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* start) {
-  LineReader lines(bytes);
+  LineReader first(bytes);
   std::string_view line;  // views into bytes: no line is copied
-  if (!lines.Next(&line)) return HeaderResult::Incomplete;
+  if (!first.Next(&line)) return HeaderResult::Incomplete;
+  std::size_t pos = first.Position();
   int i = 1;
   bool ok = true;
   for (;;) {
+    // The plain area lines are read in one walk; every other line by the general split.
+    AreaLine area;
+    std::size_t next = ScanAreaLine(bytes, pos, &area);
+    if (next != std::string_view::npos) {
+      if (i <= MaxAreas) {
+        StoreArea(ws.MapArea[i], area.name, area.positions, area.count);
+      } else {
+        ok = false;
+      }
+      ++i;
+      pos = next;
+      continue;
+    }
+    LineReader lines(bytes.substr(pos));
     if (!lines.Next(&line)) return HeaderResult::Incomplete;
+    pos += lines.Position();
     HeaderFields h = SplitHeaderFields(line);
     if (h.kind == HeaderKind::StartOfPoints) break;
     if (h.kind == HeaderKind::IndexPosition) {
@@ -226,13 +250,8 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
       ws.MapResolution = {r.x, r.y};
     } else if (h.kind == HeaderKind::Area) {
       if (i <= MaxAreas) {
-        MapAreaRecord& area = ws.MapArea[i];
-        std::string_view name = CutBytesView(h.key, AreaNameBytes);
-        area.Name.assign(name.data(), name.size());
         XY positions[MaxLabelPositions];
-        int count = ParseLabelPositions(h.value, positions);
-        for (int k = 0; k < count; ++k) area.LabelPositions[k] = {positions[k].x, positions[k].y};
-        area.LabelPositions[count] = {0, 0};
+        StoreArea(ws.MapArea[i], h.key, positions, ParseLabelPositions(h.value, positions));
       } else {
         ok = false;
       }
@@ -241,7 +260,7 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
   }
   ws.MapAreaCount = static_cast<std::int16_t>(std::min(i - 1, MaxAreas));
   if (!ok) return HeaderResult::Failed;
-  std::size_t s = lines.Position();
+  std::size_t s = pos;
   while (s < bytes.size() && bytes[s] != '\0') ++s;
   *start = s;
   return HeaderResult::Ok;
