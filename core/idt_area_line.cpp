@@ -8,16 +8,17 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
-// An optional sign and 1 to 9 digits from p: no int32 overflow, so the value clamped to 16 bits
-// is what ReadInt16 gives. nullptr when the number has any other form.
+// An optional sign and 1 to 9 digits from p, so that no sum overflows and the value clamped to
+// 16 bits is what ReadInt16 gives; nullptr when no digit follows the sign. A tenth digit is
+// then the byte after the number: no separator, so the caller leaves the line.
 inline const char* ReadNumber(const char* p, const char* end, std::int16_t* out) {
   bool negative = false;
   if (p < end && (*p == '-' || *p == '+')) negative = *p++ == '-';
   const char* first = p;
-  const char* last = end - first > 9 ? first + 9 : end;  // a tenth digit is refused below
+  const char* last = end - first > 9 ? first + 9 : end;
   std::int32_t v = 0;
   while (p < last && IsDigit(*p)) v = v * 10 + (*p++ - '0');
-  if (p == first || (p < end && IsDigit(*p))) return nullptr;
+  if (p == first) return nullptr;
   if (negative) v = -v;
   *out = static_cast<std::int16_t>(v > 32767 ? 32767 : v < -32768 ? -32768 : v);
   return p;
