@@ -5,9 +5,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
 #include "core/idt_area_line.h"
 #include "core/idt_format.h"
@@ -58,6 +60,29 @@ class HeaderFile {
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) break;
       done += static_cast<std::size_t>(got);
+    }
+    return done;
+  }
+
+  // Reads into pieces[0..count) in turn until they are full or the file ends; the count read.
+  std::size_t Read(iovec* pieces, int count) {
+    std::size_t done = 0;
+    while (count > 0) {
+      ssize_t got = ::readv(fd_, pieces, std::min(count, IOV_MAX));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+      // Past the pieces now full; the first one left may be part full.
+      std::size_t left = static_cast<std::size_t>(got);
+      while (count > 0 && left >= pieces->iov_len) {
+        left -= pieces->iov_len;
+        ++pieces;
+        --count;
+      }
+      if (count > 0) {
+        pieces->iov_base = static_cast<char*>(pieces->iov_base) + left;
+        pieces->iov_len -= left;
+      }
     }
     return done;
   }
@@ -351,15 +376,19 @@ bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes)
   std::size_t have = std::min(file.head.size() - start, n * 4);
   CopyRecordBytes(ws, 0, file.head.data() + start, have);
   unset.written = have;
+  // The rest goes into the blocks in one scattered read: one call, not one per block.
   constexpr std::size_t kBlockBytes = static_cast<std::size_t>(PointsPerBlock) * 4;
-  for (std::size_t at = have; at < n * 4;) {
+  iovec pieces[MaxPointBlocks];
+  int count = 0;
+  for (std::size_t at = have; at < n * 4; ++count) {
     std::size_t block = at / kBlockBytes, offset = at % kBlockBytes;
     std::size_t want = std::min(n * 4 - at, kBlockBytes - offset);
-    std::size_t got = file.Read(reinterpret_cast<char*>(ws.Points.BlockData(static_cast<int>(block))) + offset, want);
-    at += got;
-    unset.written = at;
-    if (got != want) return false;  // the file shrank while it was read
+    pieces[count] = {reinterpret_cast<char*>(ws.Points.BlockData(static_cast<int>(block))) + offset, want};
+    at += want;
   }
+  std::size_t got = file.Read(pieces, count);
+  unset.written = have + got;
+  if (unset.written != n * 4) return false;  // the file shrank while it was read
   ClosePoints(ws);
   return true;
 }
