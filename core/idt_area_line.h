@@ -16,11 +16,11 @@ struct AreaLine {
   int count = 0;
 };
 
-// Reads the line of bytes that begins at `from` when it is an area line of blanks, a key that
-// is no directive and holds no ";", "=", blanks, then 1 to 10 "x,y" pairs of at most 9 digits
-// with an optional sign, separated by "/" (blanks allowed after it), then blanks and CR LF or
-// LF; at most 255 bytes before its end. Returns the position after the line's LF, or npos for
-// any other line (out is then unspecified).
+// Reads the line of bytes that begins at `from` when it is an area line of this form: blanks,
+// a key that is no directive and holds no ";" or LF, "=", blanks, 1 to 10 "x,y" pairs of an
+// optional sign and at most 9 digits each, separated by "/" (blanks allowed after it), blanks,
+// then CR LF or LF, with at most 255 bytes before the line end. Returns the position after the
+// line's LF, or npos for any other line (out is then unspecified).
 std::size_t ScanAreaLine(std::string_view bytes, std::size_t from, AreaLine* out);
 
 }  // namespace core

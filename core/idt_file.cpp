@@ -1,6 +1,7 @@
 #include "core/idt_file.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include <fcntl.h>
@@ -381,6 +382,7 @@ bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes)
   iovec pieces[MaxPointBlocks];
   int count = 0;
   for (std::size_t at = have; at < n * 4; ++count) {
+    assert(count < MaxPointBlocks);  // PreparePoints made at most that many blocks
     std::size_t block = at / kBlockBytes, offset = at % kBlockBytes;
     std::size_t want = std::min(n * 4 - at, kBlockBytes - offset);
     pieces[count] = {reinterpret_cast<char*>(ws.Points.BlockData(static_cast<int>(block))) + offset, want};
