@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/generated_map.h"
+#include "bench/shown_map.h"
 #include "core/start_up.h"
 #include "frame/data_print.h"
 #include "frame/map_print.h"
@@ -98,18 +99,13 @@ void BM_PrintDataList(benchmark::State& state) {
 void BM_PreviewOfTheShippedMap(benchmark::State& state) {
   App();
   setenv("TIRUMA2_HOME", SOURCE_DIR "/resources/maps", 1);
-  platform::InstallFontSubstitutions();
-  auto ws = std::make_unique<core::Workspace>();
-  core::StartUp(*ws, core::StartUpInputFor({"tiruma2"}));
-  std::ostringstream err;
-  platform::PrintingHost host(err);
-  map::HeadlessView view;
-  if (!map::ShowInputMap(*ws, host, view, SOURCE_DIR "/resources/maps/人口2020.DAT", std::nullopt, 0, {}, err)) {
-    state.SkipWithError("map not shown");
+  bench::ShownMap shown(SOURCE_DIR "/resources/maps/人口2020.DAT");
+  if (!shown.failure.empty()) {
+    state.SkipWithError(shown.failure.c_str());
     return;
   }
-  map::DrawingResources res;
-  map::CreateDrawingResources(res, *ws);
+  core::Workspace* ws = shown.ws.get();
+  map::DrawingResources& res = shown.res;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setResolution(frame::PdfDotsPerInch);

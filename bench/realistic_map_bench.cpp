@@ -25,6 +25,7 @@
 
 #include "bench/generated_boundary.h"
 #include "bench/generated_map.h"
+#include "bench/shown_map.h"
 #include "convert/gis/import_map.h"
 #include "core/start_up.h"
 #include "map/drawing_resources.h"
@@ -112,18 +113,17 @@ void BM_Repaint(benchmark::State& state) {
   const MapCase& m = Maps[state.range(0)];
   state.SetLabel(m.label);
   Folder& f = TheFolder();
-  platform::InstallFontSubstitutions();
-  auto ws = std::make_unique<core::Workspace>();
-  core::StartUp(*ws, core::StartUpInputFor({"tiruma2"}));
-  std::ostringstream err;
-  platform::PrintingHost host(err);
-  map::HeadlessView view;
-  if (!f.ok || !map::ShowInputMap(*ws, host, view, (f.dir / m.data).string(), std::nullopt, 0, {}, err)) {
-    state.SkipWithError(("map not shown: " + err.str()).c_str());
+  if (!f.ok) {
+    state.SkipWithError("folder not written");
     return;
   }
-  map::DrawingResources res;
-  map::CreateDrawingResources(res, *ws);
+  bench::ShownMap shown((f.dir / m.data).string());
+  if (!shown.failure.empty()) {
+    state.SkipWithError(shown.failure.c_str());
+    return;
+  }
+  core::Workspace* ws = shown.ws.get();
+  map::DrawingResources& res = shown.res;
   QImage image(1280, 800, QImage::Format_RGB32);
   for (auto _ : state) {
     image.fill(Qt::white);

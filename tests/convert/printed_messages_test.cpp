@@ -9,6 +9,7 @@
 
 #include "convert/command_line.h"
 #include "convert/gis/import_command.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -16,22 +17,15 @@ namespace {
 
 class PrintedMessages : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("printed_messages_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream((dir_ / name).string(), std::ios::binary) << text;
-    return (dir_ / name).string();
-  }
+  std::string Write(const std::string& name, const std::string& text) { return temp_.Write(name, text); }
   // Runs zuconv; stdout and stderr together.
   std::string Run(const std::vector<std::string>& args, int* rc) {
     std::ostringstream out, err;
     *rc = convert::RunCommandLine(args, out, err, nullptr, convert::gis::RunImport);
     return out.str() + err.str();
   }
-  fs::path dir_;
+  testing_support::TempFolder temp_{"printed_messages"};
+  const fs::path& dir_ = temp_.Path();
 };
 
 bool HasRawControl(const std::string& text) {

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "tests/support/temp_folder.h"
 
 using namespace convert::gis;
 using convert::Outcome;
@@ -20,16 +21,9 @@ namespace {
 
 class SourceMapTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("source_map_test." + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream((dir_ / name).string(), std::ios::binary) << text;
-    return (dir_ / name).string();
-  }
-  fs::path dir_;
+  std::string Write(const std::string& name, const std::string& text) { return temp_.Write(name, text); }
+  testing_support::TempFolder temp_{"source_map_test"};
+  const fs::path& dir_ = temp_.Path();
 };
 
 // A local TCP port that takes connections without answering; Connected() tells whether one came.

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "convert/gis/source_map.h"
+#include "tests/support/temp_folder.h"
 
 using namespace convert::gis;
 namespace fs = std::filesystem;
@@ -16,16 +17,9 @@ namespace {
 
 class GeoJsonReaderTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("geojson_reader_test." + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream((dir_ / name).string(), std::ios::binary) << text;
-    return (dir_ / name).string();
-  }
-  fs::path dir_;
+  std::string Write(const std::string& name, const std::string& text) { return temp_.Write(name, text); }
+  testing_support::TempFolder temp_{"geojson_reader_test"};
+  const fs::path& dir_ = temp_.Path();
 };
 
 std::string Feature(const std::string& properties, const std::string& geometry) {
