@@ -290,8 +290,9 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
       // A part too thin to hold a whole-unit point inside it is drawn as its outline.
       bool placed = false;
       if (static_cast<int>(out.polygons.size()) < kMaxPolygons) {
-        const MapPt label = LabelPoint(outer, holes);
-        if (SignedDistance(Pt{static_cast<double>(label.x), static_cast<double>(label.y)}, outer, holes) >= 0.5) {
+        double depth = 0;
+        const MapPt label = LabelPoint(outer, holes, &depth);
+        if (depth >= 0.5) {
           out.polygons.push_back(outer);
           out.labels.push_back(label);
           drawn.push_back(outer);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <queue>
 
+#include "convert/gis/edge_tree.h"
+
 namespace convert::gis {
 
 namespace {
@@ -46,10 +48,23 @@ double SignedDistance(const Pt& p, const MapRing& outer, const std::vector<MapRi
   return (inOuter && !inHole) ? distance : -distance;
 }
 
-MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes) {
+MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes, double* distance) {
   Box box;
   for (const MapPt& p : outer) box.Add(Pt{static_cast<double>(p.x), static_cast<double>(p.y)});
-  auto dist = [&](const Pt& p) { return SignedDistance(p, outer, holes); };
+  // The search asks for many distances: each from the edges near the point only.
+  const EdgeTree outerEdges(outer);
+  std::vector<EdgeTree> holeEdges;
+  holeEdges.reserve(holes.size());
+  for (const MapRing& h : holes) holeEdges.emplace_back(h);
+  auto dist = [&](const Pt& p) {
+    double d = outerEdges.Nearest(p, std::numeric_limits<double>::infinity());
+    bool inHole = false;
+    for (const EdgeTree& h : holeEdges) {
+      d = h.Nearest(p, d);
+      inHole = inHole || h.Encloses(p);
+    }
+    return (outerEdges.Encloses(p) && !inHole) ? d : -d;
+  };
 
   const double size = std::max(std::min(box.Width(), box.Height()), 1.0);
   double half = size / 2;
@@ -99,6 +114,7 @@ MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes) {
       if (d > resultDistance) resultDistance = d, result = {x, y};
     }
   }
+  if (distance) *distance = resultDistance;
   return result;
 }
 
