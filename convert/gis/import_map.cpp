@@ -211,10 +211,15 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     const double oy = f.target.minY + (f.target.Height() - sh * scale) / 2;
     auto place = [&](Ring& ring) {
       std::vector<int> ids;
-      for (Pt& q : ring) {
+      ids.reserve(ring.size());
+      constexpr std::size_t kAhead = 8;
+      for (std::size_t k = 0; k < ring.size(); ++k) {
+        if (k + kAhead < ring.size()) vertexIds->Prefetch(p.frame, ring[k + kAhead]);
+        Pt& q = ring[k];
         const Pt m{ox + (q.x - f.projected.minX) * scale, oy + (f.projected.maxY - q.y) * scale};
-        int id = vertexIds->Find(p.frame, q);
-        if (id < 0) vertexIds->Insert(p.frame, q, id = lines.AddVertex(m));
+        const int fresh = lines.VertexCount();
+        const int id = vertexIds->Add(p.frame, q, fresh);
+        if (id == fresh) lines.AddVertex(m);
         q = m;
         ids.push_back(id);
       }
