@@ -10,18 +10,19 @@ namespace {
 constexpr std::size_t kLeaf = 8;
 
 // Squared distance from p to a box; 0 inside it.
-double BoxDistanceSquared(const Pt& p, std::int32_t minX, std::int32_t minY, std::int32_t maxX, std::int32_t maxY) {
+double BoxDistanceSquared(const Pt& p, std::int32_t minX, std::int32_t minY,
+                          std::int32_t maxX, std::int32_t maxY) {
   const double dx = std::max({minX - p.x, p.x - maxX, 0.0});
   const double dy = std::max({minY - p.y, p.y - maxY, 0.0});
   return dx * dx + dy * dy;
 }
 
-// Whether a box at this squared distance may hold an edge nearer than `best`. The margin
-// covers the rounding of the edge distances (a few units in the last place of coordinates
-// below 2^15), so no edge whose computed distance could win is passed over.
-bool MayHoldNearer(double boxDistanceSquared, double best) {
+// The reach that a box must be within to hold an edge nearer than `best`. The margin covers
+// the rounding of the edge distances (a few units in the last place of coordinates below
+// 2^15), so no edge whose computed distance could win is passed over.
+double ReachSquared(double best) {
   const double reach = best * (1 + 1e-9) + 1e-7;
-  return boxDistanceSquared <= reach * reach;
+  return reach * reach;
 }
 
 }  // namespace
@@ -30,8 +31,8 @@ EdgeTree::EdgeTree(const MapRing& ring) {
   const std::size_t n = ring.size();
   edges_.reserve(n);
   for (std::size_t i = 0, j = n - 1; i < n; j = i++) edges_.push_back({ring[i], ring[j]});
-  std::vector<Bounds> level;
-  level.reserve((n + kLeaf - 1) / kLeaf);
+  nodes_.reserve(2 * ((n + kLeaf - 1) / kLeaf) + 1);
+  levelStart_.push_back(0);
   for (std::size_t first = 0; first < n; first += kLeaf) {
     Bounds b{edges_[first].a.x, edges_[first].a.y, edges_[first].a.x, edges_[first].a.y};
     for (std::size_t i = first; i < std::min(n, first + kLeaf); ++i) {
@@ -40,56 +41,80 @@ EdgeTree::EdgeTree(const MapRing& ring) {
         b.minY = std::min(b.minY, q.y), b.maxY = std::max(b.maxY, q.y);
       }
     }
-    level.push_back(b);
+    nodes_.push_back(b);
   }
-  levels_.push_back(std::move(level));
-  while (levels_.back().size() > 1) {
-    const std::vector<Bounds>& below = levels_.back();
-    std::vector<Bounds> up((below.size() + 1) / 2);
-    for (std::size_t k = 0; k < up.size(); ++k) {
-      up[k] = below[2 * k];
-      if (2 * k + 1 < below.size()) {
-        const Bounds& o = below[2 * k + 1];
-        up[k] = {std::min(up[k].minX, o.minX), std::min(up[k].minY, o.minY), std::max(up[k].maxX, o.maxX),
-                 std::max(up[k].maxY, o.maxY)};
+  while (nodes_.size() - levelStart_.back() > 1) {
+    const std::size_t from = levelStart_.back(), to = nodes_.size();
+    levelStart_.push_back(static_cast<std::uint32_t>(to));
+    for (std::size_t k = from; k < to; k += 2) {
+      Bounds b = nodes_[k];
+      if (k + 1 < to) {
+        const Bounds o = nodes_[k + 1];
+        b = {std::min(b.minX, o.minX), std::min(b.minY, o.minY), std::max(b.maxX, o.maxX), std::max(b.maxY, o.maxY)};
       }
+      nodes_.push_back(b);
     }
-    levels_.push_back(std::move(up));
   }
 }
 
-double EdgeTree::Nearest(const Pt& p, double best) const {
-  struct Node {
-    std::size_t level, index;
+bool EdgeTree::Visit(const Pt& p, std::size_t edge, double* best) const {
+  const Offset e = SegmentOffset(p, edges_[edge].a, edges_[edge].b);
+  if (!MayBeNearer(e, *best)) return false;
+  const double d = e.Length();
+  if (!(d < *best)) return false;
+  *best = d;
+  return true;
+}
+
+double EdgeTree::Nearest(const Pt& p, double best, int* nearest) const {
+  int found = nearest ? *nearest : -1;
+  if (found >= 0 && static_cast<std::size_t>(found) < edges_.size()) Visit(p, static_cast<std::size_t>(found), &best);
+  // Depth-first, the nearer child first; a node is opened only while it may hold a nearer edge.
+  struct Open {
+    std::uint32_t node;
+    std::uint32_t level;
     double d2;
   };
-  // Depth-first, the nearer child first; a node is opened only while it may hold a nearer edge.
-  Node stack[2 * 64];
+  Open stack[2 * 64];
   std::size_t top = 0;
-  const std::size_t root = levels_.size() - 1;
-  const Bounds& r = levels_[root][0];
-  stack[top++] = {root, 0, BoxDistanceSquared(p, r.minX, r.minY, r.maxX, r.maxY)};
+  const std::uint32_t rootLevel = static_cast<std::uint32_t>(levelStart_.size() - 1);
+  const Bounds& r = nodes_.back();
+  stack[top++] = {static_cast<std::uint32_t>(nodes_.size() - 1) - levelStart_[rootLevel], rootLevel,
+                  BoxDistanceSquared(p, r.minX, r.minY, r.maxX, r.maxY)};
+  double reach2 = ReachSquared(best);
   while (top > 0) {
-    const Node node = stack[--top];
-    if (!MayHoldNearer(node.d2, best)) continue;
-    if (node.level == 0) {
-      const std::size_t first = node.index * kLeaf, last = std::min(edges_.size(), first + kLeaf);
+    const Open open = stack[--top];
+    if (open.d2 > reach2) continue;
+    if (open.level == 0) {
+      const std::size_t first = open.node * kLeaf, last = std::min(edges_.size(), first + kLeaf);
+      bool better = false;
       for (std::size_t i = first; i < last; ++i) {
-        const Offset e = SegmentOffset(p, edges_[i].a, edges_[i].b);
-        if (MayBeNearer(e, best)) best = std::min(best, e.Length());
+        if (static_cast<int>(i) != found && Visit(p, i, &best)) found = static_cast<int>(i), better = true;
       }
+      if (better) reach2 = ReachSquared(best);
       continue;
     }
-    const std::vector<Bounds>& below = levels_[node.level - 1];
-    Node children[2];
-    std::size_t count = 0;
-    for (std::size_t k = 2 * node.index; k < std::min(below.size(), 2 * node.index + 2); ++k) {
-      const Bounds& b = below[k];
-      children[count++] = {node.level - 1, k, BoxDistanceSquared(p, b.minX, b.minY, b.maxX, b.maxY)};
+    const std::uint32_t below = levelStart_[open.level - 1];
+    const std::uint32_t first = below + 2 * open.node;
+    const std::uint32_t end = std::min<std::uint32_t>(first + 2, levelStart_[open.level]);
+    const Bounds& a = nodes_[first];
+    const double da = BoxDistanceSquared(p, a.minX, a.minY, a.maxX, a.maxY);
+    if (first + 1 < end) {
+      const Bounds& b = nodes_[first + 1];
+      const double db = BoxDistanceSquared(p, b.minX, b.minY, b.maxX, b.maxY);
+      const Open oa{first - below, open.level - 1, da}, ob{first + 1 - below, open.level - 1, db};
+      if (da < db) {
+        if (db <= reach2) stack[top++] = ob;
+        if (da <= reach2) stack[top++] = oa;
+      } else {
+        if (da <= reach2) stack[top++] = oa;
+        if (db <= reach2) stack[top++] = ob;
+      }
+    } else if (da <= reach2) {
+      stack[top++] = {first - below, open.level - 1, da};
     }
-    if (count == 2 && children[0].d2 < children[1].d2) std::swap(children[0], children[1]);
-    for (std::size_t k = 0; k < count; ++k) stack[top++] = children[k];
   }
+  if (nearest) *nearest = found;
   return best;
 }
 
@@ -98,17 +123,18 @@ bool EdgeTree::Encloses(const Pt& p) const {
   // crossing's x, rounded, stays within far less than 1e-6 of the edge's own span.
   auto mayCross = [&](const Bounds& b) { return b.minY <= p.y && p.y <= b.maxY && b.maxX >= p.x - 1e-6; };
   bool inside = false;
-  std::size_t stack[64];
-  std::size_t levelOf[64];
+  struct Open {
+    std::uint32_t node, level;
+  };
+  Open stack[64];
   std::size_t top = 0;
-  const std::size_t root = levels_.size() - 1;
-  if (!mayCross(levels_[root][0])) return false;
-  stack[top] = 0, levelOf[top++] = root;
+  const std::uint32_t rootLevel = static_cast<std::uint32_t>(levelStart_.size() - 1);
+  if (!mayCross(nodes_.back())) return false;
+  stack[top++] = {static_cast<std::uint32_t>(nodes_.size() - 1) - levelStart_[rootLevel], rootLevel};
   while (top > 0) {
-    --top;
-    const std::size_t index = stack[top], level = levelOf[top];
-    if (level == 0) {
-      const std::size_t first = index * kLeaf, last = std::min(edges_.size(), first + kLeaf);
+    const Open open = stack[--top];
+    if (open.level == 0) {
+      const std::size_t first = open.node * kLeaf, last = std::min(edges_.size(), first + kLeaf);
       for (std::size_t i = first; i < last; ++i) {
         const MapPt& a = edges_[i].a;
         const MapPt& b = edges_[i].b;
@@ -118,9 +144,11 @@ bool EdgeTree::Encloses(const Pt& p) const {
       }
       continue;
     }
-    const std::vector<Bounds>& below = levels_[level - 1];
-    for (std::size_t k = 2 * index; k < std::min(below.size(), 2 * index + 2); ++k) {
-      if (mayCross(below[k])) stack[top] = k, levelOf[top++] = level - 1;
+    const std::uint32_t below = levelStart_[open.level - 1];
+    const std::uint32_t first = below + 2 * open.node;
+    const std::uint32_t end = std::min<std::uint32_t>(first + 2, levelStart_[open.level]);
+    for (std::uint32_t k = first; k < end; ++k) {
+      if (mayCross(nodes_[k])) stack[top++] = {k - below, open.level - 1};
     }
   }
   return inside;

@@ -14,8 +14,10 @@ class EdgeTree {
   // The ring must have at least one point.
   explicit EdgeTree(const MapRing& ring);
 
-  // min(best, distance from p to the nearest edge); best may be infinity.
-  double Nearest(const Pt& p, double best) const;
+  // min(best, distance from p to the nearest edge); best may be infinity. *nearest, when
+  // given, is tried first (an edge index from an earlier call, e.g. for a point close by, or
+  // -1) and gets the index of the edge that gave the result (unchanged when none was nearer).
+  double Nearest(const Pt& p, double best, int* nearest = nullptr) const;
   // Whether p lies inside the ring by the even-odd rule (the crossings of a ray towards +x).
   bool Encloses(const Pt& p) const;
 
@@ -26,10 +28,13 @@ class EdgeTree {
   struct Bounds {
     std::int32_t minX, minY, maxX, maxY;
   };
+  bool Visit(const Pt& p, std::size_t edge, double* best) const;
+
   std::vector<Edge> edges_;
-  // levels_[0] holds a box per run of kLeaf edges, each further level one per pair below it;
-  // the last level is the root.
-  std::vector<std::vector<Bounds>> levels_;
+  // Every level's boxes, the leaves (one per run of kLeaf edges) first, each further level one
+  // per pair below it, the root last; levelStart_[l] is where level l begins.
+  std::vector<Bounds> nodes_;
+  std::vector<std::uint32_t> levelStart_;
 };
 
 }  // namespace convert::gis

@@ -1,6 +1,7 @@
 #include "convert/gis/label_point.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
 #include <queue>
@@ -29,6 +30,7 @@ struct Cell {
   Pt c;
   double half;
   double d;
+  int edge;  // the outer ring's edge nearest to c, or -1
   double best() const { return d + half * std::sqrt(2.0); }
   bool operator<(const Cell& o) const { return best() < o.best(); }
 };
@@ -56,14 +58,36 @@ MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes, double
   std::vector<EdgeTree> holeEdges;
   holeEdges.reserve(holes.size());
   for (const MapRing& h : holes) holeEdges.emplace_back(h);
-  auto dist = [&](const Pt& p) {
-    double d = outerEdges.Nearest(p, std::numeric_limits<double>::infinity());
+  auto dist = [&](const Pt& p, int* edge) {
+    double d = outerEdges.Nearest(p, std::numeric_limits<double>::infinity(), edge);
     bool inHole = false;
     for (const EdgeTree& h : holeEdges) {
       d = h.Nearest(p, d);
       inHole = inHole || h.Encloses(p);
     }
     return (outerEdges.Encloses(p) && !inHole) ? d : -d;
+  };
+  // The same near a cell `from` whose signed distance is known. The distance changes by no
+  // more than the step, so the nearest edge lies within |from.d| + step (the margin is far
+  // above the rounding of either), and while |from.d| exceeds the step no outline lies
+  // between the two points: p is on from's side, which the crossing test would find as well,
+  // since far from every edge it is exact. The edge nearest to `from` is tried first.
+  auto distNear = [&](const Pt& p, const Cell& from, int* edge) {
+    const double step = std::hypot(p.x - from.c.x, p.y - from.c.y);
+    const double reach = (std::fabs(from.d) + step) * (1 + 1e-9) + 1e-6;
+    *edge = from.edge;
+    double d = outerEdges.Nearest(p, reach, edge);
+    for (const EdgeTree& h : holeEdges) d = h.Nearest(p, d);
+    assert(d < reach);
+    if (std::fabs(from.d) - step > 1e-3) return from.d > 0 ? d : -d;
+    bool inHole = false;
+    for (const EdgeTree& h : holeEdges) inHole = inHole || h.Encloses(p);
+    return (outerEdges.Encloses(p) && !inHole) ? d : -d;
+  };
+  auto cellAt = [&](const Pt& c, double half) {
+    Cell cell{c, half, 0, -1};
+    cell.d = dist(c, &cell.edge);
+    return cell;
   };
 
   const double size = std::max(std::min(box.Width(), box.Height()), 1.0);
@@ -72,7 +96,7 @@ MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes, double
   for (double x = box.minX; x < box.maxX + 1e-9; x += size) {
     for (double y = box.minY; y < box.maxY + 1e-9; y += size) {
       const Pt c{x + half, y + half};
-      queue.push({c, half, dist(c)});
+      queue.push(cellAt(c, half));
     }
   }
   // Start from the centroid as well: for a compact shape it is already near the answer.
@@ -83,10 +107,10 @@ MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes, double
     const double f = static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
     cx += (p.x + q.x) * f, cy += (p.y + q.y) * f, a2 += f;
   }
-  Cell best{CenterOf(box), 0, dist(CenterOf(box))};
+  Cell best = cellAt(CenterOf(box), 0);
   if (a2 != 0) {
     const Pt centroid{cx / (3 * a2), cy / (3 * a2)};
-    const Cell c{centroid, 0, dist(centroid)};
+    const Cell c = cellAt(centroid, 0);
     if (c.d > best.d) best = c;
   }
   const double precision = 0.25;
@@ -99,18 +123,21 @@ MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes, double
     for (double dx : {-h, h}) {
       for (double dy : {-h, h}) {
         const Pt c{cell.c.x + dx, cell.c.y + dy};
-        queue.push({c, h, dist(c)});
+        Cell child{c, h, 0, -1};
+        child.d = distNear(c, cell, &child.edge);
+        queue.push(child);
       }
     }
   }
 
   // Whole units: the best of the grid points around the real answer.
   MapPt result{static_cast<int>(std::lround(best.c.x)), static_cast<int>(std::lround(best.c.y))};
-  double resultDistance = dist(Pt{static_cast<double>(result.x), static_cast<double>(result.y)});
+  int edge = -1;
+  double resultDistance = distNear(Pt{static_cast<double>(result.x), static_cast<double>(result.y)}, best, &edge);
   const int bx = static_cast<int>(std::floor(best.c.x)), by = static_cast<int>(std::floor(best.c.y));
   for (int x = bx - 1; x <= bx + 2; ++x) {
     for (int y = by - 1; y <= by + 2; ++y) {
-      const double d = dist(Pt{static_cast<double>(x), static_cast<double>(y)});
+      const double d = distNear(Pt{static_cast<double>(x), static_cast<double>(y)}, best, &edge);
       if (d > resultDistance) resultDistance = d, result = {x, y};
     }
   }
