@@ -10,10 +10,9 @@ namespace {
 constexpr std::size_t kLeaf = 8;
 
 // Squared distance from p to a box; 0 inside it.
-double BoxDistanceSquared(const Pt& p, std::int32_t minX, std::int32_t minY,
-                          std::int32_t maxX, std::int32_t maxY) {
-  const double dx = std::max({minX - p.x, p.x - maxX, 0.0});
-  const double dy = std::max({minY - p.y, p.y - maxY, 0.0});
+inline double BoxDistanceSquared(const Pt& p, std::int32_t minX, std::int32_t minY, std::int32_t maxX, std::int32_t maxY) {
+  const double dx = p.x < minX ? minX - p.x : p.x > maxX ? p.x - maxX : 0.0;
+  const double dy = p.y < minY ? minY - p.y : p.y > maxY ? p.y - maxY : 0.0;
   return dx * dx + dy * dy;
 }
 
@@ -57,7 +56,7 @@ EdgeTree::EdgeTree(const MapRing& ring) {
   }
 }
 
-bool EdgeTree::Visit(const Pt& p, std::size_t edge, double* best) const {
+inline bool EdgeTree::Visit(const Pt& p, std::size_t edge, double* best) const {
   const Offset e = SegmentOffset(p, edges_[edge].a, edges_[edge].b);
   if (!MayBeNearer(e, *best)) return false;
   const double d = e.Length();

@@ -71,9 +71,11 @@ int SharedLines::AddVertex(const Pt& p) {
 int SharedLines::AddRing(std::vector<int> ids) {
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   while (ids.size() > 1 && ids.front() == ids.back()) ids.pop_back();
-  std::vector<int> distinct = ids;
-  std::sort(distinct.begin(), distinct.end());
-  if (std::unique(distinct.begin(), distinct.end()) - distinct.begin() < 3) return -1;
+  // Three distinct ids: the first, the first other one, and one that is neither.
+  if (ids.empty()) return -1;
+  const auto second = std::find_if(ids.begin(), ids.end(), [&](int id) { return id != ids[0]; });
+  if (second == ids.end()) return -1;
+  if (std::none_of(second, ids.end(), [&](int id) { return id != ids[0] && id != *second; })) return -1;
   rings_.push_back(std::move(ids));
   return static_cast<int>(rings_.size()) - 1;
 }
