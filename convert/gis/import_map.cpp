@@ -210,7 +210,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
         q = m;
         ids.push_back(id);
       }
-      return lines.AddRing(ids);
+      return lines.AddRing(std::move(ids));
     };
     p.outerRing = place(p.geometry.outer);
     for (Ring& h : p.geometry.holes) p.holeRings.push_back(place(h));
