@@ -1,6 +1,6 @@
 #pragma once
-// A boundary file of many small neighbouring areas, as a GeoJSON text: 3440 cells of a grid of
-// 86 x 40 in longitude and latitude, each a ring of 436 positions (1.5 million in all) whose
+// A boundary file of many small neighbouring areas, as a GeoJSON text: by default 3440 cells of
+// a grid of 86 x 40 in longitude and latitude, each a ring of 436 positions (1.5 million in all) whose
 // sides wander a little, every side shared point for point with the neighbour across it.
 #include <cmath>
 #include <cstdio>
@@ -9,8 +9,9 @@
 
 namespace bench {
 
-inline std::string GeneratedBoundaryFile() {
-  constexpr int kColumns = 86, kRows = 40, kSide = 109;
+// Smaller grids of the same kind for tests: `columns` x `rows` cells.
+inline std::string GeneratedBoundaryFile(int columns = 86, int rows = 40) {
+  constexpr int kSide = 109;
   constexpr double kWest = 130.0, kSouth = 33.0, kCell = 0.1;
   // The inner positions of a side from corner (c0, r0) to the next corner along it: the same
   // wander for both cells that share it, from a hash of the side.
@@ -20,17 +21,17 @@ inline std::string GeneratedBoundaryFile() {
     for (int k = 1; k < kSide; ++k) {
       h = h * 1103515245u + 12345u;
       const double along = kCell * k / kSide, off = kCell * 0.005 * (((h >> 16) & 0xFF) / 255.0 - 0.5);
-      const double x = kWest + c0 * kCell + (horizontal ? along : (c0 > 0 && c0 < kColumns ? off : 0));
-      const double y = kSouth + r0 * kCell + (horizontal ? (r0 > 0 && r0 < kRows ? off : 0) : along);
+      const double x = kWest + c0 * kCell + (horizontal ? along : (c0 > 0 && c0 < columns ? off : 0));
+      const double y = kSouth + r0 * kCell + (horizontal ? (r0 > 0 && r0 < rows ? off : 0) : along);
       pts.push_back({x, y});
     }
     return pts;
   };
   std::string out = "{\"type\":\"FeatureCollection\",\"features\":[\n";
   char buffer[64];
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) {
-      const int n = r * kColumns + c + 1;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const int n = r * columns + c + 1;
       if (n > 1) out += ",\n";
       out += "{\"type\":\"Feature\",\"properties\":{\"name\":\"area" + std::to_string(n) + "\",\"code\":" +
              std::to_string(n) + "},\"geometry\":{\"type\":\"Polygon\",\"coordinates\":[[";
