@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kLeaf = 8;
 
 // Squared distance from p to a box; 0 inside it.
-inline double BoxDistanceSquared(const Pt& p, std::int32_t minX, std::int32_t minY, std::int32_t maxX, std::int32_t maxY) {
+inline double BoxDistanceSquared(const Pt& p, double minX, double minY, double maxX, double maxY) {
   const double dx = p.x < minX ? minX - p.x : p.x > maxX ? p.x - maxX : 0.0;
   const double dy = p.y < minY ? minY - p.y : p.y > maxY ? p.y - maxY : 0.0;
   return dx * dx + dy * dy;
@@ -29,13 +29,17 @@ double ReachSquared(double best) {
 EdgeTree::EdgeTree(const MapRing& ring) {
   const std::size_t n = ring.size();
   edges_.reserve(n);
-  for (std::size_t i = 0, j = n - 1; i < n; j = i++) edges_.push_back({ring[i], ring[j]});
+  for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+    edges_.push_back({{static_cast<double>(ring[i].x), static_cast<double>(ring[i].y)},
+                      {static_cast<double>(ring[j].x), static_cast<double>(ring[j].y)}});
+  }
   nodes_.reserve(2 * ((n + kLeaf - 1) / kLeaf) + 1);
   levelStart_.push_back(0);
   for (std::size_t first = 0; first < n; first += kLeaf) {
-    Bounds b{edges_[first].a.x, edges_[first].a.y, edges_[first].a.x, edges_[first].a.y};
+    const Pt& f = edges_[first].a;
+    Bounds b{f.x, f.y, f.x, f.y};
     for (std::size_t i = first; i < std::min(n, first + kLeaf); ++i) {
-      for (const MapPt& q : {edges_[i].a, edges_[i].b}) {
+      for (const Pt& q : {edges_[i].a, edges_[i].b}) {
         b.minX = std::min(b.minX, q.x), b.maxX = std::max(b.maxX, q.x);
         b.minY = std::min(b.minY, q.y), b.maxY = std::max(b.maxY, q.y);
       }
@@ -135,9 +139,9 @@ bool EdgeTree::Encloses(const Pt& p) const {
     if (open.level == 0) {
       const std::size_t first = open.node * kLeaf, last = std::min(edges_.size(), first + kLeaf);
       for (std::size_t i = first; i < last; ++i) {
-        const MapPt& a = edges_[i].a;
-        const MapPt& b = edges_[i].b;
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / static_cast<double>(b.y - a.y) + a.x) {
+        const Pt& a = edges_[i].a;
+        const Pt& b = edges_[i].b;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
           inside = !inside;
         }
       }

@@ -22,11 +22,14 @@ class EdgeTree {
   bool Encloses(const Pt& p) const;
 
  private:
+  // Edge i runs from point i back to point i - 1, as a walk meets them. Held as reals, which
+  // every test compares with a real point: map units are exact as reals, and so are their
+  // differences, so every result is that of the integer points to the last bit.
   struct Edge {
-    MapPt a, b;  // edge i runs from point i back to point i - 1, as a walk meets them
+    Pt a, b;
   };
   struct Bounds {
-    std::int32_t minX, minY, maxX, maxY;
+    double minX, minY, maxX, maxY;
   };
   bool Visit(const Pt& p, std::size_t edge, double* best) const;
 
