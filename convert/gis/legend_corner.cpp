@@ -25,7 +25,8 @@ MapPt LegendCorner(int width, int height, int margin, const std::vector<const Ma
   const double left = margin, top = margin;
   const double right = width - margin - w, bottom = height - margin - h;
   const Pt corners[] = {{right, bottom}, {left, bottom}, {right, top}, {left, top}};
-  // A point outside a ring's bounds is outside the ring: only rings whose bounds hold it are walked.
+  // A point outside a ring's bounds is outside the ring, and a ring whose bounds miss a corner
+  // has no point in it: only rings whose bounds meet the corner are walked.
   std::vector<Box> bounds;
   bounds.reserve(polygons.size());
   for (const MapRing* r : polygons) {
@@ -53,9 +54,12 @@ MapPt LegendCorner(int width, int height, int margin, const std::vector<const Ma
         }
       }
     }
-    for (const MapRing* r : polygons)
-      for (const MapPt& q : *r)
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+      const Box& b = bounds[k];
+      if (b.maxX < box.minX || b.minX > box.maxX || b.maxY < box.minY || b.minY > box.maxY) continue;
+      for (const MapPt& q : *polygons[k])
         if (box.Contains(Pt{static_cast<double>(q.x), static_cast<double>(q.y)})) cover += 0.01;
+    }
     if (cover < bestCover) bestCover = cover, best = c;
   }
   return {static_cast<int>(std::lround(best.x)), static_cast<int>(std::lround(best.y))};
