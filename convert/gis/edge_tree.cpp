@@ -121,6 +121,54 @@ double EdgeTree::Nearest(const Pt& p, double best, int* nearest) const {
   return best;
 }
 
+void EdgeTree::Nearest4(const Pt (&p)[4], double (&best)[4], int (&nearest)[4]) const {
+  double reach2[4];
+  for (int k = 0; k < 4; ++k) {
+    if (nearest[k] >= 0 && static_cast<std::size_t>(nearest[k]) < edges_.size()) {
+      Visit(p[k], static_cast<std::size_t>(nearest[k]), &best[k]);
+    }
+    reach2[k] = ReachSquared(best[k]);
+  }
+  // A node is opened while it may hold an edge nearer to any of the points.
+  auto within = [&](const Bounds& b) {
+    bool any = false;
+    for (int k = 0; k < 4; ++k) any = any || BoxDistanceSquared(p[k], b.minX, b.minY, b.maxX, b.maxY) <= reach2[k];
+    return any;
+  };
+  struct Open {
+    std::uint32_t node, level;
+  };
+  Open stack[2 * 64];
+  std::size_t top = 0;
+  const std::uint32_t rootLevel = static_cast<std::uint32_t>(levelStart_.size() - 1);
+  if (within(nodes_.back())) {
+    stack[top++] = {static_cast<std::uint32_t>(nodes_.size() - 1) - levelStart_[rootLevel], rootLevel};
+  }
+  int hint[4];
+  for (int k = 0; k < 4; ++k) hint[k] = nearest[k];
+  while (top > 0) {
+    const Open open = stack[--top];
+    if (open.level == 0) {
+      const std::size_t first = open.node * kLeaf, last = std::min(edges_.size(), first + kLeaf);
+      for (std::size_t i = first; i < last; ++i) {
+        for (int k = 0; k < 4; ++k) {
+          if (static_cast<int>(i) != hint[k] && Visit(p[k], i, &best[k])) {
+            nearest[k] = static_cast<int>(i);
+            reach2[k] = ReachSquared(best[k]);
+          }
+        }
+      }
+      continue;
+    }
+    const std::uint32_t below = levelStart_[open.level - 1];
+    const std::uint32_t first = below + 2 * open.node;
+    const std::uint32_t end = std::min<std::uint32_t>(first + 2, levelStart_[open.level]);
+    for (std::uint32_t c = end; c-- > first;) {
+      if (within(nodes_[c])) stack[top++] = {c - below, open.level - 1};
+    }
+  }
+}
+
 bool EdgeTree::Encloses(const Pt& p) const {
   // An edge can cross the ray only when p.y lies within its rows, and only right of p: the
   // crossing's x, rounded, stays within far less than 1e-6 of the edge's own span.

@@ -18,6 +18,9 @@ class EdgeTree {
   // given, is tried first (an edge index from an earlier call, e.g. for a point close by, or
   // -1) and gets the index of the edge that gave the result (unchanged when none was nearer).
   double Nearest(const Pt& p, double best, int* nearest = nullptr) const;
+  // The same for four points at once, each with its own bound and hint: one walk down the
+  // tree serves points close together, e.g. the four quarters of a cell.
+  void Nearest4(const Pt (&p)[4], double (&best)[4], int (&nearest)[4]) const;
   // Whether p lies inside the ring by the even-odd rule (the crossings of a ray towards +x).
   bool Encloses(const Pt& p) const;
 

@@ -84,6 +84,28 @@ MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes, double
     for (const EdgeTree& h : holeEdges) inHole = inHole || h.Encloses(p);
     return (outerEdges.Encloses(p) && !inHole) ? d : -d;
   };
+  // The same for the four quarters of a cell, in one walk down the outer ring's tree.
+  auto distNear4 = [&](const Pt (&p)[4], const Cell& from, double (&d)[4], int (&edge)[4]) {
+    double step[4];
+    [[maybe_unused]] double reach[4];
+    for (int k = 0; k < 4; ++k) {
+      step[k] = std::hypot(p[k].x - from.c.x, p[k].y - from.c.y);
+      reach[k] = d[k] = (std::fabs(from.d) + step[k]) * (1 + 1e-9) + 1e-6;
+      edge[k] = from.edge;
+    }
+    outerEdges.Nearest4(p, d, edge);
+    for (int k = 0; k < 4; ++k) {
+      for (const EdgeTree& h : holeEdges) d[k] = h.Nearest(p[k], d[k]);
+      assert(d[k] < reach[k]);
+      if (std::fabs(from.d) - step[k] > 1e-3) {
+        if (!(from.d > 0)) d[k] = -d[k];
+        continue;
+      }
+      bool inHole = false;
+      for (const EdgeTree& h : holeEdges) inHole = inHole || h.Encloses(p[k]);
+      if (!(outerEdges.Encloses(p[k]) && !inHole)) d[k] = -d[k];
+    }
+  };
   auto cellAt = [&](const Pt& c, double half) {
     Cell cell{c, half, 0, -1};
     cell.d = dist(c, &cell.edge);
@@ -120,14 +142,12 @@ MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes, double
     if (cell.d > best.d) best = cell;
     if (cell.best() - best.d <= precision) continue;
     const double h = cell.half / 2;
-    for (double dx : {-h, h}) {
-      for (double dy : {-h, h}) {
-        const Pt c{cell.c.x + dx, cell.c.y + dy};
-        Cell child{c, h, 0, -1};
-        child.d = distNear(c, cell, &child.edge);
-        queue.push(child);
-      }
-    }
+    const Pt c[4] = {{cell.c.x - h, cell.c.y - h}, {cell.c.x - h, cell.c.y + h}, {cell.c.x + h, cell.c.y - h},
+                     {cell.c.x + h, cell.c.y + h}};
+    double d[4];
+    int edge[4];
+    distNear4(c, cell, d, edge);
+    for (int k = 0; k < 4; ++k) queue.push({c[k], h, d[k], edge[k]});
   }
 
   // Whole units: the best of the grid points around the real answer.

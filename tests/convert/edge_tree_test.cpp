@@ -54,7 +54,24 @@ TEST(EdgeTree, AgreesWithTheWalkOverEveryEdge) {
       // A bound above the distance and a hint from another point change nothing.
       ASSERT_EQ(tree.Nearest(p, d * 1.5 + 1, &hint), d);
       // A bound below it is what comes back.
-      if (d > 1) ASSERT_EQ(tree.Nearest(p, d / 2), d / 2);
+      if (d > 1) {
+        ASSERT_EQ(tree.Nearest(p, d / 2), d / 2);
+      }
+      // Four points at once, near p as the quarters of a cell, with bounds above and below.
+      const double h = (k % 5 + 1) * 0.37;
+      const Pt q[4] = {{p.x - h, p.y - h}, {p.x - h, p.y + h}, {p.x + h, p.y - h}, {p.x + h, p.y + h}};
+      double near[4];
+      int hints[4];
+      for (int j = 0; j < 4; ++j) {
+        near[j] = j == 3 ? inf : tree.Nearest(q[j], inf) * (j == 2 ? 0.5 : 1.01) + (j == 2 ? 0 : 1e-6);
+        hints[j] = j == 1 ? hint : -1;
+      }
+      const double bound2 = near[2];
+      tree.Nearest4(q, near, hints);
+      for (int j = 0; j < 4; ++j) {
+        const double alone = tree.Nearest(q[j], inf);
+        ASSERT_EQ(near[j], j == 2 ? std::min(alone, bound2) : alone) << n << " " << j;
+      }
     }
   }
 }
