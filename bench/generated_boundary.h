@@ -1,7 +1,7 @@
 #pragma once
 // A boundary file of many small neighbouring areas, as a GeoJSON text: by default 3440 cells of
-// a grid of 86 x 40 in longitude and latitude, each a ring of 436 positions (1.5 million in all) whose
-// sides wander a little, every side shared point for point with the neighbour across it.
+// a grid of 86 x 40 in longitude and latitude, each a ring of 436 positions (1.5 million in all)
+// whose sides wander a little, every side shared point for point with the neighbour across it.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -9,7 +9,6 @@
 
 namespace bench {
 
-// Smaller grids of the same kind for tests: `columns` x `rows` cells.
 inline std::string GeneratedBoundaryFile(int columns = 86, int rows = 40) {
   constexpr int kSide = 109;
   constexpr double kWest = 130.0, kSouth = 33.0, kCell = 0.1;

@@ -28,6 +28,14 @@ inline std::string GeneratedMapBytes(const std::string& indexPosition) {
   return header + points;
 }
 
+// A data file on the map file `mapFile` (a name in the program folder): one value for each of
+// `areas` areas, spread over 0..10006 so that every class of a choropleth gets areas.
+inline std::string GeneratedDataBytes(const std::string& mapFile, int areas) {
+  std::string bytes = mapFile + "\r\ngenerated\r\n";
+  for (int i = 1; i <= areas; ++i) bytes += std::to_string((i * 7919) % 10007) + "\r\n";
+  return bytes;
+}
+
 // Writes the map to a file of this process in /tmp and returns its path.
 inline std::string WriteGeneratedMap(const std::string& name, const std::string& indexPosition) {
   std::string path = "/tmp/" + name + "_" + std::to_string(::getpid()) + ".IDT";

@@ -41,10 +41,8 @@ struct Folder {
   Folder() {
     fs::create_directories(dir);
     platform::SaveAtomically((dir / "gen.IDT").string(), bench::GeneratedMapBytes("1100,600"));
-    std::string bytes = "gen.IDT\r\ngenerated\r\n";
-    for (int i = 1; i <= core::MaxAreas; ++i) bytes += std::to_string((i * 7919) % 10007) + "\r\n";
     data = (dir / "gen.DAT").string();
-    platform::SaveAtomically(data, bytes);
+    platform::SaveAtomically(data, bench::GeneratedDataBytes("gen.IDT", core::MaxAreas));
     setenv("TIRUMA2_HOME", dir.c_str(), 1);
   }
   ~Folder() { fs::remove_all(dir); }

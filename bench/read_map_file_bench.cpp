@@ -1,6 +1,8 @@
 // ReadMapFile on a generated map of 3440 areas and 1,500,000 points, beside a plain read of
 // the same file's bytes into memory: the floor any reader pays.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -30,6 +32,28 @@ void BM_PlainRead(benchmark::State& state) {
   for (auto _ : state) {
     auto bytes = platform::ReadFileBytes(path);
     benchmark::DoNotOptimize(bytes);
+  }
+}
+
+// The tightest floor: one read of the whole file into a new buffer of its size, which is
+// neither cleared first nor copied on the way.
+void BM_PlainReadOnce(benchmark::State& state) {
+  const std::string& path = GeneratedMap();
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) state.SkipWithError("open failed");
+    const auto size = static_cast<std::size_t>(st.st_size);
+    std::unique_ptr<char[]> bytes(new char[size]);
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t n = ::read(fd, bytes.get() + done, size - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (done != size) state.SkipWithError("short read");
+    benchmark::DoNotOptimize(bytes.get());
   }
 }
 
@@ -122,6 +146,7 @@ void BM_ReadMapFileOfNoise(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMapFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMapFileFreshWorkspace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewWorkspace)->Unit(benchmark::kMillisecond);

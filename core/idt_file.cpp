@@ -1,14 +1,18 @@
 #include "core/idt_file.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 
+#include "core/idt_area_line.h"
 #include "core/idt_format.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
@@ -57,6 +61,29 @@ class HeaderFile {
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) break;
       done += static_cast<std::size_t>(got);
+    }
+    return done;
+  }
+
+  // Reads into pieces[0..count) in turn until they are full or the file ends; the count read.
+  std::size_t Read(iovec* pieces, int count) {
+    std::size_t done = 0;
+    while (count > 0) {
+      ssize_t got = ::readv(fd_, pieces, std::min(count, IOV_MAX));
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      done += static_cast<std::size_t>(got);
+      // Past the pieces now full; the first one left may be part full.
+      std::size_t left = static_cast<std::size_t>(got);
+      while (count > 0 && left >= pieces->iov_len) {
+        left -= pieces->iov_len;
+        ++pieces;
+        --count;
+      }
+      if (count > 0) {
+        pieces->iov_base = static_cast<char*>(pieces->iov_base) + left;
+        pieces->iov_len -= left;
+      }
     }
     return done;
   }
@@ -193,8 +220,6 @@ static_assert(sizeof(MapPoint) == 4, "a point is stored as the file's 4-byte rec
 
 enum class HeaderResult { Ok, Incomplete, Failed };
 
-// Reads the header into the loaded-map tables; *start is where the point data begins (the
-// first 0 byte after the header).
 // True when a "@STARTOFPOINTS" line follows the comment line.
 bool HasWholeHeader(std::string_view bytes) {
   LineReader lines(bytes);
@@ -206,16 +231,41 @@ bool HasWholeHeader(std::string_view bytes) {
   return false;
 }
 
-// A file that ends inside its header leaves the loaded map as it was: the caller makes sure
-// the header is whole (HasWholeHeader) before this changes anything.
+// The name and label positions of an area.
+void StoreArea(MapAreaRecord& area, std::string_view key, const XY* positions, int count) {
+  std::string_view name = CutBytesView(key, AreaNameBytes);
+  area.Name.assign(name.data(), name.size());
+  for (int k = 0; k < count; ++k) area.LabelPositions[k] = {positions[k].x, positions[k].y};
+  area.LabelPositions[count] = {0, 0};
+}
+
+// Reads the header into the loaded-map tables; *start is where the point data begins (the
+// first 0 byte after the header). A file that ends inside its header leaves the loaded map as
+// it was: the caller makes sure the header is whole (HasWholeHeader) before this changes anything.
 HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* start) {
-  LineReader lines(bytes);
+  LineReader first(bytes);
   std::string_view line;  // views into bytes: no line is copied
-  if (!lines.Next(&line)) return HeaderResult::Incomplete;
+  if (!first.Next(&line)) return HeaderResult::Incomplete;
+  std::size_t pos = first.Position();
   int i = 1;
   bool ok = true;
   for (;;) {
+    // The plain area lines are read in one walk; every other line by the general split.
+    AreaLine area;
+    std::size_t next = ScanAreaLine(bytes, pos, &area);
+    if (next != std::string_view::npos) {
+      if (i <= MaxAreas) {
+        StoreArea(ws.MapArea[i], area.name, area.positions, area.count);
+      } else {
+        ok = false;
+      }
+      ++i;
+      pos = next;
+      continue;
+    }
+    LineReader lines(bytes.substr(pos));
     if (!lines.Next(&line)) return HeaderResult::Incomplete;
+    pos += lines.Position();
     HeaderFields h = SplitHeaderFields(line);
     if (h.kind == HeaderKind::StartOfPoints) break;
     if (h.kind == HeaderKind::IndexPosition) {
@@ -226,13 +276,8 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
       ws.MapResolution = {r.x, r.y};
     } else if (h.kind == HeaderKind::Area) {
       if (i <= MaxAreas) {
-        MapAreaRecord& area = ws.MapArea[i];
-        std::string_view name = CutBytesView(h.key, AreaNameBytes);
-        area.Name.assign(name.data(), name.size());
         XY positions[MaxLabelPositions];
-        int count = ParseLabelPositions(h.value, positions);
-        for (int k = 0; k < count; ++k) area.LabelPositions[k] = {positions[k].x, positions[k].y};
-        area.LabelPositions[count] = {0, 0};
+        StoreArea(ws.MapArea[i], h.key, positions, ParseLabelPositions(h.value, positions));
       } else {
         ok = false;
       }
@@ -241,7 +286,7 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
   }
   ws.MapAreaCount = static_cast<std::int16_t>(std::min(i - 1, MaxAreas));
   if (!ok) return HeaderResult::Failed;
-  std::size_t s = lines.Position();
+  std::size_t s = pos;
   while (s < bytes.size() && bytes[s] != '\0') ++s;
   *start = s;
   return HeaderResult::Ok;
@@ -332,15 +377,20 @@ bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes)
   std::size_t have = std::min(file.head.size() - start, n * 4);
   CopyRecordBytes(ws, 0, file.head.data() + start, have);
   unset.written = have;
+  // The rest goes into the blocks in one scattered read: one call, not one per block.
   constexpr std::size_t kBlockBytes = static_cast<std::size_t>(PointsPerBlock) * 4;
-  for (std::size_t at = have; at < n * 4;) {
+  iovec pieces[MaxPointBlocks];
+  int count = 0;
+  for (std::size_t at = have; at < n * 4; ++count) {
+    assert(count < MaxPointBlocks);  // PreparePoints made at most that many blocks
     std::size_t block = at / kBlockBytes, offset = at % kBlockBytes;
     std::size_t want = std::min(n * 4 - at, kBlockBytes - offset);
-    std::size_t got = file.Read(reinterpret_cast<char*>(ws.Points.BlockData(static_cast<int>(block))) + offset, want);
-    at += got;
-    unset.written = at;
-    if (got != want) return false;  // the file shrank while it was read
+    pieces[count] = {reinterpret_cast<char*>(ws.Points.BlockData(static_cast<int>(block))) + offset, want};
+    at += want;
   }
+  std::size_t got = file.Read(pieces, count);
+  unset.written = have + got;
+  if (unset.written != n * 4) return false;  // the file shrank while it was read
   ClosePoints(ws);
   return true;
 }

@@ -48,13 +48,14 @@ QImage PaletteImage(const QImage& image) {
   QImage out(rgb.size(), QImage::Format_Indexed8);
   if (out.isNull()) return QImage();
   ColourTable table;
+  const int width = rgb.width();
   for (int y = 0; y < rgb.height(); ++y) {
     const QRgb* from = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
     uchar* to = out.scanLine(y);
     // Runs of one colour are the rule: the last colour is asked again first.
     QRgb last = 0;
     int lastIndex = -1;
-    for (int x = 0; x < rgb.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       const QRgb c = from[x] | 0xFF000000u;
       if (c != last || lastIndex < 0) {
         lastIndex = table.IndexOf(c);

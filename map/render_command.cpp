@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -116,12 +117,14 @@ bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   return painter.end();
 }
 
+// The document runs to megabytes for a large map: it goes to the file as the device made it.
 bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
-               QByteArray* out) {
+               std::string* out) {
   platform::SvgDevice dev;
+  // An outline's step takes a few bytes; more are reserved than most maps use.
+  dev.Reserve(std::size_t(8) * static_cast<std::size_t>(std::max<std::int32_t>(ws.LastPoint, 0)) + 65536);
   DrawMapToCanvas(ws, res, dev, req.scale, RequestFlags(req), 0, 0);
-  std::string doc = dev.Finish(extent.width, extent.height);
-  *out = QByteArray(doc.data(), static_cast<qsizetype>(doc.size()));
+  *out = dev.Finish(extent.width, extent.height);
   return true;
 }
 
@@ -295,13 +298,18 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     err << prefix << problem << '\n';
     return 1;
   }
-  QByteArray bytes;
-  const bool encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, req, &bytes)
-                       : format == Format::Svg ? EncodeSvg(*ws, res, extent, req, &bytes)
-                       : format == Format::Wmf ? EncodeWmf(*ws, res, req, &bytes)
-                                               : EncodePng(*ws, res, extent, req, &bytes);
-  std::string file = bytes.toStdString();
-  if (format == Format::Pdf) file = platform::MendPdfText(file);
+  std::string file;
+  bool encoded = true;
+  if (format == Format::Svg) {
+    encoded = EncodeSvg(*ws, res, extent, req, &file);
+  } else {
+    QByteArray bytes;
+    encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, req, &bytes)
+              : format == Format::Wmf ? EncodeWmf(*ws, res, req, &bytes)
+                                      : EncodePng(*ws, res, extent, req, &bytes);
+    file = bytes.toStdString();
+    if (format == Format::Pdf) file = platform::MendPdfText(file);
+  }
   if (!encoded || !platform::SaveAtomically(req.output, file)) {
     err << prefix << core::PrintableText(req.output) << " に書き込めませんでした\n";
     return 1;

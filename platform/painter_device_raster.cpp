@@ -26,9 +26,21 @@ RasterStroker::RasterStroker(QImage& image, const Style& style, const QRect& cli
   bits_ = reinterpret_cast<std::uint32_t*>(image_.bits());
   stride_ = static_cast<int>(image_.bytesPerLine() / 4);
   reach_ = style_.width / 2 + 1;
+  plain_ = style_.width == 1 && !style_.dotted && !style_.notXor;
 }
 
+// The outlines of a large map plot millions of plain pixels: that case stays small enough to
+// be inlined into the segment loops.
 inline void RasterStroker::Plot(int x, int y) {
+  if (!plain_) {
+    PlotStyled(x, y);
+    return;
+  }
+  if (x < x0_ || x >= x1_ || y < y0_ || y >= y1_) return;
+  bits_[static_cast<std::ptrdiff_t>(y) * stride_ + x] = style_.colour;
+}
+
+void RasterStroker::PlotStyled(int x, int y) {
   std::uint32_t colour = style_.colour;
   if (style_.dotted && (phase_++ & 1)) {
     if (!style_.opaqueGaps) return;

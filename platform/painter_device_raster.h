@@ -34,6 +34,8 @@ class RasterStroker {
  private:
   void Segment(QPoint a, QPoint b);
   void Plot(int x, int y);
+  // Dotted, inverting and wide pens: what Plot does for all but a plain one-pixel line.
+  void PlotStyled(int x, int y);
 
   QImage& image_;
   Style style_;
@@ -42,6 +44,7 @@ class RasterStroker {
   int x0_, y0_, x1_, y1_;  // the clip box; x1_ and y1_ lie just outside
   long phase_ = 0;  // pixels along the run, for the dots
   int reach_;       // how far a stamp reaches beyond its centre
+  bool plain_;      // one pixel wide, solid, drawn over: each pixel simply takes the colour
 };
 
 }  // namespace platform

@@ -10,11 +10,20 @@
 namespace platform {
 namespace {
 
-// An 8 x 8 tile: set bits in `set`, clear bits in `clear` (alpha 0 leaves the device alone).
-QImage Tile(const std::array<std::uint8_t, 8>& rows, QRgb set, QRgb clear) {
-  QImage tile(8, 8, QImage::Format_ARGB32);
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) tile.setPixel(x, y, (rows[y] & (0x80 >> x)) ? set : clear);
+// The toolkit blends a tiled texture in runs of at most the texture's width, each with a set-up
+// of its own: the 8 x 8 pattern repeated across this width gives the same pixels in long runs.
+constexpr int WideTileWidth = 256;
+
+// The 8-pixel pattern, `width` pixels wide (a multiple of 8): set bits in `set`, clear bits in
+// `clear` (alpha 0 leaves the device alone). Opaque tiles are copied, others blended without a
+// conversion per pixel (alpha 0 and 255 are the same premultiplied).
+QImage Tile(const std::array<std::uint8_t, 8>& rows, QRgb set, QRgb clear, int width) {
+  const bool opaque = qAlpha(set) == 255 && qAlpha(clear) == 255;
+  QImage tile(width, 8, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < 8; ++y) {
+    QRgb* line = reinterpret_cast<QRgb*>(tile.scanLine(y));
+    for (int x = 0; x < width; ++x) line[x] = (rows[y] & (0x80 >> (x % 8))) ? set : clear;
+  }
   return tile;
 }
 
@@ -72,9 +81,9 @@ void PainterDevice::ApplyBrush() {
   QImage tile;
   if (hatch) {
     QRgb clear = mode_ == BackMode::Opaque ? (0xFF000000u | back_) : 0x00000000u;
-    tile = Tile(HatchRows(brush_.hatch), set, clear);
+    tile = Tile(HatchRows(brush_.hatch), set, clear, WideTileWidth);
   } else {
-    tile = Tile(brush_.rows, set, 0xFF000000u | brush_.clearColour);
+    tile = Tile(brush_.rows, set, 0xFF000000u | brush_.clearColour, WideTileWidth);
   }
   QBrush brush(tile);
   if (patternScale_ != 1.0) brush.setTransform(QTransform::fromScale(patternScale_, patternScale_));

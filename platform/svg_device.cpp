@@ -1,6 +1,7 @@
 #include "platform/svg_device.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 #include "platform/svg_device_text.h"
@@ -31,11 +32,30 @@ std::string Escape(const std::string& utf8) {
 
 std::string N(std::int64_t v) { return std::to_string(v); }
 
-// Appends a number to path data: a blank separates it from a digit before it, a minus sign
-// separates itself.
+// Writes a number of path data at `at` (with room for 21 bytes) and returns its end: a blank
+// separates it from a digit before it (`begin` is the start of the data), a minus sign
+// separates itself. Path data holds millions of numbers: they are written in place.
+char* PutNumber(char* at, const char* begin, std::int64_t v) {
+  if (v >= 0 && at > begin && at[-1] >= '0' && at[-1] <= '9') *at++ = ' ';
+  // Most steps of an outline are a pixel or a few.
+  if (v >= 0 && v <= 9) {
+    *at++ = static_cast<char>('0' + v);
+    return at;
+  }
+  if (v < 0 && v >= -9) {
+    *at++ = '-';
+    *at++ = static_cast<char>('0' - v);
+    return at;
+  }
+  return std::to_chars(at, at + 20, v).ptr;
+}
+
+// Appends a number to path data, as PutNumber writes it.
 void Number(std::string& out, std::int64_t v) {
-  if (v >= 0 && !out.empty() && out.back() >= '0' && out.back() <= '9') out += ' ';
-  out += N(v);
+  const std::size_t start = out.size();
+  out.resize(start + 21);
+  const char* end = PutNumber(out.data() + start, out.data(), v);
+  out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 // The set cells of a tile as one path: a rectangle per run of set cells in a row.
@@ -65,6 +85,8 @@ std::string TileCells(const std::array<std::uint8_t, 8>& rows) {
 
 SvgDevice::SvgDevice() = default;
 SvgDevice::~SvgDevice() = default;
+
+void SvgDevice::Reserve(std::size_t bytes) { body_.reserve(bytes); }
 
 void SvgDevice::SelectPen(const PenSpec& pen) {
   FlushRun();
@@ -110,6 +132,9 @@ std::string SvgDevice::Fill() {
     case BrushKind::Hatch:
     case BrushKind::Pattern: break;
   }
+  // A large map fills thousands of outlines with a few brushes: each look is made once.
+  for (const CachedFill& c : fills_)
+    if (c.brush == brush_ && c.mode == mode_ && c.back == back_) return c.fill;
   bool hatch = brush_.kind == BrushKind::Hatch;
   bool opaque = !hatch || mode_ == BackMode::Opaque;
   std::string content;
@@ -123,7 +148,8 @@ std::string SvgDevice::Fill() {
              "</pattern>\n";
     it = patterns_.emplace(content, id).first;
   }
-  return " fill=\"url(#" + it->second + ")\"";
+  fills_.push_back({brush_, mode_, back_, " fill=\"url(#" + it->second + ")\""});
+  return fills_.back().fill;
 }
 
 void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bool filled, const std::string& look,
@@ -151,24 +177,42 @@ void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bo
     pending_.overlay = overlay;
   }
   if (filled) pending_.filled.push_back(box);
-  std::string& d = pending_.data;
-  d += "M";
-  Number(d, points[0].x);
-  Number(d, points[0].y);
-  d += "l";
+  // Written into a buffer kept from outline to outline, with room for the longest numbers (a
+  // difference of two 32-bit values and a blank: 12 bytes) and the 20 PutNumber may look
+  // ahead, then appended at once.
+  const std::size_t room = 24 * static_cast<std::size_t>(count) + 3 + 20;
+  if (outline_.size() < room) outline_.resize(room);
+  char* const begin = outline_.data();
+  char* at = begin;
+  *at++ = 'M';
+  at = PutNumber(at, begin, points[0].x);
+  at = PutNumber(at, begin, points[0].y);
+  *at++ = 'l';
   for (int i = 1; i < count; ++i) {
-    Number(d, std::int64_t(points[i].x) - points[i - 1].x);
-    Number(d, std::int64_t(points[i].y) - points[i - 1].y);
+    at = PutNumber(at, begin, std::int64_t(points[i].x) - points[i - 1].x);
+    at = PutNumber(at, begin, std::int64_t(points[i].y) - points[i - 1].y);
   }
-  if (closed) d += "z";
+  if (closed) *at++ = 'z';
+  pending_.data.append(begin, static_cast<std::size_t>(at - begin));
 }
 
 void SvgDevice::FlushPath() {
   if (!pending_.data.empty()) {
-    body_ += "<path d=\"" + pending_.data + "\"" + pending_.look + "/>\n";
-    if (!pending_.overlay.empty()) body_ += "<path d=\"" + pending_.data + "\"" + pending_.overlay + "/>\n";
+    auto element = [&](const std::string& look) {
+      body_ += "<path d=\"";
+      body_ += pending_.data;
+      body_ += '"';
+      body_ += look;
+      body_ += "/>\n";
+    };
+    element(pending_.look);
+    if (!pending_.overlay.empty()) element(pending_.overlay);
   }
-  pending_ = PendingPath{};
+  // Cleared, not replaced: the next path reuses the storage.
+  pending_.look.clear();
+  pending_.overlay.clear();
+  pending_.data.clear();
+  pending_.filled.clear();
 }
 
 void SvgDevice::Write(const std::string& element) {

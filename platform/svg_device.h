@@ -19,6 +19,9 @@ class SvgTextMetrics;
 class SvgDevice : public Device {
  public:
   SvgDevice();
+  // Room for a document of about this many bytes, taken at once instead of growing (and
+  // copying) a large map's megabytes step by step; memory that stays unwritten costs nothing.
+  void Reserve(std::size_t bytes);
   ~SvgDevice() override;
 
   void SelectPen(const PenSpec& pen) override;
@@ -79,9 +82,17 @@ class SvgDevice : public Device {
   DevicePoint current_;
   std::vector<DevicePoint> run_;
   PendingPath pending_;
+  std::vector<char> outline_;  // one outline's path data as it is written
   std::string body_;
   std::string defs_;
   std::map<std::string, std::string> patterns_;  // pattern content -> id
+  struct CachedFill {
+    BrushSpec brush;
+    BackMode mode;
+    Rgb back;
+    std::string fill;
+  };
+  std::vector<CachedFill> fills_;  // the fill attribute of each hatch and tile look made so far
   std::unique_ptr<SvgTextMetrics> metrics_;
 };
 

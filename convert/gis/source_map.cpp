@@ -1,5 +1,8 @@
 #include "convert/gis/source_map.h"
 
+#include "convert/gis/geojson_reader.h"
+#include "convert/gis/source_areas.h"
+
 #include <cpl_http.h>
 #include <gdal.h>
 #include <ogrsf_frmts.h>
@@ -33,8 +36,7 @@ bool ReadRing(const OGRLinearRing* ring, Ring* out) {
     if (!std::isfinite(x) || !std::isfinite(y)) return false;
     out->push_back({x, y});
   }
-  while (out->size() > 1 && out->front().x == out->back().x && out->front().y == out->back().y) out->pop_back();
-  return out->size() >= 3;
+  return TrimRing(out);
 }
 
 // Polygons of any geometry; returns the number of rings that had to be left out.
@@ -69,24 +71,8 @@ int CollectPolygons(const OGRGeometry* g, std::vector<Polygon>* out) {
   return 0;
 }
 
-bool IsInteger(const std::string& s) {
-  if (s.empty() || s.size() > 18) return false;
-  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool ValidUtf8WithNonAscii(const std::string& bytes) {
-  bool nonAscii = false;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > bytes.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
-    }
-    nonAscii = nonAscii || n > 1;
-    i += n;
-  }
-  return nonAscii;
+  return IsValidUtf8(bytes) && std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 // The code page of a Shapefile's .dbf that names none (no .cpg beside it, language byte 0):
@@ -168,7 +154,6 @@ CPLHTTPResult* RefuseNetwork(const char* url, CSLConstList, GDALProgressFunc, vo
 }  // namespace
 
 Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, SourceMap* map) {
-  GDALAllRegister();
   CPLPushErrorHandler(CPLQuietErrorHandler);
   std::vector<std::string> refusedUrls;
   CPLHTTPPushFetchCallback(RefuseNetwork, &refusedUrls);
@@ -182,6 +167,9 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
 
   std::string local;
   if (Outcome where = LocalSourcePath(path, &local); !where.ok) return where;
+  if (HasGeoJsonName(local) && ReadGeoJson(local, options, map)) return {};
+  // Only the library's reading needs its drivers (and the memory they take).
+  GDALAllRegister();
   std::vector<std::string> openOptions;
   if (!options.encoding.empty()) {
     openOptions.push_back("ENCODING=" + options.encoding);
@@ -228,62 +216,18 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
   }
   for (const std::string& url : refusedUrls) map->warnings.push_back("ネットワーク上の参照は読みません: " + url);
 
-  std::map<std::string, std::size_t> byKey;
-  long long featureNo = 0;
+  AreaCollector areas(map, codeIndex >= 0);
   layer->ResetReading();
   for (auto& feature : *layer) {
-    ++featureNo;
-    std::string name = feature->IsFieldSetAndNotNull(nameIndex) ? feature->GetFieldAsString(nameIndex) : "";
-    std::string code = codeIndex >= 0 && feature->IsFieldSetAndNotNull(codeIndex) ? feature->GetFieldAsString(codeIndex) : "";
-    if (name.empty()) {
-      map->warnings.push_back("地物 " + std::to_string(featureNo) + ": 名前が空です");
-    }
-    // A feature without a code is its own area by name: one key for all of them would merge
-    // unrelated areas.
-    if (codeIndex >= 0 && code.empty()) {
-      map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): コードが空です");
-    }
-    const std::string key = codeIndex >= 0 && !code.empty() ? "c:" + code : "n:" + name;
-    auto [it, inserted] = byKey.emplace(key, map->areas.size());
-    if (inserted) map->areas.push_back({name, code, {}});
-    SourceArea& area = map->areas[it->second];
-    if (area.name.empty()) area.name = name;
+    SourceFeature f;
+    if (feature->IsFieldSetAndNotNull(nameIndex)) f.name = feature->GetFieldAsString(nameIndex);
+    if (codeIndex >= 0 && feature->IsFieldSetAndNotNull(codeIndex)) f.code = feature->GetFieldAsString(codeIndex);
     const OGRGeometry* g = feature->GetGeometryRef();
-    const std::size_t before = area.parts.size();
-    const int bad = CollectPolygons(g, &area.parts);
-    if (bad > 0) {
-      map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): 壊れた輪 " +
-                              std::to_string(bad) + " 個を省きました");
-    }
-    // A crossed or overlapping outline is taken as it is (it is still drawn), but said.
-    if (bad == 0 && g != nullptr && !g->IsEmpty() && OGRGeometryFactory::haveGEOS() && !g->IsValid()) {
-      map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name +
-                              "): 輪郭が交差しています (そのまま取り込みました)");
-    }
-    if (area.parts.size() == before && bad == 0) {
-      map->warnings.push_back("地物 " + std::to_string(featureNo) + " (" + name + "): 面の形がありません");
-    }
+    f.badRings = CollectPolygons(g, &f.parts);
+    f.crossed = f.badRings == 0 && g != nullptr && !g->IsEmpty() && OGRGeometryFactory::haveGEOS() && !g->IsValid();
+    areas.Add(std::move(f));
   }
-  if (map->areas.empty()) return Outcome::Fail("地物がありません: " + path);
-
-  if (codeIndex >= 0) {
-    // Areas without a code keep their file order after the others; they do not turn numeric
-    // codes into text ("10" before "2").
-    const bool numeric = std::all_of(map->areas.begin(), map->areas.end(),
-                                     [](const SourceArea& a) { return a.code.empty() || IsInteger(a.code); });
-    std::stable_sort(map->areas.begin(), map->areas.end(), [numeric](const SourceArea& a, const SourceArea& b) {
-      if (a.code.empty() || b.code.empty()) return !a.code.empty() && b.code.empty();
-      if (numeric) return std::stoll(a.code) < std::stoll(b.code);
-      return a.code < b.code;
-    });
-  }
-  if (map->srsWkt.empty()) {
-    // Without a coordinate system, coordinates that fit longitude and latitude are taken as such.
-    Box all;
-    for (const auto& a : map->areas)
-      for (const auto& p : a.parts) all.Add(BoundsOf(p.outer));
-    map->geographic = !all.Empty() && all.minX >= -180 && all.maxX <= 360 && all.minY >= -90 && all.maxY <= 90;
-  }
+  if (!areas.Finish()) return Outcome::Fail("地物がありません: " + path);
   return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Reading boundary files through GDAL/OGR: features grouped into areas by name or code.
+// Reading boundary files: GeoJSON by our own streaming reader wherever it is sure to give what
+// GDAL/OGR gives, everything else through GDAL/OGR; features grouped into areas by name or code.
 #include <string>
 #include <vector>
 

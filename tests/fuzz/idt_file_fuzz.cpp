@@ -1,5 +1,6 @@
 // Fuzz target: the IDT readers over arbitrary bytes. The file readers (header read in small
-// chunks) must agree with the in-memory parse of the same bytes.
+// chunks) must agree with the in-memory parse of the same bytes, and every line the one-walk
+// area line reading takes must read as the general split reads it.
 #include <unistd.h>
 
 #include <cstdint>
@@ -8,7 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/idt_area_line.h"
 #include "core/idt_file.h"
+#include "core/idt_format.h"
+#include "core/text_utils.h"
 
 namespace {
 
@@ -30,6 +34,24 @@ void CheckSameMap(const core::Workspace& a, const core::Workspace& b) {
   for (std::int32_t i = 0; i <= a.LastPoint; ++i) Check(a.Points[i].x == b.Points[i].x && a.Points[i].y == b.Points[i].y);
 }
 
+void CheckAreaLines(std::string_view bytes) {
+  for (std::size_t from = 0; from < bytes.size();) {
+    core::AreaLine area;
+    std::size_t next = core::ScanAreaLine(bytes, from, &area);
+    core::LineReader lines(bytes.substr(from));
+    std::string_view line;
+    lines.Next(&line);
+    if (next != std::string_view::npos) {
+      core::HeaderFields h = core::SplitHeaderFields(line);
+      Check(h.kind == core::HeaderKind::Area && h.key == area.name && next == from + lines.Position());
+      core::XY positions[core::MaxLabelPositions];
+      Check(core::ParseLabelPositions(h.value, positions) == area.count);
+      for (int k = 0; k < area.count; ++k) Check(positions[k].x == area.positions[k].x && positions[k].y == area.positions[k].y);
+    }
+    from += lines.Position();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -48,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!out.flush()) return 0;
   }
 
+  CheckAreaLines(bytes);
   bool listed = core::ParseAreaList(*memory, bytes);
   Check(core::ReadAreaList(*file, path) == listed);
   if (listed) {

@@ -2,12 +2,14 @@
 // (pdftoppm, rsvg-convert): the fills keep their colours and cells and the legend its layout.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -32,12 +34,15 @@ struct SampleFolder {
     unsetenv("TIRUMA2_HOME");
     fs::remove_all(dir);
   }
-  // Renders the sample data into map.<extension>; returns the file's bytes.
-  std::string Render(const std::string& extension) const {
+  // Renders the sample data into map.<extension>, the request changed by `adjust`; returns the
+  // file's bytes.
+  std::string Render(const std::string& extension,
+                     const std::function<void(map::RenderRequest&)>& adjust = nullptr) const {
     std::string out = (dir / ("map." + extension)).string();
     map::RenderRequest request;
     request.input = (dir / "人口2020.DAT").string();
     request.output = out;
+    if (adjust) adjust(request);
     std::ostringstream errors;
     EXPECT_EQ(map::RunRenderCommand(request, errors), 0) << errors.str();
     return platform::ReadFileBytes(out).value_or("");
@@ -149,4 +154,53 @@ TEST(RenderOutput, SvgKeepsTheFillsAndTheLegendLayoutOfThePng) {
       }
   EXPECT_GT(ink, 500);
   EXPECT_LT(astray, ink / 20);
+}
+
+// The pictures of the sample data as they were drawn before the fills and the SVG writer were
+// made faster: PNG pixels (decoded) and SVG bytes by their SHA-256. The texts take the fonts
+// that scripts/setup.sh installs.
+TEST(RenderOutput, PicturesKeepThePixelsAndBytesTheyHadBefore) {
+  SampleFolder folder;
+  // Eight classes of hatches, tiles and a solid brush.
+  const std::string tiles = "Pattern=" + [] {
+    std::string p;
+    for (int row = 2; row <= 8; ++row) p += std::string(p.empty() ? "" : ",") + "15,0,19,3,24,9,30,34";
+    return p;
+  }();
+  struct Case {
+    const char* extension;
+    bool patterns;
+    double scale;
+    bool noText;
+    const char* sha256;
+  };
+  const Case cases[] = {
+      {"png", false, 1.0, false, "15f73c1b02d43b492e24f04bc8f3b34ff8103632cc13ba54c1c54a7ab7b2fd9d"},
+      {"svg", false, 1.0, false, "89b7a9b3cd98dc969413ab611aaad69ec77372f64a02527b03d6b38032f2b644"},
+      {"png", true, 1.0, true, "7e278bc4977ba42ed3a97126457c50b5b76b521e0e3fc5983a3697fdce772976"},
+      {"svg", true, 1.0, true, "c91053aaec79d17bf25192447271e699450c0f3df8705078ea99bb21e0eb467f"},
+      {"png", true, 2.0, true, "3e5e2cacd6aa51b66f12f8c84f54c4560ed398b135f5f6e3744657e2194ed27f"},
+      {"svg", true, 2.0, false, "952195e27f8360985b2f8f81d17d5ad40ad184335231d1fd8b9fecc3386d1e40"},
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = folder.Render(c.extension, [&](map::RenderRequest& r) {
+      if (c.patterns) {
+        r.classes = 8;
+        r.choices.settings.push_back(tiles);
+      }
+      r.scale = c.scale;
+      r.noText = c.noText;
+    });
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (std::string(c.extension) == "png") {
+      const QImage image = QImage::fromData(QByteArray::fromStdString(bytes)).convertToFormat(QImage::Format_RGB32);
+      ASSERT_FALSE(image.isNull());
+      for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
+    } else {
+      hash.addData(QByteArray::fromStdString(bytes));
+    }
+    EXPECT_EQ(hash.result().toHex().toStdString(), c.sha256)
+        << c.extension << (c.patterns ? " tiles" : "") << " scale " << c.scale;
+  }
 }

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <limits>
+#include <vector>
 
 #include "platform/painter_device.h"
 #include "platform/svg_device_text.h"
@@ -71,6 +73,38 @@ TEST(SvgDevice, OutlinesOfOneLookShareAPathUnlessTheyOverlap) {
   EXPECT_EQ(Count(svg, "<path d=\"M5 5l10 0-10 10z\""), 1);
   EXPECT_EQ(Count(svg, "<path d=\"M0 0l5-5M0 0l7 7\" fill=\"none\" stroke=\"#000000\""), 1);
   EXPECT_EQ(Count(svg, "<path "), 3);
+}
+
+// Path numbers are written in place: small steps, the sign as separator, and the widest
+// steps (between the ends of the 32-bit range) all come out whole.
+TEST(SvgDevice, PathNumbersOfEveryWidthAreWrittenWhole) {
+  constexpr std::int32_t Low = std::numeric_limits<std::int32_t>::min(), High = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    std::vector<DevicePoint> points;
+    const char* data;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {9, 0}, {0, -9}, {10, -10}}, "M0 0l9 0-9-9 10-1"},
+      {{{-1, -10}, {-1, -10}, {99, 5}}, "M-1-10l0 0 100 15"},
+      {{{Low, High}, {High, Low}, {Low, High}},
+       "M-2147483648 2147483647l4294967295-4294967295-4294967295 4294967295"},
+  };
+  for (const Case& c : cases) {
+    SvgDevice dev;
+    dev.Polyline(c.points.data(), static_cast<int>(c.points.size()));
+    const std::string svg = dev.Finish(10, 10, false);
+    EXPECT_EQ(Count(svg, std::string("<path d=\"") + c.data + "\" fill=\"none\""), 1) << svg;
+  }
+  // A long outline after a short one: the room for its numbers grows with it.
+  std::vector<DevicePoint> ring;
+  for (int i = 0; i < 5000; ++i) ring.push_back({i % 2 ? High : Low, i % 2 ? Low : High});
+  std::string data = "M-2147483648 2147483647l";
+  for (int i = 1; i < 5000; ++i)
+    data += i % 2 == 0 ? "-4294967295 4294967295" : i == 1 ? "4294967295-4294967295" : " 4294967295-4294967295";
+  SvgDevice dev;
+  dev.Polyline(ring.data(), 3);
+  dev.Polyline(ring.data(), static_cast<int>(ring.size()));
+  EXPECT_EQ(Count(dev.Finish(10, 10, false), data + "\" fill=\"none\""), 1);
 }
 
 // Texts are measured as the image devices measure them, so the legend's columns, laid out
