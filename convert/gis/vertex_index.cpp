@@ -40,8 +40,9 @@ int VertexIndex::Add(int frame, const Pt& p, int fresh) {
     const Key& k = keys_[static_cast<std::size_t>(near)];
     if (k.frame == frame && k.p.x == p.x && k.p.y == p.y) return last_ = near;
   }
-  // At most half full, so a probe ends soon.
-  if (2 * (used_ + 1) > slots_.size()) Grow();
+  // At most three quarters full: a probe then passes over a few slots more, mostly within the
+  // cache line of the first, since it reads no key whose tag differs.
+  if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
   const std::uint32_t hash = HashOf(frame, p);
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
