@@ -3,12 +3,15 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <string>
 
 #include "bench/generated_boundary.h"
+#include "bench/heap_meter.h"
 #include "convert/gis/import_map.h"
+#include "convert/gis/source_map.h"
 #include "convert/idt_text.h"
 #include "platform/file_io.h"
 
@@ -93,6 +96,51 @@ void BM_ImportGrid(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ImportGrid)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What follows the reading alone: the grid's areas read once, then each pass builds the map
+// from a fresh copy of them (made outside the timing), with the same two sets of options.
+// heap_MB is the most that the build held through operator new beyond the copy it was given,
+// per_vertex the same per input position.
+void BM_BuildGrid(benchmark::State& state) {
+  static const convert::gis::SourceMap source = [] {
+    convert::gis::SourceMap read;
+    convert::gis::SourceOptions so;
+    so.codeField = "code";
+    if (!convert::gis::ReadSourceMap(BoundaryFile(), so, &read).ok) read.areas.clear();
+    return read;
+  }();
+  if (source.areas.empty()) {
+    state.SkipWithError("reading failed");
+    return;
+  }
+  long long vertices = 0;
+  for (const auto& area : source.areas)
+    for (const auto& part : area.parts) {
+      vertices += static_cast<long long>(part.outer.size());
+      for (const auto& hole : part.holes) vertices += static_cast<long long>(hole.size());
+    }
+  convert::gis::ImportOptions o;
+  o.source.codeField = "code";
+  if (state.range(0) == 0) o.tolerance = 0, o.width = 30000, o.height = 30000;
+  std::size_t peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    convert::gis::SourceMap copy = source;
+    std::string idt;
+    convert::gis::ImportSummary summary;
+    const std::size_t held = bench::HeapLiveBytes();
+    bench::ResetHeapPeak();
+    state.ResumeTiming();
+    if (!convert::gis::BuildMap(std::move(copy), o, &idt, &summary).ok) state.SkipWithError("build failed");
+    state.PauseTiming();
+    peak = std::max(peak, bench::HeapPeakBytes() - held);
+    idt = std::string();
+    state.ResumeTiming();
+  }
+  state.counters["heap_MB"] = static_cast<double>(peak) / 1e6;
+  state.counters["per_vertex"] = static_cast<double>(peak) / static_cast<double>(vertices);
+}
+BENCHMARK(BM_BuildGrid)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,22 +1,8 @@
 #include "convert/gis/geometry.h"
 
 #include <algorithm>
-#include <set>
-#include <utility>
 
 namespace convert::gis {
-
-void Box::Add(const Pt& p) {
-  if (Empty()) {
-    minX = maxX = p.x;
-    minY = maxY = p.y;
-    return;
-  }
-  minX = std::min(minX, p.x);
-  maxX = std::max(maxX, p.x);
-  minY = std::min(minY, p.y);
-  maxY = std::max(maxY, p.y);
-}
 
 void Box::Add(const Box& b) {
   if (b.Empty()) return;
@@ -26,7 +12,15 @@ void Box::Add(const Box& b) {
 
 Box BoundsOf(const Ring& ring) {
   Box b;
-  for (const Pt& p : ring) b.Add(p);
+  if (ring.empty()) return b;
+  b.minX = b.maxX = ring[0].x;
+  b.minY = b.maxY = ring[0].y;
+  for (const Pt& p : ring) {
+    b.minX = std::min(b.minX, p.x);
+    b.maxX = std::max(b.maxX, p.x);
+    b.minY = std::min(b.minY, p.y);
+    b.maxY = std::max(b.maxY, p.y);
+  }
   return b;
 }
 
@@ -50,12 +44,6 @@ double SignedArea(const MapRing& ring) {
     sum += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
   }
   return sum / 2;
-}
-
-std::size_t DistinctPoints(const MapRing& ring) {
-  std::set<std::pair<int, int>> seen;
-  for (const MapPt& p : ring) seen.insert({p.x, p.y});
-  return seen.size();
 }
 
 }  // namespace convert::gis

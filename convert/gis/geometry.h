@@ -30,7 +30,17 @@ using MapRing = std::vector<MapPt>;  // without the closing repeat
 struct Box {
   double minX = 0, minY = 0, maxX = -1, maxY = -1;
   bool Empty() const { return maxX < minX || maxY < minY; }
-  void Add(const Pt& p);
+  void Add(const Pt& p) {
+    if (Empty()) {
+      minX = maxX = p.x;
+      minY = maxY = p.y;
+      return;
+    }
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
   void Add(const Box& b);
   double Width() const { return Empty() ? 0 : maxX - minX; }
   double Height() const { return Empty() ? 0 : maxY - minY; }
@@ -76,7 +86,5 @@ template <typename A, typename B>
 double SegmentDistance(const Pt& p, const A& a, const B& b) {
   return SegmentOffset(p, a, b).Length();
 }
-// Number of distinct points of a ring.
-std::size_t DistinctPoints(const MapRing& ring);
 
 }  // namespace convert::gis

@@ -36,10 +36,19 @@ std::string WriteIdt(const DrawnMap& map, long long* records) {
   }
   out += "@STARTOFPOINTS\r\n";
 
+  // The records' room at once: 4 bytes each, a separator before every run, free lines closed.
+  std::size_t count = 1;
+  for (const DrawnArea& a : map.areas)
+    for (const MapRing& ring : a.polygons) count += 1 + ring.size();
+  for (const MapRing& ring : map.lines) count += 2 + ring.size();
+  out.reserve(out.size() + 4 * count);
+
   *records = 0;
   auto put = [&](int x, int y) {
     const auto ux = static_cast<std::uint16_t>(x), uy = static_cast<std::uint16_t>(y);
-    out += {static_cast<char>(ux & 0xFF), static_cast<char>(ux >> 8), static_cast<char>(uy & 0xFF), static_cast<char>(uy >> 8)};
+    const char record[4] = {static_cast<char>(ux & 0xFF), static_cast<char>(ux >> 8), static_cast<char>(uy & 0xFF),
+                            static_cast<char>(uy >> 8)};
+    out.append(record, 4);
     ++*records;
   };
   // Every run follows a separator, so the point data begins with the 0 byte readers look for.

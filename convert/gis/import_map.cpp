@@ -62,15 +62,6 @@ MapRing Rounded(const Ring& ring) {
   return out;
 }
 
-std::vector<Pt*> PointsOf(Polygon& p) {
-  std::vector<Pt*> out;
-  for (Pt& q : p.outer) out.push_back(&q);
-  for (Ring& h : p.holes)
-    for (Pt& q : h) out.push_back(&q);
-  return out;
-}
-
-
 }  // namespace
 
 std::string AreaNameForHeader(const std::string& utf8, bool* cut) {
@@ -188,11 +179,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     if (!made.ok) return made;
   }
   for (Part& p : parts) {
-    std::vector<Pt*> refs = PointsOf(p.geometry);
-    std::vector<Pt> pts;
-    for (Pt* q : refs) pts.push_back(*q);
-    if (!frames[p.frame].projector.Apply(&pts)) return Outcome::Fail("投影できない座標があります (" + source.areas[p.area].name + ")");
-    for (std::size_t i = 0; i < refs.size(); ++i) *refs[i] = pts[i];
+    if (!frames[p.frame].projector.Apply(&p.geometry)) return Outcome::Fail("投影できない座標があります (" + source.areas[p.area].name + ")");
     frames[p.frame].projected.Add(BoundsOf(p.geometry.outer));
     p.size = std::fabs(SignedArea(p.geometry.outer));
   }
@@ -211,14 +198,19 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     const double oy = f.target.minY + (f.target.Height() - sh * scale) / 2;
     auto place = [&](Ring& ring) {
       std::vector<int> ids;
-      for (Pt& q : ring) {
+      ids.reserve(ring.size());
+      constexpr std::size_t kAhead = 8;
+      for (std::size_t k = 0; k < ring.size(); ++k) {
+        if (k + kAhead < ring.size()) vertexIds->Prefetch(p.frame, ring[k + kAhead]);
+        Pt& q = ring[k];
         const Pt m{ox + (q.x - f.projected.minX) * scale, oy + (f.projected.maxY - q.y) * scale};
-        int id = vertexIds->Find(p.frame, q);
-        if (id < 0) vertexIds->Insert(p.frame, q, id = lines.AddVertex(m));
+        const int fresh = lines.VertexCount();
+        const int id = vertexIds->Add(p.frame, q, fresh);
+        if (id == fresh) lines.AddVertex(m);
         q = m;
         ids.push_back(id);
       }
-      return lines.AddRing(ids);
+      return lines.AddRing(std::move(ids));
     };
     p.outerRing = place(p.geometry.outer);
     for (Ring& h : p.geometry.holes) p.holeRings.push_back(place(h));
@@ -226,11 +218,11 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     if (p.outerRing >= 0) p.geometry = Polygon{};
   }
   vertexIds.reset();
-  const std::vector<MapRing> rings = lines.Simplify(o.tolerance);
-  // A ring still encloses something when its points do not all lie on one line; a crossed
-  // ring (a bow-tie) counts, since it is drawn.
+  std::vector<MapRing> rings = lines.Simplify(o.tolerance);
+  // A ring still encloses something when its points do not all lie on one line (so it has
+  // three distinct ones); a crossed ring (a bow-tie) counts, since it is drawn.
   auto usable = [&](int ring) {
-    if (ring < 0 || DistinctPoints(rings[ring]) < 3) return false;
+    if (ring < 0) return false;
     const MapRing& r = rings[ring];
     for (std::size_t i = 2; i < r.size(); ++i) {
       const long long cross = static_cast<long long>(r[1].x - r[0].x) * (r[i].y - r[0].y) -
@@ -248,7 +240,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
   map.width = o.width;
   map.height = o.height;
   map.areas.resize(source.areas.size());
-  std::vector<MapRing> drawn;
+  std::size_t nextPart = 0;
   for (std::size_t a = 0; a < source.areas.size(); ++a) {
     DrawnArea& out = map.areas[a];
     bool cut = false;
@@ -264,8 +256,9 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     }
     std::vector<const Part*> mine;
     std::vector<MapRing> islets;
-    for (const Part& p : parts) {
-      if (p.area != a) continue;
+    // The parts are in the order of their areas.
+    for (; nextPart < parts.size() && parts[nextPart].area == a; ++nextPart) {
+      const Part& p = parts[nextPart];
       if (usable(p.outerRing)) {
         mine.push_back(&p);
       } else {
@@ -290,15 +283,15 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
       // A part too thin to hold a whole-unit point inside it is drawn as its outline.
       bool placed = false;
       if (static_cast<int>(out.polygons.size()) < kMaxPolygons) {
-        const MapPt label = LabelPoint(outer, holes);
-        if (SignedDistance(Pt{static_cast<double>(label.x), static_cast<double>(label.y)}, outer, holes) >= 0.5) {
-          out.polygons.push_back(outer);
+        double depth = 0;
+        const MapPt label = LabelPoint(outer, holes, &depth);
+        if (depth >= 0.5) {
+          out.polygons.push_back(std::move(rings[p->outerRing]));  // each ring is one part's
           out.labels.push_back(label);
-          drawn.push_back(outer);
           placed = true;
         }
       }
-      if (!placed) map.lines.push_back(outer);
+      if (!placed) map.lines.push_back(std::move(rings[p->outerRing]));
     }
     map.lines.insert(map.lines.end(), islets.begin(), islets.end());
     if (out.polygons.empty()) summary->warnings.push_back("地図に描ける形がありません: " + source.areas[a].name);
@@ -312,6 +305,9 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     const int x1 = static_cast<int>(std::lround(inset.frame.maxX)), y1 = static_cast<int>(std::lround(inset.frame.maxY));
     map.lines.push_back({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
   }
+  std::vector<const MapRing*> drawn;
+  for (const DrawnArea& a : map.areas)
+    for (const MapRing& r : a.polygons) drawn.push_back(&r);
   map.index = o.hasIndexPosition ? MapPt{o.indexX, o.indexY} : LegendCorner(o.width, o.height, o.margin, drawn, insetFrames);
 
   long long records = 0;

@@ -12,7 +12,8 @@ namespace convert::gis {
 double SignedDistance(const Pt& p, const MapRing& outer, const std::vector<MapRing>& holes);
 
 // A whole-unit point inside the polygon, as far from its outline as can be found; the outer
-// ring must have three distinct points.
-MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes);
+// ring must have three distinct points. *distance, when given, gets the point's
+// SignedDistance.
+MapPt LabelPoint(const MapRing& outer, const std::vector<MapRing>& holes, double* distance = nullptr);
 
 }  // namespace convert::gis

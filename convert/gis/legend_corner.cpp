@@ -19,18 +19,19 @@ bool Inside(const Pt& p, const MapRing& ring) {
 
 }  // namespace
 
-MapPt LegendCorner(int width, int height, int margin, const std::vector<MapRing>& polygons,
+MapPt LegendCorner(int width, int height, int margin, const std::vector<const MapRing*>& polygons,
                    const std::vector<Box>& insetFrames) {
   const double w = width * 0.28, h = height * 0.3;
   const double left = margin, top = margin;
   const double right = width - margin - w, bottom = height - margin - h;
   const Pt corners[] = {{right, bottom}, {left, bottom}, {right, top}, {left, top}};
-  // A point outside a ring's bounds is outside the ring: only rings whose bounds hold it are walked.
+  // A point outside a ring's bounds is outside the ring, and a ring whose bounds miss a corner
+  // has no point in it: only rings whose bounds meet the corner are walked.
   std::vector<Box> bounds;
   bounds.reserve(polygons.size());
-  for (const MapRing& r : polygons) {
+  for (const MapRing* r : polygons) {
     Box b;
-    for (const MapPt& q : r) b.Add(Pt{static_cast<double>(q.x), static_cast<double>(q.y)});
+    for (const MapPt& q : *r) b.Add(Pt{static_cast<double>(q.x), static_cast<double>(q.y)});
     bounds.push_back(b);
   }
   double bestCover = 1e300;
@@ -46,16 +47,19 @@ MapPt LegendCorner(int width, int height, int margin, const std::vector<MapRing>
       for (int j = 0; j < steps; ++j) {
         const Pt p{box.minX + (i + 0.5) * w / steps, box.minY + (j + 0.5) * h / steps};
         for (std::size_t k = 0; k < polygons.size(); ++k) {
-          if (bounds[k].Contains(p) && Inside(p, polygons[k])) {
+          if (bounds[k].Contains(p) && Inside(p, *polygons[k])) {
             cover += 1;
             break;
           }
         }
       }
     }
-    for (const MapRing& r : polygons)
-      for (const MapPt& q : r)
+    for (std::size_t k = 0; k < polygons.size(); ++k) {
+      const Box& b = bounds[k];
+      if (b.maxX < box.minX || b.minX > box.maxX || b.maxY < box.minY || b.minY > box.maxY) continue;
+      for (const MapPt& q : *polygons[k])
         if (box.Contains(Pt{static_cast<double>(q.x), static_cast<double>(q.y)})) cover += 0.01;
+    }
     if (cover < bestCover) bestCover = cover, best = c;
   }
   return {static_cast<int>(std::lround(best.x)), static_cast<int>(std::lround(best.y))};

@@ -8,7 +8,7 @@
 namespace convert::gis {
 
 // The top-left point of a box of about 28 % x 30 % of the map in its emptiest corner.
-MapPt LegendCorner(int width, int height, int margin, const std::vector<MapRing>& polygons,
+MapPt LegendCorner(int width, int height, int margin, const std::vector<const MapRing*>& polygons,
                    const std::vector<Box>& insetFrames);
 
 }  // namespace convert::gis

@@ -41,16 +41,28 @@ Outcome Projector::Make(const std::string& sourceWkt, const std::string& target,
   return {};
 }
 
-bool Projector::Apply(std::vector<Pt>* points) const {
-  if (!transform_ || points->empty()) return true;
-  std::vector<double> x(points->size()), y(points->size());
-  for (std::size_t i = 0; i < points->size(); ++i) x[i] = (*points)[i].x, y[i] = (*points)[i].y;
-  std::vector<int> ok(points->size(), 0);
-  if (!transform_->Transform(points->size(), x.data(), y.data(), nullptr, ok.data())) return false;
-  for (std::size_t i = 0; i < points->size(); ++i) {
-    if (!ok[i] || !std::isfinite(x[i]) || !std::isfinite(y[i])) return false;
-    (*points)[i] = {x[i], y[i]};
+bool Projector::Apply(Polygon* polygon) const {
+  if (!transform_) return true;
+  std::size_t n = polygon->outer.size();
+  for (const Ring& h : polygon->holes) n += h.size();
+  if (n == 0) return true;
+  x_.resize(n), y_.resize(n), ok_.assign(n, 0);
+  std::size_t i = 0;
+  auto gather = [&](const Ring& ring) {
+    for (const Pt& q : ring) x_[i] = q.x, y_[i] = q.y, ++i;
+  };
+  gather(polygon->outer);
+  for (const Ring& h : polygon->holes) gather(h);
+  if (!transform_->Transform(n, x_.data(), y_.data(), nullptr, ok_.data())) return false;
+  for (i = 0; i < n; ++i) {
+    if (!ok_[i] || !std::isfinite(x_[i]) || !std::isfinite(y_[i])) return false;
   }
+  i = 0;
+  auto scatter = [&](Ring& ring) {
+    for (Pt& q : ring) q = {x_[i], y_[i]}, ++i;
+  };
+  scatter(polygon->outer);
+  for (Ring& h : polygon->holes) scatter(h);
   return true;
 }
 

@@ -27,11 +27,15 @@ class Projector {
   // one sixth and five sixths of it, centred on its middle; shapes stay true (conformal).
   static std::string FittedConic(const Box& lonLat);
 
-  // Projects the points in place; false when a point cannot be projected.
-  bool Apply(std::vector<Pt>* points) const;
+  // Projects every ring of the polygon in place (in one call); false when a point cannot be
+  // projected, and then the polygon is left as it was.
+  bool Apply(Polygon* polygon) const;
 
  private:
   std::unique_ptr<OGRCoordinateTransformation> transform_;
+  // Room for one call's coordinates, reused from call to call.
+  mutable std::vector<double> x_, y_;
+  mutable std::vector<int> ok_;
 };
 
 }  // namespace convert::gis

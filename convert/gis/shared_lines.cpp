@@ -71,9 +71,11 @@ int SharedLines::AddVertex(const Pt& p) {
 int SharedLines::AddRing(std::vector<int> ids) {
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
   while (ids.size() > 1 && ids.front() == ids.back()) ids.pop_back();
-  std::vector<int> distinct = ids;
-  std::sort(distinct.begin(), distinct.end());
-  if (std::unique(distinct.begin(), distinct.end()) - distinct.begin() < 3) return -1;
+  // Three distinct ids: the first, the first other one, and one that is neither.
+  if (ids.empty()) return -1;
+  const auto second = std::find_if(ids.begin(), ids.end(), [&](int id) { return id != ids[0]; });
+  if (second == ids.end()) return -1;
+  if (std::none_of(second, ids.end(), [&](int id) { return id != ids[0] && id != *second; })) return -1;
   rings_.push_back(std::move(ids));
   return static_cast<int>(rings_.size()) - 1;
 }
@@ -100,9 +102,9 @@ std::vector<MapRing> SharedLines::Simplify(double tolerance) const {
   std::vector<std::vector<int>> arcs;
   std::vector<std::vector<ArcUse>> ringArcs(rings_.size());
   auto useArc = [&](std::vector<int> seq, std::vector<ArcUse>* uses) {
-    std::vector<int> rev(seq.rbegin(), seq.rend());
-    const bool reversed = rev < seq;
-    if (reversed) seq.swap(rev);
+    // Stored in the direction whose sequence is the smaller, so both rings along it find it.
+    const bool reversed = std::lexicographical_compare(seq.rbegin(), seq.rend(), seq.begin(), seq.end());
+    if (reversed) std::reverse(seq.begin(), seq.end());
     const std::uint64_t h = HashOf(seq);
     auto [from, to] = arcIndex.equal_range(h);
     for (; from != to; ++from) {
@@ -143,20 +145,22 @@ std::vector<MapRing> SharedLines::Simplify(double tolerance) const {
       const int id = ring[(start + k) % n];
       seq.push_back(id);
       if (isNode(id)) {
-        useArc(seq, &ringArcs[r]);
-        seq = {id};
+        useArc(std::move(seq), &ringArcs[r]);
+        seq.clear();
+        seq.push_back(id);
       }
     }
   }
 
   // Each arc simplified and rounded once.
   std::vector<std::vector<MapPt>> simplified(arcs.size());
+  std::vector<Pt> pts;
+  std::vector<char> keep;
   for (std::size_t a = 0; a < arcs.size(); ++a) {
     const auto& seq = arcs[a];
-    std::vector<Pt> pts;
-    pts.reserve(seq.size());
+    pts.clear();
     for (int id : seq) pts.push_back(vertices_[id]);
-    std::vector<char> keep(pts.size(), 0);
+    keep.assign(pts.size(), 0);
     const std::size_t last = pts.size() - 1;
     if (seq.front() == seq.back() && last >= 2) {
       // A loop would collapse to its end point: keep the point farthest from it as well.
@@ -181,11 +185,18 @@ std::vector<MapRing> SharedLines::Simplify(double tolerance) const {
   std::vector<MapRing> out(rings_.size());
   for (std::size_t r = 0; r < rings_.size(); ++r) {
     MapRing& ring = out[r];
+    std::size_t size = 0;
+    for (const ArcUse& use : ringArcs[r]) size += simplified[use.arc].size();
+    ring.reserve(size);
+    auto add = [&](const MapPt& p) {
+      if (ring.empty() || ring.back() != p) ring.push_back(p);
+    };
     for (const ArcUse& use : ringArcs[r]) {
-      std::vector<MapPt> part = simplified[use.arc];
-      if (use.reversed) std::reverse(part.begin(), part.end());
-      for (const MapPt& p : part) {
-        if (ring.empty() || ring.back() != p) ring.push_back(p);
+      const std::vector<MapPt>& part = simplified[use.arc];
+      if (use.reversed) {
+        std::for_each(part.rbegin(), part.rend(), add);
+      } else {
+        std::for_each(part.begin(), part.end(), add);
       }
     }
     while (ring.size() > 1 && ring.front() == ring.back()) ring.pop_back();

@@ -13,6 +13,7 @@ class SharedLines {
  public:
   // A vertex of the map: the same id wherever rings share that point.
   int AddVertex(const Pt& p);
+  int VertexCount() const { return static_cast<int>(vertices_.size()); }
 
   // A closed ring given by vertex ids (a closing repeat is allowed); returns its index, or -1
   // when it has fewer than three distinct points.

@@ -22,41 +22,55 @@ std::uint64_t Mix(std::uint64_t h) {
   return h ^ (h >> 33);
 }
 
+std::uint32_t HashOf(int frame, const Pt& p) {
+  return static_cast<std::uint32_t>(Mix(Bits(p.x) ^ Mix(Bits(p.y) + static_cast<std::uint64_t>(frame))));
+}
+
 }  // namespace
 
-std::size_t VertexIndex::Slot(int frame, const Pt& p) const {
-  const std::uint64_t h = Mix(Bits(p.x) ^ Mix(Bits(p.y) + static_cast<std::uint64_t>(frame)));
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    const std::int32_t s = slots_[i];
-    if (s == 0) return i;
-    const Key& k = keys_[static_cast<std::size_t>(s - 1)];
-    if (k.frame == frame && k.p.x == p.x && k.p.y == p.y) return i;
+void VertexIndex::Prefetch(int frame, const Pt& p) const {
+  if (!slots_.empty()) __builtin_prefetch(&slots_[HashOf(frame, p) & (slots_.size() - 1)]);
+}
+
+int VertexIndex::Add(int frame, const Pt& p, int fresh) {
+  // A ring that runs along a border seen before meets its points again one after the other,
+  // in either direction: the neighbours of the last id are tried before the table.
+  for (const int near : {last_ + 1, last_ - 1}) {
+    if (near < 0 || static_cast<std::size_t>(near) >= keys_.size()) continue;
+    const Key& k = keys_[static_cast<std::size_t>(near)];
+    if (k.frame == frame && k.p.x == p.x && k.p.y == p.y) return last_ = near;
   }
-}
-
-int VertexIndex::Find(int frame, const Pt& p) const {
-  if (slots_.empty()) return -1;
-  const std::int32_t s = slots_[Slot(frame, p)];
-  return s == 0 ? -1 : s - 1;
-}
-
-void VertexIndex::Insert(int frame, const Pt& p, int id) {
-  if (keys_.size() <= static_cast<std::size_t>(id)) keys_.resize(static_cast<std::size_t>(id) + 1);
-  keys_[static_cast<std::size_t>(id)] = {frame, p};
-  // At most half full, so a probe ends soon.
-  if (2 * (keys_.size() + 1) > slots_.size()) Grow();
-  slots_[Slot(frame, p)] = id + 1;
+  // At most three quarters full: a probe then passes over a few slots more, mostly within the
+  // cache line of the first, since it reads no key whose tag differs.
+  if (4 * (used_ + 1) > 3 * slots_.size()) Grow();
+  const std::uint32_t hash = HashOf(frame, p);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = hash & mask;
+  for (;; i = (i + 1) & mask) {
+    const Slot& s = slots_[i];
+    if (s.id1 == 0) break;
+    if (s.hash != hash) continue;
+    const Key& k = keys_[s.id1 - 1];
+    if (k.frame == frame && k.p.x == p.x && k.p.y == p.y) return last_ = static_cast<int>(s.id1 - 1);
+  }
+  const auto at = static_cast<std::size_t>(fresh);
+  if (keys_.size() <= at) keys_.resize(at + 1);
+  keys_[at] = {p, frame};
+  slots_[i] = {static_cast<std::uint32_t>(fresh) + 1, hash};
+  ++used_;
+  return last_ = fresh;
 }
 
 void VertexIndex::Grow() {
-  std::vector<std::int32_t> old;
+  std::vector<Slot> old;
   old.swap(slots_);
-  slots_.assign(old.empty() ? 1024 : 2 * old.size(), 0);
-  for (std::int32_t s : old) {
-    if (s == 0) continue;
-    const Key& k = keys_[static_cast<std::size_t>(s - 1)];
-    slots_[Slot(k.frame, k.p)] = s;
+  slots_.assign(old.empty() ? 1024 : 2 * old.size(), Slot{0, 0});
+  const std::size_t mask = slots_.size() - 1;
+  for (const Slot& s : old) {
+    if (s.id1 == 0) continue;
+    std::size_t i = s.hash & mask;
+    while (slots_[i].id1 != 0) i = (i + 1) & mask;
+    slots_[i] = s;
   }
 }
 

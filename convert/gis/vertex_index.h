@@ -11,23 +11,31 @@ namespace convert::gis {
 
 class VertexIndex {
  public:
-  // The id of (frame, p), or -1 when it has none yet.
-  int Find(int frame, const Pt& p) const;
-  // Records (frame, p) with `id`; the point must not have one yet.
-  void Insert(int frame, const Pt& p, int id);
+  // The id of (frame, p), frame >= 0; a point seen for the first time gets `fresh` and keeps it.
+  int Add(int frame, const Pt& p, int fresh);
+  // Asks for the memory an Add of (frame, p) will look at first: a caller that knows its next
+  // points lets their table reads overlap.
+  void Prefetch(int frame, const Pt& p) const;
 
  private:
   struct Key {
-    int frame;
     Pt p;
+    std::int32_t frame = -1;  // -1: an id not given yet
   };
-  std::size_t Slot(int frame, const Pt& p) const;
+  // Open addressing. A slot keeps the low half of its key's hash beside the id: a probe passes
+  // over other keys without reading them, and the table grows without them.
+  struct Slot {
+    std::uint32_t id1;   // id + 1, 0 for free
+    std::uint32_t hash;
+  };
   void Grow();
 
   // By id. In small blocks, which reuse the memory that the parts' own points give back as
   // they are placed; one growing array would need fresh memory for all of them at once.
   std::deque<Key> keys_;
-  std::vector<std::int32_t> slots_;  // open addressing: id + 1, 0 for free
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+  int last_ = -1;  // the id Add gave last
 };
 
 }  // namespace convert::gis

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "bench/generated_boundary.h"
 #include "convert/command_line.h"
 #include "convert/gis/import_command.h"
 #include "convert/gis/label_point.h"
@@ -381,6 +382,38 @@ TEST(ShippedMap, IsReproducedByTheImporterByteForByte) {
   std::filesystem::remove(out);
   ASSERT_TRUE(made);
   EXPECT_TRUE(*made == *platform::ReadFileBytes(SOURCE_DIR "/resources/maps/全国２.IDT"));
+}
+
+TEST(GeneratedGrid, IsImportedByteForByteAsBefore) {
+  // A grid of 12 x 8 areas with shared, wandering borders; each file's FNV-1a hash is that of
+  // the importer before its map building was made faster.
+  const auto in = std::filesystem::temp_directory_path() / ("grid_" + std::to_string(::getpid()) + ".geojson");
+  ASSERT_TRUE(platform::SaveAtomically(in.string(), bench::GeneratedBoundaryFile(12, 8)));
+  const auto out = std::filesystem::temp_directory_path() / ("grid_" + std::to_string(::getpid()) + ".IDT");
+  const struct {
+    std::vector<std::string> options;
+    std::uint64_t hash;
+  } cases[] = {
+      {{}, 0xc699114e560fedc0ULL},
+      {{"--tolerance", "0", "--resolution", "30000,30000"}, 0x88b50886b8359b59ULL},
+      {{"--resolution", "2000,1600", "--tolerance", "0.3", "--window", "130,33,131,33.6", "--inset", "1,2,13",
+        "--inset-box", "10,1300,200,200", "--inset", "96", "--inset-window", "131.1,33.7,131.2,33.8", "--inset-box",
+        "1700,1300,250,250"},
+       0x3d513510f262bc97ULL},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"--import", in.string(), "-o", out.string(), "--code-field", "code", "--title", "grid"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    std::ostringstream so, se;
+    ASSERT_EQ(convert::RunCommandLine(args, so, se, nullptr, convert::gis::RunImport), 0) << se.str();
+    const auto made = platform::ReadFileBytes(out.string());
+    ASSERT_TRUE(made);
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (char b : *made) h = (h ^ static_cast<unsigned char>(b)) * 0x100000001b3ULL;
+    EXPECT_EQ(h, c.hash) << c.options.size();
+  }
+  std::filesystem::remove(in);
+  std::filesystem::remove(out);
 }
 
 TEST(ShippedMap, FollowsTheNationalMapLayout) {
