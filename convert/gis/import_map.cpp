@@ -218,7 +218,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     if (p.outerRing >= 0) p.geometry = Polygon{};
   }
   vertexIds.reset();
-  std::vector<MapRing> rings = lines.Simplify(o.tolerance);
+  std::vector<MapRing> rings = std::move(lines).Simplify(o.tolerance);
   // A ring still encloses something when its points do not all lie on one line (so it has
   // three distinct ones); a crossed ring (a bow-tie) counts, since it is drawn.
   auto usable = [&](int ring) {

@@ -80,7 +80,7 @@ int SharedLines::AddRing(std::vector<int> ids) {
   return static_cast<int>(rings_.size()) - 1;
 }
 
-std::vector<MapRing> SharedLines::Simplify(double tolerance) const {
+std::vector<MapRing> SharedLines::Simplify(double tolerance) && {
   // A vertex is a node when the rings through it do not all continue to the same two
   // neighbours: there borders meet, part or a ring touches itself.
   std::size_t ids = vertices_.size();
@@ -152,6 +152,11 @@ std::vector<MapRing> SharedLines::Simplify(double tolerance) const {
     }
   }
 
+  // The rings are known as arcs now.
+  std::vector<Neighbours>().swap(neighbours);
+  decltype(arcIndex)().swap(arcIndex);
+  std::vector<std::vector<int>>().swap(rings_);
+
   // Each arc simplified and rounded once.
   std::vector<std::vector<MapPt>> simplified(arcs.size());
   std::vector<Pt> pts;
@@ -180,10 +185,12 @@ std::vector<MapRing> SharedLines::Simplify(double tolerance) const {
         simplified[a].push_back({static_cast<int>(std::lround(pts[i].x)), static_cast<int>(std::lround(pts[i].y))});
       }
     }
+    std::vector<int>().swap(arcs[a]);
   }
+  std::deque<Pt>().swap(vertices_);
 
-  std::vector<MapRing> out(rings_.size());
-  for (std::size_t r = 0; r < rings_.size(); ++r) {
+  std::vector<MapRing> out(ringArcs.size());
+  for (std::size_t r = 0; r < ringArcs.size(); ++r) {
     MapRing& ring = out[r];
     std::size_t size = 0;
     for (const ArcUse& use : ringArcs[r]) size += simplified[use.arc].size();

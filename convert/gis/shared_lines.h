@@ -21,8 +21,10 @@ class SharedLines {
 
   // Every ring added, simplified with the tolerance (Douglas-Peucker, in map units) and
   // rounded to whole map units; rings that no longer enclose anything come back with fewer
-  // than three distinct points.
-  std::vector<MapRing> Simplify(double tolerance) const;
+  // than three distinct points. The lines are used up: what they held is given back as soon
+  // as it has served, so a large map's vertices and the simplified rings are never all held
+  // at once.
+  std::vector<MapRing> Simplify(double tolerance) &&;
 
  private:
   std::deque<Pt> vertices_;  // in small blocks, as in VertexIndex
