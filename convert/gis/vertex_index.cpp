@@ -28,6 +28,11 @@ std::uint32_t HashOf(int frame, const Pt& p) {
 
 }  // namespace
 
+bool VertexIndex::Same(std::size_t id, int frame, const Pt& p) const {
+  const Pt& q = points_[id];
+  return q.x == p.x && q.y == p.y && frames_[id] == frame;
+}
+
 void VertexIndex::Prefetch(int frame, const Pt& p) const {
   if (!slots_.empty()) __builtin_prefetch(&slots_[HashOf(frame, p) & (slots_.size() - 1)]);
 }
@@ -36,9 +41,8 @@ int VertexIndex::Add(int frame, const Pt& p, int fresh) {
   // A ring that runs along a border seen before meets its points again one after the other,
   // in either direction: the neighbours of the last id are tried before the table.
   for (const int near : {last_ + 1, last_ - 1}) {
-    if (near < 0 || static_cast<std::size_t>(near) >= keys_.size()) continue;
-    const Key& k = keys_[static_cast<std::size_t>(near)];
-    if (k.frame == frame && k.p.x == p.x && k.p.y == p.y) return last_ = near;
+    if (near < 0 || static_cast<std::size_t>(near) >= points_.size()) continue;
+    if (Same(static_cast<std::size_t>(near), frame, p)) return last_ = near;
   }
   // At most three quarters full: a probe then passes over a few slots more, mostly within the
   // cache line of the first, since it reads no key whose tag differs.
@@ -50,12 +54,15 @@ int VertexIndex::Add(int frame, const Pt& p, int fresh) {
     const Slot& s = slots_[i];
     if (s.id1 == 0) break;
     if (s.hash != hash) continue;
-    const Key& k = keys_[s.id1 - 1];
-    if (k.frame == frame && k.p.x == p.x && k.p.y == p.y) return last_ = static_cast<int>(s.id1 - 1);
+    if (Same(s.id1 - 1, frame, p)) return last_ = static_cast<int>(s.id1 - 1);
   }
   const auto at = static_cast<std::size_t>(fresh);
-  if (keys_.size() <= at) keys_.resize(at + 1);
-  keys_[at] = {p, frame};
+  if (points_.size() <= at) {
+    points_.resize(at + 1);
+    frames_.resize(at + 1, -1);
+  }
+  points_[at] = p;
+  frames_[at] = frame;
   slots_[i] = {static_cast<std::uint32_t>(fresh) + 1, hash};
   ++used_;
   return last_ = fresh;

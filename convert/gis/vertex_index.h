@@ -18,10 +18,6 @@ class VertexIndex {
   void Prefetch(int frame, const Pt& p) const;
 
  private:
-  struct Key {
-    Pt p;
-    std::int32_t frame = -1;  // -1: an id not given yet
-  };
   // Open addressing. A slot keeps the low half of its key's hash beside the id: a probe passes
   // over other keys without reading them, and the table grows without them.
   struct Slot {
@@ -29,10 +25,14 @@ class VertexIndex {
     std::uint32_t hash;
   };
   void Grow();
+  // Whether id stands for (frame, p).
+  bool Same(std::size_t id, int frame, const Pt& p) const;
 
-  // By id. In small blocks, which reuse the memory that the parts' own points give back as
+  // By id, the position and its frame apart (a position with its frame beside it would take
+  // 24 bytes). In small blocks, which reuse the memory that the parts' own points give back as
   // they are placed; one growing array would need fresh memory for all of them at once.
-  std::deque<Key> keys_;
+  std::deque<Pt> points_;
+  std::deque<std::int32_t> frames_;  // -1: an id not given yet
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
   int last_ = -1;  // the id Add gave last
