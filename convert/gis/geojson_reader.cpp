@@ -3,8 +3,6 @@
 #include <cpl_conv.h>
 #include <ogr_spatialref.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -15,6 +13,7 @@
 #include "convert/gis/json_scanner.h"
 #include "convert/gis/outline_check.h"
 #include "convert/gis/source_areas.h"
+#include "platform/regular_file.h"
 
 namespace convert::gis {
 
@@ -318,14 +317,12 @@ bool ReadGeoJson(const std::string& localPath, const SourceOptions& options, Sou
   if (!options.layer.empty() || !options.encoding.empty() || options.nameField.empty() || EqualNoCase(options.nameField, "id") ||
       EqualNoCase(options.codeField, "id"))
     return false;
-  const int fd = ::open(localPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  const int fd = platform::OpenRegularFile(localPath);
   if (fd < 0) return false;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
   JsonScanner in(fd, chunk);
   SourceMap read;
   {
