@@ -197,8 +197,9 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
   Flush();
   if (count < 2) return;
   const QPoint* qpoints = Convert(points, count);
-  const QRect reach = FillsInPhase() ? ReachOf(qpoints, count) : ClipReachOf(qpoints, count);
-  NotePatternFill(reach);
+  const bool note = NotesPatternFill();
+  const QRect reach = note ? ReachOf(qpoints, count) : ClipReachOf(qpoints, count);
+  if (note) NotePatternFill(reach);
   if (InvertsFilledShape()) {
     std::vector<DevicePoint> shifted(points, points + count);
     auto [minX, maxX] = std::minmax_element(points, points + count,
@@ -251,7 +252,7 @@ void PainterDevice::Polyline(const DevicePoint* points, int count) {
 void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   Flush();
   const QPoint corners[2] = {{left, top}, {right, bottom}};
-  if (FillsInPhase()) NotePatternFill(ReachOf(corners, 2));
+  if (NotesPatternFill()) NotePatternFill(ReachOf(corners, 2));
   if (InvertsFilledShape()) {
     InvertOnce(QRect(QPoint(left, top), QPoint(right, bottom)), [&](PainterDevice& dev, QPoint at) {
       dev.Ellipse(left - at.x(), top - at.y(), right - at.x(), bottom - at.y());
@@ -274,7 +275,7 @@ void PainterDevice::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
 void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) {
   Flush();
   const QPoint corners[2] = {{left, top}, {right, bottom}};
-  if (FillsInPhase()) NotePatternFill(ReachOf(corners, 2));
+  if (NotesPatternFill()) NotePatternFill(ReachOf(corners, 2));
   if (InvertsFilledShape()) {
     InvertOnce(QRect(QPoint(left, top), QPoint(right, bottom)), [&](PainterDevice& dev, QPoint at) {
       dev.Rectangle(left - at.x(), top - at.y(), right - at.x(), bottom - at.y());

@@ -41,8 +41,10 @@ class PainterDevice : public Device {
   // Draws what is still held back (LineTo runs are joined into one polyline).
   void Flush();
 
-  // Boxes (in device pixels, clipped to nothing) of the shapes filled so far with a hatch or
-  // a tile that is not one colour: the only pixels that depend on where the device origin is.
+  // From now on the device keeps the boxes (in device pixels, clipped to nothing) of the
+  // shapes it fills with a hatch or a tile that is not one colour: the only pixels that depend
+  // on where the device origin is. For a picture that is later moved; no other drawing pays.
+  void RecordPatternFills() { recordsPatternFills_ = true; }
   const std::vector<QRect>& PatternFills() const { return patternFills_; }
 
   void SelectPen(const PenSpec& pen) override;
@@ -94,8 +96,9 @@ class PainterDevice : public Device {
   const QPoint* Convert(const DevicePoint* points, int count);
   // Whether the brush fills with a hatch or a tile of two colours.
   bool FillsInPhase() const;
-  // Adds the reach of a shape to PatternFills when the brush fills in phase and the shape
-  // reaches the clip area.
+  // Whether the next filled shape goes into PatternFills (recording, and the brush in phase).
+  bool NotesPatternFill() const { return recordsPatternFills_ && FillsInPhase(); }
+  // Adds the reach of a shape to PatternFills when it reaches the clip area.
   void NotePatternFill(const QRect& reach);
   // The box a shape through these points covers with the pen's reach (and a margin).
   QRect ReachOf(const QPoint* points, int count) const;
@@ -129,6 +132,7 @@ class PainterDevice : public Device {
   std::vector<QPoint> run_;  // pending LineTo run, starting at its MoveTo point
   std::vector<QPoint> buffer_;
   std::vector<CachedBrush> brushes_;
+  bool recordsPatternFills_ = false;
   std::vector<QRect> patternFills_;
 };
 

@@ -121,7 +121,7 @@ bool PainterDevice::FillsInPhase() const {
 }
 
 void PainterDevice::NotePatternFill(const QRect& reach) {
-  if (FillsInPhase() && !OutsideClipArea(reach)) patternFills_.push_back(reach);
+  if (!OutsideClipArea(reach)) patternFills_.push_back(reach);
 }
 
 }  // namespace platform

@@ -169,6 +169,7 @@ void TDrawWindow::RePaintExposed() {
   exposed_ = QRegion();
   QPainter painter(&buffer_);
   platform::PainterDevice dev(painter);
+  dev.RecordPatternFills();
   for (const QRect& part : parts) painter.fillRect(part, ToColor(ws_.WindowColour));
   dev.SetClipArea(parts);
   DrawMapToCanvas(ws_, res_, dev, 1.0, 0, ScrollX(), ScrollY());
@@ -203,6 +204,7 @@ void TDrawWindow::RePaint() {
   buffer_.fill(ToColor(ws_.WindowColour));
   QPainter painter(&buffer_);
   platform::PainterDevice dev(painter);
+  dev.RecordPatternFills();
   DrawMapToCanvas(ws_, res_, dev, 1.0, 0, ScrollX(), ScrollY());
   // A marker or rubber band in progress stays on the picture, so its next move removes it.
   input_.RedrawInProgress(dev);
@@ -280,6 +282,7 @@ void TDrawWindow::DrawOnPicture(const std::function<PictureBox(platform::Device&
   {
     QPainter painter(&buffer_);
     platform::PainterDevice dev(painter);
+    dev.RecordPatternFills();
     box = draw(dev);
     NotePatterns(dev, QRegion(buffer_.rect()));
   }
