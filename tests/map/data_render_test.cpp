@@ -11,23 +11,15 @@
 #include "map/render_command.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A program folder with the two-area map, no settings file, and a data file for the map.
-struct DataFolder {
-  fs::path dir = fs::temp_directory_path() / ("data_render_test_" + std::to_string(::getpid()));
-  DataFolder() {
-    fs::create_directories(dir);
-    fs::copy_file(FIXTURE_DIR "/kanto.idt", dir / "kanto.idt", fs::copy_options::overwrite_existing);
-    setenv("TIRUMA2_HOME", dir.c_str(), 1);
-  }
-  ~DataFolder() {
-    unsetenv("TIRUMA2_HOME");
-    fs::remove_all(dir);
-  }
+struct DataFolder : testing_support::ProgramFolder {
+  DataFolder() : ProgramFolder("data_render_test") { Copy(FIXTURE_DIR "/kanto.idt"); }
   std::string Data(const std::string& values) {
     std::string path = (dir / "a.dat").string();
     platform::SaveAtomically(path, platform::Utf8ToSjis("kanto.idt\r\n関東\r\n" + values));

@@ -25,23 +25,16 @@
 #include "platform/wmf_format.h"
 #include "platform/wmf_player.h"
 #include "platform/wmf_recorder.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A program folder with the shipped map of Japan and its sample data, default settings.
-struct SampleFolder {
-  fs::path dir = fs::temp_directory_path() / ("metafile_test_" + std::to_string(::getpid()));
-  SampleFolder() {
-    fs::create_directories(dir);
-    for (const char* name : {"全国２.IDT", "人口2020.DAT"})
-      fs::copy_file(fs::path(SOURCE_DIR "/resources/maps") / name, dir / name, fs::copy_options::overwrite_existing);
-    setenv("TIRUMA2_HOME", dir.c_str(), 1);
-  }
-  ~SampleFolder() {
-    unsetenv("TIRUMA2_HOME");
-    fs::remove_all(dir);
+struct SampleFolder : testing_support::ProgramFolder {
+  SampleFolder() : ProgramFolder("metafile_test") {
+    for (const char* name : {"全国２.IDT", "人口2020.DAT"}) Copy(fs::path(SOURCE_DIR "/resources/maps") / name);
   }
   std::string Data() const { return (dir / "人口2020.DAT").string(); }
   std::string File(const char* name) const { return (dir / name).string(); }

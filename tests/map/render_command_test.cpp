@@ -13,25 +13,19 @@
 
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A program folder of its own, with a settings file that doubles the map and writes names.
-struct ProgramFolder {
-  fs::path dir = fs::temp_directory_path() / ("render_test_" + std::to_string(::getpid()));
-  explicit ProgramFolder(const std::string& drawSize = "2.00,2.00") {
-    fs::create_directories(dir);
+struct SettingsFolder : testing_support::ProgramFolder {
+  explicit SettingsFolder(const std::string& drawSize = "2.00,2.00") : testing_support::ProgramFolder("render_test") {
     std::string ini = platform::Utf8ToSjis(
         "DrawSize      = " + drawSize + "\r\n"
         "AreaFont      = ＭＳ 明朝,-12,1\r\n");
     platform::SaveAtomically((dir / "tiruma2.INI").string(), ini);
-    setenv("TIRUMA2_HOME", dir.c_str(), 1);
-  }
-  ~ProgramFolder() {
-    unsetenv("TIRUMA2_HOME");
-    fs::remove_all(dir);
   }
 };
 
@@ -48,7 +42,7 @@ int RenderWith(const std::string& input, const std::string& output, std::string*
 }  // namespace
 
 TEST(RunRenderCommand, DrawsTheBlankMapWithTheSettingsIntoAPng) {
-  ProgramFolder folder;
+  SettingsFolder folder;
   std::string out = (folder.dir / "out.png").string();
   ASSERT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", out), 0);
   QImage image(QString::fromStdString(out));
@@ -65,7 +59,7 @@ TEST(RunRenderCommand, DrawsTheBlankMapWithTheSettingsIntoAPng) {
 }
 
 TEST(RunRenderCommand, WritesPdfByExtension) {
-  ProgramFolder folder;
+  SettingsFolder folder;
   std::string out = (folder.dir / "out.pdf").string();
   ASSERT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", out), 0);
   auto bytes = platform::ReadFileBytes(out);
@@ -74,7 +68,7 @@ TEST(RunRenderCommand, WritesPdfByExtension) {
 }
 
 TEST(RunRenderCommand, WritesSvgByExtension) {
-  ProgramFolder folder;
+  SettingsFolder folder;
   std::string out = (folder.dir / "out.svg").string();
   ASSERT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", out), 0);
   QSvgRenderer svg(QString::fromStdString(out));
@@ -90,7 +84,7 @@ TEST(RunRenderCommand, WritesSvgByExtension) {
 }
 
 TEST(RunRenderCommand, FailuresExitNonZeroAndWriteNothing) {
-  ProgramFolder folder;
+  SettingsFolder folder;
   std::string out = (folder.dir / "out.png").string();
   EXPECT_EQ(RenderWith(FIXTURE_DIR "/no-such-map.idt", out), 1);
   EXPECT_EQ(RenderWith(FIXTURE_DIR "/kanto.idt", (folder.dir / "out.gif").string()), 2);
@@ -107,7 +101,7 @@ TEST(RunRenderCommand, FailuresExitNonZeroAndWriteNothing) {
 }
 
 TEST(RunRenderCommand, NeverWritesOverTheFilesItReads) {
-  ProgramFolder folder;
+  SettingsFolder folder;
   const std::string map = *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt");
   // A data file named like a picture, and a map file named like one.
   const std::string data = "kanto.svg\r\n\r\n1\r\n2\r\n";
@@ -132,7 +126,7 @@ TEST(RunRenderCommand, NeverWritesOverTheFilesItReads) {
 }
 
 TEST(RunRenderCommand, InputsThatAreNoRegularFilesAreRefusedAtOnce) {
-  ProgramFolder folder;
+  SettingsFolder folder;
   ASSERT_EQ(::mkfifo((folder.dir / "pipe.idt").c_str(), 0600), 0);
   ASSERT_EQ(::mkfifo((folder.dir / "pipe.dat").c_str(), 0600), 0);
   platform::SaveAtomically((folder.dir / "a.dat").string(), "pipe.idt\r\n\r\n1\r\n2\r\n");
@@ -160,7 +154,7 @@ TEST(RunRenderCommand, PictureSizeFaultsAreNamedAndNothingIsWritten) {
       {"40.00,40.00", "640,400", "out.png", 1, "PNG は 268435456 画素まで"},
   };
   for (const Case& c : cases) {
-    ProgramFolder folder(c.drawSize);
+    SettingsFolder folder(c.drawSize);
     std::string map = *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt");
     map.replace(map.find("640,400"), 7, c.resolution);
     platform::SaveAtomically((folder.dir / "m.idt").string(), map);

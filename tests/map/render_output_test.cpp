@@ -15,24 +15,17 @@
 
 #include "map/render_command.h"
 #include "platform/file_io.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // A program folder with the shipped base map, the sample data and the shipped settings.
-struct SampleFolder {
-  fs::path dir = fs::temp_directory_path() / ("render_output_test_" + std::to_string(::getpid()));
-  SampleFolder() {
-    fs::create_directories(dir);
+struct SampleFolder : testing_support::ProgramFolder {
+  SampleFolder() : ProgramFolder("render_output_test") {
     for (const char* name : {"maps/全国２.IDT", "maps/人口2020.DAT", "settings/tiruma2.INI"})
-      fs::copy_file(fs::path(SOURCE_DIR "/resources") / name, dir / fs::path(name).filename(),
-                    fs::copy_options::overwrite_existing);
-    setenv("TIRUMA2_HOME", dir.c_str(), 1);
-  }
-  ~SampleFolder() {
-    unsetenv("TIRUMA2_HOME");
-    fs::remove_all(dir);
+      Copy(fs::path(SOURCE_DIR "/resources") / name);
   }
   // Renders the sample data into map.<extension>, the request changed by `adjust`; returns the
   // file's bytes.

@@ -1,6 +1,7 @@
 #pragma once
 // A folder of a test's own under the temporary folder, made empty at the start and removed
 // with everything in it at the end.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -33,6 +34,26 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// A temporary program folder: TIRUMA2_HOME points at it while it lives.
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(const std::string& prefix) : folder_(prefix), dir(folder_.Path()) {
+    setenv("TIRUMA2_HOME", dir.c_str(), 1);
+  }
+  ~ProgramFolder() { unsetenv("TIRUMA2_HOME"); }
+
+  // Copies a file into the folder under its own name.
+  void Copy(const std::filesystem::path& from) const {
+    std::filesystem::copy_file(from, dir / from.filename(), std::filesystem::copy_options::overwrite_existing);
+  }
+
+ private:
+  TempFolder folder_;
+
+ public:
+  const std::filesystem::path dir;
 };
 
 }  // namespace testing_support
