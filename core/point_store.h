@@ -25,6 +25,7 @@ class PointStore {
   MapPoint& operator[](std::int32_t i) { return (*blocks_[i / PointsPerBlock])[i % PointsPerBlock]; }
   const MapPoint& operator[](std::int32_t i) const { return (*blocks_[i / PointsPerBlock])[i % PointsPerBlock]; }
   MapPoint* BlockData(int b) { return blocks_[b]->data(); }
+  const MapPoint* BlockData(int b) const { return blocks_[b]->data(); }
 
   int LastBlock() const { return static_cast<int>(blocks_.size()) - 1; }
   // Allocates blocks until point index `last` fits; false when that needs more than 100

@@ -10,6 +10,7 @@
 #include "map/render_pipeline.h"
 #include "platform/painter_device.h"
 #include "platform/qt_text.h"
+#include "platform/serial_fills.h"
 #include "platform/svg_device.h"
 
 namespace map {
@@ -24,9 +25,11 @@ bool Drawable(Extent e) {
 
 // The map drawn onto an image of the extent already filled.
 void DrawOnto(QImage& image, core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
-  QPainter painter(&image);
-  platform::PainterDevice dev(painter);
-  DrawMapToDC(ws, res, dev, 1.0, flags, 0, 0);
+  platform::DrawWithSerialFills([&] {
+    QPainter painter(&image);
+    platform::PainterDevice dev(painter);
+    DrawMapToDC(ws, res, dev, 1.0, flags, 0, 0);
+  });
 }
 
 QByteArray Png(const QImage& image) {

@@ -50,7 +50,7 @@ std::int32_t MapTransform::ScaledExactly(std::int32_t v, double factor, double s
   std::uint64_t mf = 0, ms = 0;
   int ef = 0, es = 0;
   if (v == 0 || !Split(factor, mf, ef) || !Split(scale, ms, es)) return RoundHalfEven(v * factor * scale);
-  const bool negative = (v < 0) != (factor < 0) != (scale < 0);
+  const bool negative = ((v < 0) != (factor < 0)) != (scale < 0);
   Wide m = Wide{static_cast<std::uint32_t>(v < 0 ? -static_cast<std::int64_t>(v) : v)} * mf;  // below 2^85
   int e = ef;
   HoldAsReal48(m, e);

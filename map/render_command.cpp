@@ -35,6 +35,7 @@
 #include "platform/paths.h"
 #include "platform/printing_host.h"
 #include "platform/same_file.h"
+#include "platform/serial_fills.h"
 #include "platform/svg_device.h"
 #include "platform/text_codec.h"
 
@@ -92,10 +93,10 @@ bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, 
     image.setDotsPerMeterX(perMetre);
     image.setDotsPerMeterY(perMetre);
   }
-  {
+  platform::DrawWithSerialFills([&] {
     QPainter painter(&image);
     DrawInto(painter, ws, res, req);
-  }
+  });
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
   return WritePng(image, &buffer);

@@ -1,7 +1,10 @@
 #include "platform/svg_device.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
+#include <sys/mman.h>
 #include <cstdlib>
 
 #include "platform/svg_device_text.h"
@@ -50,6 +53,32 @@ char* PutNumber(char* at, const char* begin, std::int64_t v) {
   return std::to_chars(at, at + 20, v).ptr;
 }
 
+// A step (dx, dy) of at most this many pixels on each axis is written from a table.
+constexpr int SmallStep = 9;
+
+struct StepText {
+  char bytes[4];
+  std::uint8_t length;
+};
+
+// The path data of each small step after a digit, as PutNumber writes its two numbers:
+// " 1 0", "-1 1", "-1-1" and so on.
+const StepText* StepTexts() {
+  static const auto table = [] {
+    std::array<StepText, (2 * SmallStep + 1) * (2 * SmallStep + 1)> t{};
+    for (int dx = -SmallStep; dx <= SmallStep; ++dx)
+      for (int dy = -SmallStep; dy <= SmallStep; ++dy) {
+        char text[24] = {'0'};
+        char* end = PutNumber(PutNumber(text + 1, text, dx), text, dy);
+        StepText& step = t[(dx + SmallStep) * (2 * SmallStep + 1) + (dy + SmallStep)];
+        step.length = static_cast<std::uint8_t>(end - (text + 1));
+        std::memcpy(step.bytes, text + 1, step.length);
+      }
+    return t;
+  }();
+  return table.data();
+}
+
 // Appends a number to path data, as PutNumber writes it.
 void Number(std::string& out, std::int64_t v) {
   const std::size_t start = out.size();
@@ -86,7 +115,15 @@ std::string TileCells(const std::array<std::uint8_t, 8>& rows) {
 SvgDevice::SvgDevice() = default;
 SvgDevice::~SvgDevice() = default;
 
-void SvgDevice::Reserve(std::size_t bytes) { body_.reserve(bytes); }
+void SvgDevice::Reserve(std::size_t bytes) {
+  body_.reserve(bytes);
+  // A document of megabytes is written into fresh memory: in pages of 2 MiB it takes a few
+  // hundred page faults fewer.
+  constexpr std::uintptr_t Huge = std::uintptr_t(1) << 21;
+  const auto from = (reinterpret_cast<std::uintptr_t>(body_.data()) + Huge - 1) & ~(Huge - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(body_.data()) + body_.capacity()) & ~(Huge - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
 
 void SvgDevice::SelectPen(const PenSpec& pen) {
   FlushRun();
@@ -154,32 +191,9 @@ std::string SvgDevice::Fill() {
 
 void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bool filled, const std::string& look,
                            const std::string& overlay) {
-  Box box{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (int i = 1; i < count; ++i) {
-    box.left = std::min<std::int64_t>(box.left, points[i].x);
-    box.right = std::max<std::int64_t>(box.right, points[i].x);
-    box.top = std::min<std::int64_t>(box.top, points[i].y);
-    box.bottom = std::max<std::int64_t>(box.bottom, points[i].y);
-  }
-  // The outline reaches half the pen beyond the points.
-  std::int64_t reach = std::abs(pen_.width) / 2 + 1;
-  box = {box.left - reach, box.top - reach, box.right + reach, box.bottom + reach};
-  // Filled outlines join a path only when they overlap none of it: in one path an overlap
-  // could cancel out (winding, alternate fill) or show an outline a later fill would cover.
-  bool joins = pending_.look == look && pending_.overlay == overlay && !pending_.data.empty();
-  if (joins && filled) {
-    joins = pending_.filled.size() < MaxFilledPerPath &&
-            std::none_of(pending_.filled.begin(), pending_.filled.end(), [&](const Box& b) { return b.Meets(box); });
-  }
-  if (!joins) {
-    FlushPath();
-    pending_.look = look;
-    pending_.overlay = overlay;
-  }
-  if (filled) pending_.filled.push_back(box);
   // Written into a buffer kept from outline to outline, with room for the longest numbers (a
   // difference of two 32-bit values and a blank: 12 bytes) and the 20 PutNumber may look
-  // ahead, then appended at once.
+  // ahead; the outline's box is found on the way.
   const std::size_t room = 24 * static_cast<std::size_t>(count) + 3 + 20;
   if (outline_.size() < room) outline_.resize(room);
   char* const begin = outline_.data();
@@ -188,31 +202,65 @@ void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bo
   at = PutNumber(at, begin, points[0].x);
   at = PutNumber(at, begin, points[0].y);
   *at++ = 'l';
+  std::int32_t left = points[0].x, right = left, top = points[0].y, bottom = top;
   for (int i = 1; i < count; ++i) {
-    at = PutNumber(at, begin, std::int64_t(points[i].x) - points[i - 1].x);
-    at = PutNumber(at, begin, std::int64_t(points[i].y) - points[i - 1].y);
+    const std::int32_t x = points[i].x, y = points[i].y;
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
+    const std::int64_t dx = std::int64_t(x) - points[i - 1].x, dy = std::int64_t(y) - points[i - 1].y;
+    // Past the first step the data ends in a digit, so a step of a pixel or a few is written
+    // from the table at once.
+    if (i > 1 && dx >= -SmallStep && dx <= SmallStep && dy >= -SmallStep && dy <= SmallStep) {
+      const StepText& step = StepTexts()[(dx + SmallStep) * (2 * SmallStep + 1) + (dy + SmallStep)];
+      std::memcpy(at, step.bytes, sizeof step.bytes);
+      at += step.length;
+      continue;
+    }
+    at = PutNumber(at, begin, dx);
+    at = PutNumber(at, begin, dy);
   }
   if (closed) *at++ = 'z';
-  pending_.data.append(begin, static_cast<std::size_t>(at - begin));
+  // The outline reaches half the pen beyond the points.
+  const std::int64_t reach = std::abs(pen_.width) / 2 + 1;
+  const Box box{left - reach, top - reach, right + reach, bottom + reach};
+  // Filled outlines join a path only when they overlap none of it: in one path an overlap
+  // could cancel out (winding, alternate fill) or show an outline a later fill would cover.
+  bool joins = path_.open && path_.look == look && path_.overlay == overlay;
+  if (joins && filled) {
+    joins = path_.filled.size() < MaxFilledPerPath &&
+            std::none_of(path_.filled.begin(), path_.filled.end(), [&](const Box& b) { return b.Meets(box); });
+  }
+  if (!joins) {
+    FlushPath();
+    body_ += "<path d=\"";
+    path_.open = true;
+    path_.data = body_.size();
+    path_.look = look;
+    path_.overlay = overlay;
+  }
+  if (filled) path_.filled.push_back(box);
+  body_.append(begin, static_cast<std::size_t>(at - begin));
 }
 
 void SvgDevice::FlushPath() {
-  if (!pending_.data.empty()) {
-    auto element = [&](const std::string& look) {
+  if (path_.open) {
+    const std::string overlayData = path_.overlay.empty() ? std::string() : body_.substr(path_.data);
+    body_ += '"';
+    body_ += path_.look;
+    body_ += "/>\n";
+    if (!path_.overlay.empty()) {
       body_ += "<path d=\"";
-      body_ += pending_.data;
+      body_ += overlayData;
       body_ += '"';
-      body_ += look;
+      body_ += path_.overlay;
       body_ += "/>\n";
-    };
-    element(pending_.look);
-    if (!pending_.overlay.empty()) element(pending_.overlay);
+    }
   }
   // Cleared, not replaced: the next path reuses the storage.
-  pending_.look.clear();
-  pending_.overlay.clear();
-  pending_.data.clear();
-  pending_.filled.clear();
+  path_.open = false;
+  path_.look.clear();
+  path_.overlay.clear();
+  path_.filled.clear();
 }
 
 void SvgDevice::Write(const std::string& element) {

@@ -53,10 +53,13 @@ class SvgDevice : public Device {
     std::int64_t left, top, right, bottom;
     bool Meets(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
   };
-  // Outlines waiting to be written as one <path>: `look` is its fill and stroke, `overlay` a
-  // second element over the same outlines (the dots over their painted gaps) or empty.
-  struct PendingPath {
-    std::string look, overlay, data;
+  // The <path> being written: its outlines go straight into the body from `data` on, and
+  // `look` (its fill and stroke) follows when it ends; `overlay` is a second element over the
+  // same outlines (the dots over their painted gaps) or empty.
+  struct OpenPath {
+    bool open = false;
+    std::size_t data = 0;
+    std::string look, overlay;
     std::vector<Box> filled;  // boxes of the filled outlines, which must not overlap
   };
 
@@ -81,7 +84,7 @@ class SvgDevice : public Device {
   FillMode fill_ = FillMode::Alternate;
   DevicePoint current_;
   std::vector<DevicePoint> run_;
-  PendingPath pending_;
+  OpenPath path_;
   std::vector<char> outline_;  // one outline's path data as it is written
   std::string body_;
   std::string defs_;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "map/map_transform.h"
 #include "platform/painter_device.h"
 
 #include "map_fixture.h"
@@ -57,6 +58,55 @@ TEST(DrawBaseMap, RingsOfAnyLengthAreDrawnWhole) {
   Lines drawn = s.Drawn();
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(std::count(drawn[0].begin(), drawn[0].end(), '('), 5000);
+}
+
+// Rings are read block by block from the store: a ring across a block's end, a repeated
+// point on both sides of it, a ring ending on it and a store without a last separator all
+// give each point's own transform, at scale 1 (points only moved) and beyond.
+TEST(DrawBaseMap, RingsAcrossStoreBlocksGiveEveryPointItsOwnTransform) {
+  constexpr std::int32_t Block = core::PointsPerBlock;
+  struct Case {
+    double scale;
+    double factor;
+    int orgX;
+  };
+  for (const Case c : {Case{1.0, 1.0, 3}, Case{1.0, 0.75, 0}, Case{2.5, 1.0, -7}}) {
+    SCOPED_TRACE(c.scale);
+    Scene s;
+    AddArea(*s.ws, "甲", {{1, 1}});
+    AddArea(*s.ws, "乙", {{1, 1}});
+    AddArea(*s.ws, "丙", {{1, 1}});
+    s.ws->DrawOffsetX = 5;
+    s.ws->DrawOffsetY = -2;
+    s.ws->DrawScaleX = platform::Real48{static_cast<long double>(c.factor)};
+    const std::int32_t last = 2 * Block + 10;
+    s.ws->Points.Reserve(last);
+    auto point = [](std::int32_t i) {
+      return core::MapPoint{static_cast<std::int16_t>(1 + i % 3000), static_cast<std::int16_t>(1 + i / 7)};
+    };
+    std::vector<std::pair<std::int32_t, std::int32_t>> rings = {{1, Block + 99}, {Block + 101, 2 * Block - 1},
+                                                                {2 * Block + 1, last}};
+    for (std::int32_t i = 0; i <= last; ++i) s.ws->Points[i] = core::MapPoint{0, 0};
+    for (auto [from, to] : rings)
+      for (std::int32_t i = from; i <= to; ++i) s.ws->Points[i] = point(i);
+    s.ws->Points[Block] = s.ws->Points[Block - 1];
+    s.ws->LastPoint = last;
+    DrawBaseMap(s.Pass(c.scale, map::NoAreaNames, c.orgX, 0));
+    Lines expected;
+    for (auto [from, to] : rings) {
+      std::string line = "Polygon";
+      platform::DevicePoint before{};
+      for (std::int32_t i = from; i <= to; ++i) {
+        const core::MapPoint& m = s.ws->Points[i];
+        const platform::DevicePoint d = map::MapToDevice(*s.ws, m.x, m.y, c.scale, c.orgX, 0);
+        if (i != from && d.x == before.x && d.y == before.y) continue;
+        line += " (" + std::to_string(d.x) + "," + std::to_string(d.y) + ")";
+        before = d;
+      }
+      expected.push_back(line);
+    }
+    EXPECT_EQ(s.Drawn(), expected);
+  }
 }
 
 TEST(DrawBaseMap, StopsAtTheEndOfTheStoreWhenAreasExpectMoreRings) {

@@ -95,6 +95,18 @@ TEST(SvgDevice, PathNumbersOfEveryWidthAreWrittenWhole) {
     const std::string svg = dev.Finish(10, 10, false);
     EXPECT_EQ(Count(svg, std::string("<path d=\"") + c.data + "\" fill=\"none\""), 1) << svg;
   }
+  // Every small step and those just beyond, each after a digit, as the rule of path data
+  // writes them: a blank before a number unless it begins with its minus sign.
+  std::vector<DevicePoint> walk = {{0, 0}};
+  std::string steps = "M0 0l";
+  for (int dx = -11; dx <= 11; ++dx)
+    for (int dy = -11; dy <= 11; ++dy) {
+      walk.push_back({walk.back().x + dx, walk.back().y + dy});
+      for (int v : {dx, dy}) steps += (v >= 0 && steps.back() != 'l' ? " " : "") + std::to_string(v);
+    }
+  SvgDevice stepped;
+  stepped.Polyline(walk.data(), static_cast<int>(walk.size()));
+  EXPECT_EQ(Count(stepped.Finish(10, 10, false), "<path d=\"" + steps + "\" fill=\"none\""), 1);
   // A long outline after a short one: the room for its numbers grows with it.
   std::vector<DevicePoint> ring;
   for (int i = 0; i < 5000; ++i) ring.push_back({i % 2 ? High : Low, i % 2 ? Low : High});
