@@ -259,7 +259,8 @@ const OptionTable<CommandLine>& ProgramOptions() {
   return table;
 }
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const PrintRunners& print) {
   const OptionTable<CommandLine>& table = ProgramOptions();
   CommandLine request;
   platform::ParsedArguments parsed;
@@ -306,7 +307,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       request.print.kind = request.render.kind;
       request.print.classes = request.render.classes;
       request.print.choices = request.render.choices;
-      return parsed.mode == PrintMode ? RunPrintCommand(request.print, err) : RunPrintDataCommand(request.print, err);
+      return parsed.mode == PrintMode ? print.map(request.print, err) : print.dataList(request.print, err);
     case StatsMode:
       request.stats.program = program;
       request.stats.data = parsed.files.front();

@@ -38,9 +38,17 @@ struct CommandLine {
 
 const platform::OptionTable<CommandLine>& ProgramOptions();
 
+// The print commands, which need the printing libraries: the program reaches them through its
+// window library, a test links them.
+struct PrintRunners {
+  int (*map)(const PrintRequest& request, std::ostream& err);
+  int (*dataList)(const PrintRequest& request, std::ostream& err);
+};
+
 // The exit status for a command line that does not open the window: 0 done (also --help and
 // --version), 1 the input could not be used, 2 a wrong command line (the message names the
 // fault). -1 when the window is to open. `args` begins with argv[0].
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   const PrintRunners& print);
 
 }  // namespace frame

@@ -53,30 +53,20 @@ char* PutNumber(char* at, const char* begin, std::int64_t v) {
   return std::to_chars(at, at + 20, v).ptr;
 }
 
-// A step (dx, dy) of at most this many pixels on each axis is written from a table.
+// A number of at most this size, written after a digit, takes two bytes: its blank or minus
+// sign, then its digit. Most steps of an outline are such a pair.
 constexpr int SmallStep = 9;
 
-struct StepText {
-  char bytes[4];
-  std::uint8_t length;
-};
-
-// The path data of each small step after a digit, as PutNumber writes its two numbers:
-// " 1 0", "-1 1", "-1-1" and so on.
-const StepText* StepTexts() {
+const char* SmallNumberTexts() {
   static const auto table = [] {
-    std::array<StepText, (2 * SmallStep + 1) * (2 * SmallStep + 1)> t{};
-    for (int dx = -SmallStep; dx <= SmallStep; ++dx)
-      for (int dy = -SmallStep; dy <= SmallStep; ++dy) {
-        char text[24] = {'0'};
-        char* end = PutNumber(PutNumber(text + 1, text, dx), text, dy);
-        StepText& step = t[(dx + SmallStep) * (2 * SmallStep + 1) + (dy + SmallStep)];
-        step.length = static_cast<std::uint8_t>(end - (text + 1));
-        std::memcpy(step.bytes, text + 1, step.length);
-      }
+    std::array<char, 2 * (2 * SmallStep + 1)> t{};
+    for (int v = -SmallStep; v <= SmallStep; ++v) {
+      t[2 * (v + SmallStep)] = v < 0 ? '-' : ' ';
+      t[2 * (v + SmallStep) + 1] = static_cast<char>('0' + (v < 0 ? -v : v));
+    }
     return t;
   }();
-  return table.data();
+  return table.data() + 2 * SmallStep;  // indexed by 2 * v
 }
 
 // Appends a number to path data, as PutNumber writes it.
@@ -203,17 +193,18 @@ void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bo
   at = PutNumber(at, begin, points[0].y);
   *at++ = 'l';
   std::int32_t left = points[0].x, right = left, top = points[0].y, bottom = top;
+  const char* const small = SmallNumberTexts();
   for (int i = 1; i < count; ++i) {
     const std::int32_t x = points[i].x, y = points[i].y;
     left = std::min(left, x), right = std::max(right, x);
     top = std::min(top, y), bottom = std::max(bottom, y);
     const std::int64_t dx = std::int64_t(x) - points[i - 1].x, dy = std::int64_t(y) - points[i - 1].y;
-    // Past the first step the data ends in a digit, so a step of a pixel or a few is written
-    // from the table at once.
+    // Past the first step the data ends in a digit, so a step of a pixel or a few is four
+    // bytes from the table.
     if (i > 1 && dx >= -SmallStep && dx <= SmallStep && dy >= -SmallStep && dy <= SmallStep) {
-      const StepText& step = StepTexts()[(dx + SmallStep) * (2 * SmallStep + 1) + (dy + SmallStep)];
-      std::memcpy(at, step.bytes, sizeof step.bytes);
-      at += step.length;
+      std::memcpy(at, small + 2 * dx, 2);
+      std::memcpy(at + 2, small + 2 * dy, 2);
+      at += 4;
       continue;
     }
     at = PutNumber(at, begin, dx);

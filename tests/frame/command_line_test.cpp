@@ -19,7 +19,7 @@ struct Result {
 Result Tiruma2(std::vector<std::string> args) {
   args.insert(args.begin(), "tiruma2");
   std::ostringstream out, err;
-  int status = RunCommandLine(args, out, err);
+  int status = RunCommandLine(args, out, err, {frame::RunPrintCommand, frame::RunPrintDataCommand});
   return {status, out.str(), err.str()};
 }
 

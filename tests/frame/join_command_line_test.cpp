@@ -26,7 +26,7 @@ Result Join(std::vector<std::string> args) {
   ::setenv("TIRUMA2_HOME", kMaps.c_str(), 1);
   args.insert(args.begin(), {"tiruma2", "--join"});
   std::ostringstream out, err;
-  int status = frame::RunCommandLine(args, out, err);
+  int status = frame::RunCommandLine(args, out, err, {frame::RunPrintCommand, frame::RunPrintDataCommand});
   ::unsetenv("TIRUMA2_HOME");
   EXPECT_EQ(out.str(), "");
   return {status, err.str()};

@@ -27,7 +27,7 @@ Result Tiruma2(std::vector<std::string> args) {
   setenv("TIRUMA2_HOME", PROGRAM_DIR, 1);
   args.insert(args.begin(), PROGRAM_DIR "/tiruma2");
   std::ostringstream out, err;
-  int status = frame::RunCommandLine(args, out, err);
+  int status = frame::RunCommandLine(args, out, err, {frame::RunPrintCommand, frame::RunPrintDataCommand});
   return {status, err.str()};
 }
 

@@ -17,7 +17,7 @@ for p in fonts-ipafont-mincho fonts-ipafont-gothic libqt6widgets6 libqt6svg6 lib
   grep -q "$p" <<<"$depends" || { echo "Depends lacks $p: $depends"; status=1; }
 done
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/tiruma2 ./usr/bin/zuconv ./usr/lib/tiruma2/zuconv_import.so ./usr/share/tiruma2/全国２.IDT ./usr/share/man/man1/tiruma2.1.gz; do
+for f in ./usr/bin/tiruma2 ./usr/bin/zuconv ./usr/lib/tiruma2/zuconv_import.so ./usr/lib/tiruma2/tiruma2_window.so ./usr/share/tiruma2/全国２.IDT ./usr/share/man/man1/tiruma2.1.gz; do
   grep -q " $f\$" <<<"$contents" || { echo "not in the package: $f"; status=1; }
 done
 exit $status

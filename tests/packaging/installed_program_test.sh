@@ -11,7 +11,7 @@ prefix="$tmp/インストール 先"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
-for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so \
+for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2_window.so \
     share/tiruma2/全国２.IDT share/tiruma2/人口2020.DAT share/tiruma2/tiruma2.INI \
     share/tiruma2/tiruma2.HLP share/tiruma2/tiruma2.HL2 share/tiruma2/GPL-2.txt \
     share/applications/jp.tiruma2.tiruma2.desktop share/applications/jp.tiruma2.zuconv.desktop \
@@ -38,6 +38,9 @@ cd "$tmp/work"
 run() { env -u TIRUMA2_HOME -u XDG_CONFIG_HOME HOME="$tmp/home" "$@"; }
 run "$prefix/bin/tiruma2" --render "$prefix/share/tiruma2/人口2020.DAT" -o population.png
 png_size population.png >/dev/null || { echo "no map drawn"; status=1; }
+# Printing runs in the window library, loaded from PREFIX/lib/tiruma2.
+run "$prefix/bin/tiruma2" --print "$prefix/share/tiruma2/人口2020.DAT" -o printed.pdf
+[ "$(head -c 5 printed.pdf 2>/dev/null)" = "%PDF-" ] || { echo "the installed program does not print"; status=1; }
 run "$prefix/bin/zuconv" --to-text "$prefix/share/tiruma2/全国２.IDT" map.txt >/dev/null
 if ! grep -q "@STARTOFPOINTS" map.txt; then echo "no text form written"; status=1; fi
 run "$prefix/bin/zuconv" --import "$prefix/share/tiruma2/japan-prefectures.geojson" -o imported.IDT >/dev/null ||
