@@ -39,6 +39,15 @@ expect 0 "地域: 47" "$zuconv" --import "$(dirname "$zuconv")/japan-prefectures
 cp "$zuconv" "$out/zuconv"
 expect 1 "zuconv_import.so" "$out/zuconv" --import "$(dirname "$zuconv")/japan-prefectures.geojson" -o "$out/lone.IDT"
 expect 0 "" "$out/zuconv" --to-text "$(dirname "$zuconv")/全国２.IDT" "$out/japan.txt"
+# TIRUMA2 loads the window and printing libraries only for the window and the print commands;
+# without its window library beside it, those say so and the headless commands still run.
+if ldd "$tiruma2" | grep -q -E 'libQt6(Widgets|PrintSupport)'; then
+  echo "FAIL: $tiruma2 links the window libraries at start-up"; failures=$((failures + 1))
+fi
+cp "$tiruma2" "$out/tiruma2"
+expect 1 "tiruma2_window.so" "$out/tiruma2" --print "$(dirname "$tiruma2")/全国２.IDT" -o "$out/map.pdf"
+expect 1 "tiruma2_window.so" "$out/tiruma2"
+TIRUMA2_HOME=$(dirname "$tiruma2") expect 0 "" "$out/tiruma2" --render "$(dirname "$tiruma2")/全国２.IDT" -o "$out/map.png"
 rm -rf "$out"
 # A headless run that changes no setting makes no settings folder.
 home=$(mktemp -d)
