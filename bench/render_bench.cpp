@@ -3,7 +3,6 @@
 // baseline that hands the same rings straight to QPainter.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPolygon>
@@ -100,21 +99,9 @@ BigMap& Map() {
   return *big;
 }
 
-void EnsureApp() {
-  static std::unique_ptr<QGuiApplication> app;
-  if (!QCoreApplication::instance()) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "render_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-  }
-}
-
 // range(0): area names on (1) or off; range(1): drawing factor in hundredths (100 is 1.0,
 // which the transform passes through unrounded; 90 rounds every product).
 void BM_Pipeline(benchmark::State& state) {
-  EnsureApp();
   BigMap& m = Map();
   m.ws->AreaNameFlags = static_cast<std::int16_t>(state.range(0));
   m.ws->DrawScaleX = m.ws->DrawScaleY = state.range(1) / 100.0L;
@@ -146,7 +133,6 @@ QPolygon Deduped(const QPolygon& p) {
 // range(0): 0 every point as generated; 1 repeated points removed first (outside the timing),
 // as the pipeline leaves them out of rings: the same work on both sides.
 void BM_Baseline(benchmark::State& state) {
-  EnsureApp();
   BigMap& m = Map();
   static BigMap deduped = [&] {
     BigMap d;
@@ -186,4 +172,3 @@ BENCHMARK(BM_Pipeline)->Args({1, 100})->Unit(benchmark::kMillisecond)->Name("BM_
 BENCHMARK(BM_Pipeline)->Args({0, 90})->Unit(benchmark::kMillisecond)->Name("BM_Pipeline_Factor0.9");
 BENCHMARK(BM_Baseline)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline)->Arg(1)->Unit(benchmark::kMillisecond)->Name("BM_Baseline_NoRepeats");
-BENCHMARK_MAIN();
