@@ -27,7 +27,7 @@ class RingWalk {
   std::int32_t p_ = 0;
   std::int32_t last_;
   bool special_ = false;
-  std::vector<platform::DevicePoint> ring_;
+  std::vector<platform::DevicePoint> ring_;  // room for the ring being drawn, grown as rings need
 };
 
 // The blank map: outlines unfilled, free lines, special lines, then the area names unless

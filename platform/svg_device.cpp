@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
-#include <cstdlib>
 
 #include "platform/svg_device_text.h"
 #include "platform/text_codec.h"
@@ -107,8 +107,8 @@ SvgDevice::~SvgDevice() = default;
 
 void SvgDevice::Reserve(std::size_t bytes) {
   body_.reserve(bytes);
-  // A document of megabytes is written into fresh memory: in pages of 2 MiB it takes a few
-  // hundred page faults fewer.
+  // A document of megabytes is written into fresh memory: in pages of 2 MiB it takes over a
+  // thousand page faults fewer.
   constexpr std::uintptr_t Huge = std::uintptr_t(1) << 21;
   const auto from = (reinterpret_cast<std::uintptr_t>(body_.data()) + Huge - 1) & ~(Huge - 1);
   const auto to = (reinterpret_cast<std::uintptr_t>(body_.data()) + body_.capacity()) & ~(Huge - 1);
