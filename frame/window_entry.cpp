@@ -3,7 +3,10 @@
 #include "frame/window_library.h"
 
 extern "C" __attribute__((visibility("default"))) int tiruma2_window_v1(const frame::WindowCall& call) {
-  if (call.argsSize != sizeof(std::vector<std::string>)) return 1;
+  if (call.argsSize != sizeof(std::vector<std::string>)) {
+    *call.err << "tiruma2: 画面の部品が別の版のものです\n";
+    return 1;
+  }
   return frame::RunWindowProgram(*call.argc, call.argv, *call.args);
 }
 

@@ -23,7 +23,7 @@ int Print(const PrintRequest& request, bool dataList, std::ostream& err) {
 
 int RunWindowFromLibrary(int& argc, char** argv, const std::vector<std::string>& args, std::ostream& err) {
   WindowEntry entry = Load<WindowEntry>(kWindowEntryName, err);
-  return entry ? entry(WindowCall{sizeof(std::vector<std::string>), &argc, argv, &args}) : 1;
+  return entry ? entry(WindowCall{sizeof(std::vector<std::string>), &argc, argv, &args, &err}) : 1;
 }
 
 int RunPrintFromLibrary(const PrintRequest& request, std::ostream& err) { return Print(request, false, err); }

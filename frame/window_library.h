@@ -17,6 +17,7 @@ struct WindowCall {
   int* argc;
   char** argv;
   const std::vector<std::string>* args;
+  std::ostream* err;
 };
 struct PrintCall {
   std::size_t requestSize;
