@@ -14,7 +14,7 @@ RingWalk::RingWalk(const RenderPass& pass)
 
 namespace {
 
-// The window's passes and the pictures at scale 1 only move the points.
+// A transform that only moves the points (MapTransform::MovesOnly), without its per-point tests.
 struct Moved {
   std::int32_t offsetX, offsetY, orgX, orgY;
   platform::DevicePoint operator()(std::int32_t px, std::int32_t py) const {
@@ -47,7 +47,7 @@ void RingWalk::DrawArea(int a) {
   const core::Workspace& ws = pass_.ws;
   const core::PointStore& pts = ws.Points;
   const core::MapAreaRecord& area = ws.MapArea[a];
-  const bool moved = transform_.scale == 1.0 && transform_.factorX == 1.0 && transform_.factorY == 1.0;
+  const bool moved = transform_.MovesOnly();
   const Moved move{transform_.offsetX, transform_.offsetY, transform_.orgX, transform_.orgY};
   for (int j = 0; j <= core::MaxLabelPositions && area.LabelPositions[j].x >= 1; ++j) {
     while (p_ < last_ && pts[p_].x == 0) {

@@ -34,6 +34,8 @@ struct MapTransform {
   double factorX = 1.0, factorY = 1.0, scale = 1.0;  // a drawing factor is a 6-byte real
   std::int32_t orgX = 0, orgY = 0;
 
+  // At scale 1 and factor 1 (the window's passes, pictures at scale 1) points are only moved.
+  bool MovesOnly() const { return scale == 1.0 && factorX == 1.0 && factorY == 1.0; }
   std::int32_t X(std::int32_t px) const { return Scaled(px + offsetX, factorX) - orgX; }
   std::int32_t Y(std::int32_t py) const { return Scaled(py + offsetY, factorY) - orgY; }
   platform::DevicePoint operator()(std::int32_t px, std::int32_t py) const { return {X(px), Y(py)}; }

@@ -2,40 +2,27 @@
 
 #include <dlfcn.h>
 
-#include <map>
-#include <mutex>
-#include <utility>
-
 #include "platform/paths.h"
 
 namespace platform {
 
+// Opening a library already open hands back the same one, so nothing is kept here.
 void* ProgramLibraryEntry(const char* name, const char* symbol, std::string* error) {
-  static std::mutex lock;
-  static std::map<std::pair<std::string, std::string>, std::pair<void*, std::string>> found;
-  const std::lock_guard<std::mutex> hold(lock);
-  auto it = found.find({name, symbol});
-  if (it == found.end()) {
-    void* entry = nullptr;
-    std::string failure;
-    const std::string own = ExecutableDirectory();
-    for (const std::string& path : {own + name, own + "../lib/tiruma2/" + name}) {
-      if (!FileExists(path)) continue;
-      void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-      if (!library) {
-        const char* why = ::dlerror();
-        failure = why ? why : path;
-        break;
-      }
-      entry = ::dlsym(library, symbol);
-      if (!entry) failure = path + ": " + symbol + " がありません";
-      break;
+  const std::string own = ExecutableDirectory();
+  for (const std::string& path : {own + name, own + "../lib/tiruma2/" + name}) {
+    if (!FileExists(path)) continue;
+    void* library = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+      const char* why = ::dlerror();
+      *error = why ? why : path;
+      return nullptr;
     }
-    if (!entry && failure.empty()) failure = std::string(name) + " が見つかりません (" + own + ")";
-    it = found.emplace(std::make_pair(std::string(name), std::string(symbol)), std::make_pair(entry, failure)).first;
+    void* entry = ::dlsym(library, symbol);
+    *error = entry ? std::string() : path + ": " + symbol + " がありません";
+    return entry;
   }
-  *error = it->second.second;
-  return it->second.first;
+  *error = std::string(name) + " が見つかりません (" + own + ")";
+  return nullptr;
 }
 
 }  // namespace platform
