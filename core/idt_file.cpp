@@ -190,7 +190,10 @@ bool ParseAreaList(Workspace& ws, std::string_view bytes) {
     }
   }
   if (tooMany) return false;
-  for (std::size_t i = 0; i < names.size(); ++i) ws.AreaName[i + 1] = names[i];
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    ws.AreaName[i + 1] = names[i];
+    ws.AreaCode[i + 1].clear();
+  }
   ws.AreaCount = static_cast<std::int16_t>(names.size());
   ws.LongestName = static_cast<std::int16_t>(longest);
   ws.DataMapResolution = resolution;

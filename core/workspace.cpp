@@ -18,6 +18,7 @@ Workspace::Workspace()
     : AreaName(MaxAreas + 1),
       ValueText(MaxAreas + 1),
       Value(MaxAreas + 1),
+      AreaCode(MaxAreas + 1),
       MapArea(MaxAreas + 1) {
   for (int i = 2; i <= 8; ++i) {
     for (int j = 0; j < 8; ++j) PatternOrder[i][j] = static_cast<std::uint8_t>(j < i ? j : 0);

@@ -30,6 +30,7 @@ struct LabelPoint {
 
 struct MapAreaRecord {
   std::string Name;  // at most 18 bytes
+  std::string Code;  // digits from the line's comment, or empty
   // Up to 10 anchors, one per polygon; the slot after the last holds (0, 0).
   std::array<LabelPoint, MaxLabelPositions + 1> LabelPositions{};
 };
@@ -82,6 +83,9 @@ struct Workspace {
   std::vector<std::string> AreaName;   // [0..3440], 18 bytes each
   std::vector<std::string> ValueText;  // [0..3440], 11 bytes each
   std::vector<Real48> Value;           // [0..3440]
+  // The area's code from its IDT line's comment ("name = x,y ; 01101"), digits only; empty
+  // when the map gives none.
+  std::vector<std::string> AreaCode;   // [0..3440]
   std::int16_t AreaCount = 0;
   std::int16_t LongestName = 0;
   std::string DataMapFile;  // path: a name relative to ProgramDir, or absolute
