@@ -203,7 +203,7 @@ std::optional<std::string> ImageFileBytes(const Workspace& ws) {
 
 bool WriteImageFile(const Workspace& ws, const std::string& path) {
   const std::optional<std::string> bytes = ImageFileBytes(ws);
-  return bytes && platform::SaveAtomically(platform::ExistingPath(path), *bytes);
+  return bytes && platform::SaveAtomically(path, *bytes);
 }
 
 ImageReadResult ApplyImageFile(Workspace& ws, const ImageFileContent& c, const std::function<void()>& beforeMapLoad) {

@@ -67,7 +67,8 @@ void PrintMessage(std::ostream& out, int id, const std::string& arg) {
 }
 
 bool ConfirmOverwrite(platform::Host& host, const std::string& path) {
-  if (!platform::FileExists(platform::ExistingPath(path))) return true;
+  // Outputs are written under exactly the name given: only that name can be replaced.
+  if (!platform::FileExists(path)) return true;
   std::string text = platform::Utf8ToSjis(platform::FileNameOf(path) + "...同名ファイルがあります。上書きしますか？");
   return ShowBox(host, text, platform::Utf8ToSjis("確認"), {platform::Buttons::OkCancel, platform::Icon::Question}) ==
          platform::Answer::Ok;
