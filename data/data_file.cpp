@@ -147,9 +147,9 @@ std::string DataFileBytes(const Workspace& ws) {
   return out;
 }
 
-bool WriteDataFile(const Workspace& ws, const std::string& path) {
+bool WriteDataFile(const Workspace& ws, const std::string& path, std::string* reason) {
   if (!DataFileMapLine(ws)) return false;
-  return platform::SaveAtomically(path, DataFileBytes(ws));
+  return platform::SaveAtomically(path, DataFileBytes(ws), reason);
 }
 
 void SetDataFileName(DataContext& ctx, const std::string& path) {
