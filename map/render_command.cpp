@@ -167,6 +167,7 @@ std::string SizeProblem(const core::Workspace& ws, Extent extent, Format format)
 // Reads a map image as the load command does; a failure prints message 4 and why.
 bool OpenImageFile(core::Workspace& ws, platform::Host& host, const std::string& path, std::ostream& err) {
   const core::ImageReadResult read = core::ReadImageFile(ws, platform::AbsolutePath(path));
+  for (const std::string& note : read.notes) err << "tiruma2 --render: " << core::PrintableText(note) << '\n';
   if (read.ok()) return true;
   core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
   err << "tiruma2 --render: " << core::PrintableText(read.detail) << '\n';
