@@ -291,9 +291,8 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   }
 
   if (format == Format::Trx) return SaveImageFile(*ws, host, res, req.output, err);
-  // The thick pens of the print path widen with the print scale; this run writes no settings.
-  ws->PrintScale = req.scale;
-  CreatePens(res, *ws);
+  // The black thick pens widen with the picture's scale.
+  CreatePens(res, *ws, req.scale);
   const Extent unscaled = MapExtent(*ws);
   const Extent extent{RoundHalfEven(unscaled.width * req.scale), RoundHalfEven(unscaled.height * req.scale)};
   if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {
