@@ -33,14 +33,15 @@ QPageSize PageSizeOf(PaperSize paper) {
   }
 }
 
-// By the last extension of the name: "map.2020.pdf" is a PDF.
-bool IsPdfName(const std::string& path) {
+// The last extension of the name, upper-cased: "map.2020.pdf" is a PDF.
+std::string LastExtension(const std::string& path) {
   const core::PathParts parts = core::SplitPath(path);
   const std::string name = parts.name + parts.extension;
   const std::size_t dot = name.rfind('.');
-  return dot != std::string::npos && core::AsciiUpper(name.substr(dot)) == ".PDF";
+  return dot == std::string::npos ? std::string() : core::AsciiUpper(name.substr(dot));
 }
 
+bool IsPdfName(const std::string& path) { return LastExtension(path) == ".PDF"; }
 
 // The checks both commands make before anything is read; "" when the request can go on.
 std::string RequestProblem(const PrintRequest& req) {
@@ -114,6 +115,13 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
 int RunPrintDataCommand(const PrintRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --print-data: ";
   if (int refused = Refusal(req, prefix, err)) return refused;
+  // A map image or a map holds no table to list; --print prints their maps.
+  const std::string ext = LastExtension(req.input);
+  if (ext == ".TRX" || ext == ".IDT" || ext == ".WMF") {
+    err << prefix << "データファイル (.DAT) を指定してください。" << core::PrintableText(req.input)
+        << " はデータファイルではありません (地図は --print で印刷します)\n";
+    return 2;
+  }
   Session s = Start(req);
   core::Workspace& ws = *s.ws;
   ws.DataPrintColumns = req.columns;
