@@ -2,6 +2,7 @@
 
 #include "core/idt_file.h"
 #include "core/messages.h"
+#include "map/map_state.h"
 #include "platform/text_codec.h"
 
 namespace map {
@@ -38,11 +39,7 @@ bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, Blan
       ws.LoadedMapFile = file;
     }
   }
-  ws.MapKind = core::MapBlank;
-  ws.ScrollResetPending = true;
-  ws.Figures.Count = 0;
-  ws.Texts.Count = 0;
-  view.InvalidateMap();
+  ShowMapKind(ws, view, core::MapBlank);
   return true;
 }
 

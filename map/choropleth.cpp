@@ -9,6 +9,7 @@
 #include "map/base_map.h"
 #include "map/class_fill.h"
 #include "map/legend.h"
+#include "map/map_state.h"
 #include "map/map_texts.h"
 #include "platform/text_codec.h"
 
@@ -46,11 +47,7 @@ bool ShowChoropleth(core::Workspace& ws, platform::Host& host, MapView& view,
   if (!runDialog || !runDialog(ws)) return false;
   for (int k = 0; k < 7; ++k) ws.ClassLimits[k] = ws.LimitDraft[k];
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
-  ws.MapKind = core::MapChoropleth;
-  ws.ScrollResetPending = true;
-  ws.Figures.Count = 0;
-  ws.Texts.Count = 0;
-  view.InvalidateMap();
+  ShowMapKind(ws, view, core::MapChoropleth);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "map/base_map.h"
 #include "map/choropleth.h"
 #include "map/legend.h"
+#include "map/map_state.h"
 #include "map/map_texts.h"
 #include "map/map_transform.h"
 #include "platform/real48.h"
@@ -37,11 +38,7 @@ bool ShowCircleMap(core::Workspace& ws, platform::Host& host, MapView& view,
     return false;
   }
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
-  ws.MapKind = core::MapCircle;
-  ws.ScrollResetPending = true;
-  ws.Figures.Count = 0;
-  ws.Texts.Count = 0;
-  view.InvalidateMap();
+  ShowMapKind(ws, view, core::MapCircle);
   return true;
 }
 

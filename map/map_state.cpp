@@ -22,6 +22,14 @@ void ClearMapState(core::Workspace& ws) {
   ws.BackgroundLoaded = false;
 }
 
+void ShowMapKind(core::Workspace& ws, MapView& view, core::MapKindCode kind) {
+  ws.MapKind = kind;
+  ws.ScrollResetPending = true;
+  ws.Figures.Count = 0;
+  ws.Texts.Count = 0;
+  view.InvalidateMap();
+}
+
 bool RedrawAllowed(core::Workspace& ws, platform::Host& host, const std::function<void()>& refreshValues) {
   if (ws.MapKind == core::MapNone && !ws.BackgroundLoaded) return false;
   if (ws.MapKind == core::MapChoropleth || ws.MapKind == core::MapCircle) {
