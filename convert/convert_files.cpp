@@ -55,10 +55,10 @@ Outcome ConvertFiles(Direction direction, const std::string& idtPath, const std:
   if (!bytes) return OpenFailure("開けません: " + from);
   std::istringstream in(std::move(*bytes));
   AtomicOutput out(to);
-  if (!out.ok()) return OpenFailure("作れません: " + to);
+  if (!out.ok()) return OpenFailure("作れません: " + to + ": " + out.Reason());
   Outcome result = toText ? IdtToText(in, out.stream()) : TextToIdt(in, out.stream());
   if (!result.ok) return result;
-  if (!out.Commit()) return Outcome::Fail("書き込みに失敗しました: " + to);
+  if (!out.Commit()) return Outcome::Fail("書き込みに失敗しました: " + to + ": " + out.Reason());
   return result;
 }
 

@@ -27,13 +27,13 @@ ScopedPrintScale::ScopedPrintScale(core::Workspace& ws, map::DrawingResources& r
     : ws_(ws), res_(res), kept_(ws.PrintScale) {
   ws_.PrintScale = scale;
   map::DeletePens(res_);
-  map::CreatePens(res_, ws_);
+  map::CreatePens(res_, ws_, scale);
 }
 
 ScopedPrintScale::~ScopedPrintScale() {
   ws_.PrintScale = kept_;
   map::DeletePens(res_);
-  map::CreatePens(res_, ws_);
+  map::CreatePens(res_, ws_, 1.0);
 }
 
 PrintOutcome PrintMap(core::Workspace& ws, map::DrawingResources& res, PrintJob& job, const AbortCheck& aborted,

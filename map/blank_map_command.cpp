@@ -3,12 +3,15 @@
 #include "core/idt_file.h"
 #include "core/messages.h"
 #include "map/map_state.h"
+#include "map/redraw_decorations.h"
 #include "platform/text_codec.h"
 
 namespace map {
 
 bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, BlankMapSource source,
                   const std::string& chosen) {
+  RedrawDecorations decorations(ws, host);
+  if (decorations.Cancelled()) return false;
   if (source == BlankMapSource::ChosenFile) {
     if (!core::ReadMapFile(ws, chosen)) {
       ws.LoadedMapFile.clear();
@@ -39,7 +42,7 @@ bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, Blan
       ws.LoadedMapFile = file;
     }
   }
-  ShowMapKind(ws, view, core::MapBlank);
+  ShowMapKind(ws, view, decorations, core::MapBlank);
   return true;
 }
 

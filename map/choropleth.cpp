@@ -11,6 +11,7 @@
 #include "map/legend.h"
 #include "map/map_state.h"
 #include "map/map_texts.h"
+#include "map/redraw_decorations.h"
 #include "platform/text_codec.h"
 
 namespace map {
@@ -45,9 +46,11 @@ bool ShowChoropleth(core::Workspace& ws, platform::Host& host, MapView& view,
     return false;
   }
   if (!runDialog || !runDialog(ws)) return false;
+  RedrawDecorations decorations(ws, host);
+  if (decorations.Cancelled()) return false;
   for (int k = 0; k < 7; ++k) ws.ClassLimits[k] = ws.LimitDraft[k];
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
-  ShowMapKind(ws, view, core::MapChoropleth);
+  ShowMapKind(ws, view, decorations, core::MapChoropleth);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "map/map_state.h"
 #include "map/map_texts.h"
 #include "map/map_transform.h"
+#include "map/redraw_decorations.h"
 #include "platform/real48.h"
 
 namespace map {
@@ -32,13 +33,15 @@ bool ShowCircleMap(core::Workspace& ws, platform::Host& host, MapView& view,
   }
   core::CircleDialogResult result;
   if (!runDialog || !runDialog(texts, ws.PlusColour, ws.MinusColour, &result)) return false;
+  RedrawDecorations decorations(ws, host);
+  if (decorations.Cancelled()) return false;
   int message = core::ApplyCircleDialog(ws, result);
   if (message != 0) {
     core::ShowMessage(host, message);
     return false;
   }
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
-  ShowMapKind(ws, view, core::MapCircle);
+  ShowMapKind(ws, view, decorations, core::MapCircle);
   return true;
 }
 

@@ -295,7 +295,17 @@ bool DecorationInput::UndoLast() {
       }
     }
   }
-  return false;
+  // Decorations this input did not add (a map image read, kept over a redraw) have no order
+  // between the two lists; texts lie on top of figures, so the last text goes first.
+  if (ws_.Texts.Count > 0) {
+    --ws_.Texts.Count;
+  } else if (ws_.Figures.Count > 0) {
+    --ws_.Figures.Count;
+  } else {
+    return false;
+  }
+  surface_.RedrawPicture();
+  return true;
 }
 
 }  // namespace map

@@ -64,8 +64,9 @@ class DecorationInput {
   // onto it once more, so that the next move removes it exactly.
   void RedrawInProgress(platform::Device& dev) const;
 
-  // Removes the decoration added last by this input, text or figure, if it is still the last
-  // of its list; false when there is none.
+  // Removes the last decoration: the one added last by this input while it is still the last
+  // of its list, else the last text, else the last figure (a map image's decorations too);
+  // false when there is none.
   bool UndoLast();
 
  private:

@@ -22,11 +22,10 @@ void ClearMapState(core::Workspace& ws) {
   ws.BackgroundLoaded = false;
 }
 
-void ShowMapKind(core::Workspace& ws, MapView& view, core::MapKindCode kind) {
+void ShowMapKind(core::Workspace& ws, MapView& view, RedrawDecorations& decorations, core::MapKindCode kind) {
   ws.MapKind = kind;
   ws.ScrollResetPending = true;
-  ws.Figures.Count = 0;
-  ws.Texts.Count = 0;
+  decorations.MapShown();
   view.InvalidateMap();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -350,10 +351,20 @@ void SvgDevice::TextOut(std::int32_t x, std::int32_t y, const std::string& sjis)
 }
 
 std::string SvgDevice::Finish(std::int32_t width, std::int32_t height, bool white) {
+  return Finish(width, height, white, 0.0);
+}
+
+std::string SvgDevice::Finish(std::int32_t width, std::int32_t height, bool white, double millimetres) {
   FlushRun();
   FlushPath();
+  auto side = [millimetres](std::int32_t units) {
+    if (millimetres <= 0) return N(units);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fmm", units * millimetres);
+    return std::string(text);
+  };
   std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  head += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + N(width) + "\" height=\"" + N(height) +
+  head += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side(width) + "\" height=\"" + side(height) +
           "\" viewBox=\"0 0 " + N(width) + " " + N(height) + "\" shape-rendering=\"crispEdges\">\n";
   if (!defs_.empty()) head += "<defs>\n" + defs_ + "</defs>\n";
   if (white) head += "<rect width=\"" + N(width) + "\" height=\"" + N(height) + "\" fill=\"#FFFFFF\"/>\n";

@@ -47,6 +47,9 @@ class SvgDevice : public Device {
   // The whole document, width x height pixels, on a white background when `white` is set.
   // It takes the drawing with it: call it once, after the last drawing call.
   std::string Finish(std::int32_t width, std::int32_t height, bool white = true);
+  // The same document with a physical size: width and height in millimetres, `millimetres`
+  // for each unit of the picture.
+  std::string Finish(std::int32_t width, std::int32_t height, bool white, double millimetres);
 
  private:
   struct Box {

@@ -23,6 +23,7 @@
 #include "platform/host.h"
 
 class QDialog;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -173,6 +174,8 @@ class TMapMain : public QMainWindow {
   void InsertTools();
   void UpdateWindowList();
   void PlaceRowIndicator();
+  // The key is the shortcut of a menu item.
+  bool IsShortcut(const QKeyEvent& key) const;
   void Connect(const QString& item, std::function<void()> handler);
   void SetEnabled(const QString& item, bool enabled);
   void RefreshOffered();
@@ -221,6 +224,7 @@ class TMapMain : public QMainWindow {
   std::vector<ToolEntry> tools_;
   std::vector<QAction*> toolItems_;
   std::vector<QAction*> windowItems_;
+  std::vector<QAction*> shortcutItems_;
   bool closing_ = false;
   bool shutDown_ = false;
   FitState fit_;

@@ -105,7 +105,7 @@ void TMapMain::LineWidthClick() {
   ws_.LineStyle = static_cast<std::int16_t>(borderStyle_->Value());
   ws_.ChangedSettings |= core::SetLineWidth;
   map::DeletePens(drawWindow_->Resources());
-  map::CreatePens(drawWindow_->Resources(), ws_);
+  map::CreatePens(drawWindow_->Resources(), ws_, 1.0);
   RepaintMap();
 }
 

@@ -239,6 +239,11 @@ void TDrawWindow::RedrawMap() {
   if (RedrawAllowed(ws_, host_, refreshValues_)) InvalidateMap();
 }
 
+bool TDrawWindow::UndoDecoration() {
+  input_.Cancel();
+  return input_.UndoLast();
+}
+
 void TDrawWindow::UpdateCursor() { viewport()->setCursor(CursorOf(CursorFor(ws_.DecorationMode))); }
 
 void TDrawWindow::InvalidateMap() {

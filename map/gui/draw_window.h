@@ -40,6 +40,9 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   void RedrawMap();
   void UpdateCursor();
   void InvalidateMap() override;
+  // Command "元に戻す": gives up an input in progress and removes the last decoration; false
+  // when there is none.
+  bool UndoDecoration();
 
   DrawingResources& Resources() { return res_; }
   // The picture the window shows; decoration input draws its rubber bands into it and then

@@ -53,7 +53,7 @@ TEST(MapMain, MenuTreeToolBarAndCaption) {
   EXPECT_EQ(ItemNames(m.Menu("submenu1")), (QStringList{"DefDataDir", "DefDataExt", "DefAreaLength"}));
   EXPECT_EQ(ItemNames(m.Menu("menu6")),
             (QStringList{"DecChar1", "DecChar2", "N12", "DecLine", "DecDot", "DecRect", "DecCircle", "DecSquare",
-                         "DecTri", "DecCross", "N13", "DecFree"}));
+                         "DecTri", "DecCross", "N13", "DecFree", "N14", "DecUndo"}));
   EXPECT_TRUE(m.Menu("menu8")->actions().isEmpty());
   int items = 0;
   for (const frame::MenuSpec& spec : frame::MainMenuTree()) {
@@ -69,7 +69,7 @@ TEST(MapMain, MenuTreeToolBarAndCaption) {
       }
     }
   }
-  EXPECT_EQ(items, 59);  // with submenu1
+  EXPECT_EQ(items, 60);  // with submenu1
   int x = 0;
   for (const frame::ToolButtonSpec& spec : frame::ToolBarButtons()) {
     QToolButton* b = m.Button(spec.name);

@@ -154,7 +154,10 @@ TEST(PrintCommand, BadValuesExitTwoAndWriteNothing) {
       {{"--print-data", kData, "-o", pdf, "--line-interval", "abc"}, "--line-interval"},
       {{"--print-data", kData, "-o", pdf, "--font-size", "0"}, "--font-size"},
       {{"--print-data", kData, "-o", pdf, "--font-size", "700"}, "１行も"},
+      {{"--print-data", kData, "-o", pdf, "--margins", "0,0,150,150"}, "余白で印刷できる範囲がありません"},
       {{"--print-data", kData, "-o", pdf, "--scale", "2"}, "--scale"},
+      {{"--print-data", dir + "map.2020.trx", "-o", pdf}, "データファイル (.DAT) を指定してください"},
+      {{"--print-data", PROGRAM_DIR "/全国２.IDT", "-o", pdf}, "データファイル (.DAT) を指定してください"},
       {{"--print-data", kData, "-o", pdf, "--page", "B4"}, "--page"},
   };
   for (const Case& c : cases) {
