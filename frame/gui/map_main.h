@@ -168,6 +168,8 @@ class TMapMain : public QMainWindow {
   // The tool-bar panel's font, which also gives the window metrics.
   static constexpr int kPanelFontHeight = -12;
   void PlaceFrame();
+  // The zoom buttons show the magnification they set at its own size.
+  void EndFit();
   void BuildMenus();
   void BuildToolBar();
   void BuildChildren();
@@ -227,7 +229,6 @@ class TMapMain : public QMainWindow {
   std::vector<QAction*> shortcutItems_;
   bool closing_ = false;
   bool shutDown_ = false;
-  FitState fit_;
   QDialog* about_ = nullptr;
 
   THelpWindow* help_ = nullptr;
