@@ -207,9 +207,9 @@ std::optional<std::string> ImageFileBytes(const Workspace& ws) {
   return out;
 }
 
-bool WriteImageFile(const Workspace& ws, const std::string& path) {
+bool WriteImageFile(const Workspace& ws, const std::string& path, std::string* reason) {
   const std::optional<std::string> bytes = ImageFileBytes(ws);
-  return bytes && platform::SaveAtomically(platform::ExistingPath(path), *bytes);
+  return bytes && platform::SaveAtomically(path, *bytes, reason);
 }
 
 ImageReadResult ApplyImageFile(Workspace& ws, const ImageFileContent& c, const std::function<void()>& beforeMapLoad) {

@@ -68,7 +68,7 @@ std::optional<std::string> ImageFileBytes(const Workspace& ws);
 
 // Writes the map image atomically (the previous file stays intact on any failure). False
 // when nothing could be written, without writing when ImageFileBytes refuses.
-bool WriteImageFile(const Workspace& ws, const std::string& path);
+bool WriteImageFile(const Workspace& ws, const std::string& path, std::string* reason = nullptr);
 
 enum class ImageReadStatus {
   Ok,

@@ -181,9 +181,9 @@ std::string DataFileBytes(const Workspace& ws) {
   return out;
 }
 
-bool WriteDataFile(const Workspace& ws, const std::string& path) {
+bool WriteDataFile(const Workspace& ws, const std::string& path, std::string* reason) {
   if (!DataFileMapLine(ws)) return false;
-  return platform::SaveAtomically(platform::ExistingPath(path), DataFileBytes(ws));
+  return platform::SaveAtomically(path, DataFileBytes(ws), reason);
 }
 
 void SetDataFileName(DataContext& ctx, const std::string& path) {
@@ -198,7 +198,9 @@ bool LoadDataFile(DataContext& ctx, const std::string& path) {
   {
     platform::WaitCursor wait(ctx.host);
     ok = ParseDataFile(ctx, path);
-    if (ok) SetDataFileName(ctx, path);
+    // The file read, found in another letter case when the name did not exist: saving over
+    // it replaces that file, never a new one beside it.
+    if (ok) SetDataFileName(ctx, platform::ExistingPath(path));
   }
   ctx.view.ResetView();
   ctx.map.ClearMap();

@@ -54,7 +54,7 @@ std::optional<std::string> DataFileMapLine(const core::Workspace& ws);
 std::string DataFileBytes(const core::Workspace& ws);
 // Writes the table atomically: on failure the previous file is intact. False without writing
 // when the map name cannot be stored.
-bool WriteDataFile(const core::Workspace& ws, const std::string& path);
+bool WriteDataFile(const core::Workspace& ws, const std::string& path, std::string* reason = nullptr);
 
 // The table belongs to the file now: fields reloaded, unmodified, caption "データ NAME.EXT".
 void SetDataFileName(DataContext& ctx, const std::string& path);

@@ -100,8 +100,8 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
     err << kPrefix << "地図のファイル名を Shift-JIS で書けません: " << core::PrintableText(req.map) << '\n';
     return 1;
   }
-  if (!WriteDataFile(*ws, platform::AbsolutePath(req.output))) {
-    err << kPrefix << "保存に失敗しました: " << core::PrintableText(req.output) << '\n';
+  if (std::string reason; !WriteDataFile(*ws, platform::AbsolutePath(req.output), &reason)) {
+    err << kPrefix << "保存に失敗しました: " << core::PrintableText(req.output) << ": " << reason << '\n';
     return 1;
   }
   return 0;

@@ -1,7 +1,6 @@
 #include "frame/print_command.h"
 
 #include <QPageSize>
-#include <QPrinter>
 #include <memory>
 
 #include "core/idt_file.h"
@@ -10,7 +9,7 @@
 #include "core/text_utils.h"
 #include "frame/data_print.h"
 #include "frame/map_print.h"
-#include "frame/printer_job.h"
+#include "frame/pdf_file_job.h"
 #include "map/data_map_render.h"
 #include "map/drawing_resources.h"
 #include "map/headless_view.h"
@@ -43,18 +42,6 @@ std::string LastExtension(const std::string& path) {
 }
 
 bool IsPdfName(const std::string& path) { return LastExtension(path) == ".PDF"; }
-
-// The PDF printer of a request; its file name is the output.
-void SetUpPdfPrinter(QPrinter& printer, const PrintRequest& req) {
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setResolution(PdfDotsPerInch);
-  printer.setPageSize(PageSizeOf(req.paper));
-  printer.setPageOrientation(req.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  printer.setFullPage(true);
-  printer.setCopyCount(1);  // copies are pages of their own
-  printer.setOutputFileName(QString::fromStdString(req.output));
-}
 
 // The checks both commands make before anything is read; "" when the request can go on.
 std::string RequestProblem(const PrintRequest& req) {
@@ -105,9 +92,8 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
   if (int refused = Refusal(req, prefix, err)) return refused;
   Session s = Start(req);
   core::Workspace& ws = *s.ws;
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, req);
-  if (!LeavesPrintableArea(PageMetricsOf(printer), MarginsInDots(PdfDotsPerInch, req.margins))) {
+  PdfFileJob job(req.output, PageSizeOf(req.paper), req.landscape, PdfDotsPerInch);
+  if (!LeavesPrintableArea(job.Page(), MarginsInDots(PdfDotsPerInch, req.margins))) {
     err << prefix << "余白で印刷できる範囲がありません\n";
     return 2;
   }
@@ -122,7 +108,6 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
   ws.PrintScale = req.scale;
   map::DrawingResources res;
   map::CreateDrawingResources(res, ws);
-  PrinterJob job(printer);
   std::string error;
   return Finish(PrintMap(ws, res, job, nullptr, &error), prefix, error, err);
 }
@@ -141,9 +126,8 @@ int RunPrintDataCommand(const PrintRequest& req, std::ostream& err) {
   core::Workspace& ws = *s.ws;
   ws.DataPrintColumns = req.columns;
   ws.DataPrintLineInterval = req.lineInterval;
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, req);
-  const PageMetrics page = PageMetricsOf(printer);
+  PdfFileJob job(req.output, PageSizeOf(req.paper), req.landscape, PdfDotsPerInch);
+  const PageMetrics page = job.Page();
   DataPrintFont font;
   font.points = req.fontSize;
   if (std::string problem = DataLayoutProblem(LayoutDataPrint(ws, page, TextHeightInDots(font.points, page.dotsPerInch)));
@@ -153,7 +137,6 @@ int RunPrintDataCommand(const PrintRequest& req, std::ostream& err) {
   }
   platform::PrintingHost host(err);
   if (!map::OpenDataFile(ws, host, req.input)) return 1;
-  PrinterJob job(printer);
   std::string error;
   return Finish(PrintData(ws, font, job, nullptr, &error), prefix, error, err);
 }

@@ -28,7 +28,7 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
 
   if (contains(platform::SjisToUtf8(ws.DataExt))) {
     if (readers.ReadDataFile && readers.ReadDataFile(file)) {
-      ws.DataFilePath = file;
+      ws.DataFilePath = platform::ExistingPath(file);
       if (readers.LoadEditFields) readers.LoadEditFields();
       ws.DataModified = false;
       loaded = true;

@@ -10,6 +10,7 @@
 #include "map/class_fill.h"
 #include "map/legend.h"
 #include "map/map_texts.h"
+#include "map/redraw_decorations.h"
 #include "platform/text_codec.h"
 
 namespace map {
@@ -44,12 +45,13 @@ bool ShowChoropleth(core::Workspace& ws, platform::Host& host, MapView& view,
     return false;
   }
   if (!runDialog || !runDialog(ws)) return false;
+  RedrawDecorations decorations(ws, host);
+  if (decorations.Cancelled()) return false;
   for (int k = 0; k < 7; ++k) ws.ClassLimits[k] = ws.LimitDraft[k];
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
   ws.MapKind = core::MapChoropleth;
   ws.ScrollResetPending = true;
-  ws.Figures.Count = 0;
-  ws.Texts.Count = 0;
+  decorations.MapShown();
   view.InvalidateMap();
   return true;
 }

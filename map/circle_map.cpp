@@ -12,6 +12,7 @@
 #include "map/legend.h"
 #include "map/map_texts.h"
 #include "map/map_transform.h"
+#include "map/redraw_decorations.h"
 #include "platform/real48.h"
 
 namespace map {
@@ -31,6 +32,8 @@ bool ShowCircleMap(core::Workspace& ws, platform::Host& host, MapView& view,
   }
   core::CircleDialogResult result;
   if (!runDialog || !runDialog(texts, ws.PlusColour, ws.MinusColour, &result)) return false;
+  RedrawDecorations decorations(ws, host);
+  if (decorations.Cancelled()) return false;
   int message = core::ApplyCircleDialog(ws, result);
   if (message != 0) {
     core::ShowMessage(host, message);
@@ -39,8 +42,7 @@ bool ShowCircleMap(core::Workspace& ws, platform::Host& host, MapView& view,
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
   ws.MapKind = core::MapCircle;
   ws.ScrollResetPending = true;
-  ws.Figures.Count = 0;
-  ws.Texts.Count = 0;
+  decorations.MapShown();
   view.InvalidateMap();
   return true;
 }

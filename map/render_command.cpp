@@ -184,8 +184,8 @@ int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResour
     core::ShowUnstorableName(host, core::ImageFileMapName(ws));
     return 1;
   }
-  if (!core::WriteImageFile(ws, path)) {
-    err << "tiruma2 --render: " << core::PrintableText(path) << " に書き込めませんでした\n";
+  if (std::string reason; !core::WriteImageFile(ws, path, &reason)) {
+    err << "tiruma2 --render: " << core::PrintableText(path) << " に書き込めませんでした: " << reason << '\n';
     return 1;
   }
   return 0;
@@ -311,8 +311,10 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     file = bytes.toStdString();
     if (format == Format::Pdf) file = platform::MendPdfText(file);
   }
-  if (!encoded || !platform::SaveAtomically(req.output, file)) {
-    err << prefix << core::PrintableText(req.output) << " に書き込めませんでした\n";
+  std::string reason;
+  if (!encoded || !platform::SaveAtomically(req.output, file, &reason)) {
+    err << prefix << core::PrintableText(req.output) << " に書き込めませんでした" << (reason.empty() ? "" : ": ")
+        << reason << '\n';
     return 1;
   }
   return 0;

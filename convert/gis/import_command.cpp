@@ -40,8 +40,8 @@ int RunImport(const std::string& input, std::string output, const ImportOptions&
     err << "zuconv: 取り込みに失敗しました: " << core::PrintableText(r.message) << "\n";
     return 1;
   }
-  if (!platform::SaveAtomically(output, idt)) {
-    err << "zuconv: 書き込みに失敗しました: " << core::PrintableText(output) << "\n";
+  if (std::string reason; !platform::SaveAtomically(output, idt, &reason)) {
+    err << "zuconv: 書き込みに失敗しました: " << core::PrintableText(output) << ": " << reason << "\n";
     return 1;
   }
   out << "地域: " << summary.areas << "\n"

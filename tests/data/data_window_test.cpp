@@ -113,6 +113,41 @@ TEST(DataWindow, TypingWithEnterAndArrowsStoresValues) {
   EXPECT_EQ(grid.CurrentRow(), 31);
 }
 
+TEST(DataWindow, ArrivingByAKeySelectsTheValueAClickOrF2EditsIt) {
+  WindowFixture f;
+  f.fixture.ws.ValueText[2] = "12379841";
+  f.fixture.ws.ValueText[3] = "500";
+  f.window->Grid().LoadEditFields();
+  QLineEdit* edit = f.window->Edit1;
+  Click(f.window, QPoint(10, f.window->Grid().RowTop(1) + 2));
+  const struct {
+    int key;
+    int row;
+  } arrivals[] = {{Qt::Key_Down, 2}, {Qt::Key_Return, 3}, {Qt::Key_Up, 2}};
+  for (const auto& a : arrivals) {
+    Key(edit, a.key);
+    ASSERT_EQ(f.window->Grid().CurrentRow(), a.row);
+    EXPECT_EQ(edit->selectedText(), edit->text()) << a.key;
+  }
+  Type(edit, QStringLiteral("2"));  // replaces "12379841"
+  Key(edit, Qt::Key_Down);
+  EXPECT_EQ(f.fixture.ws.ValueText[2], "2");
+
+  // F2 keeps the value and puts the caret after it.
+  Key(edit, Qt::Key_F2);
+  EXPECT_FALSE(edit->hasSelectedText());
+  Type(edit, QStringLiteral("1"));
+  Key(edit, Qt::Key_Up);
+  EXPECT_EQ(f.fixture.ws.ValueText[3], "5001");
+
+  // A click places the caret where it lands.
+  DataGrid& grid = f.window->Grid();
+  Click(f.window, QPoint(grid.ValueColumn() + 1, grid.RowTop(3) - grid.Position() + 2));
+  ASSERT_EQ(grid.CurrentRow(), 3);
+  EXPECT_FALSE(edit->hasSelectedText());
+  EXPECT_EQ(edit->cursorPosition(), 0);
+}
+
 TEST(DataWindow, ValueFieldHoldsTenBytes) {
   WindowFixture f;
   Type(f.window->Edit1, QString::fromUtf8("北海道札幌市"));

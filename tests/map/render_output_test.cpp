@@ -15,6 +15,9 @@
 
 #include "map/render_command.h"
 #include "platform/file_io.h"
+#include "platform/wmf_format.h"
+#include "platform/wmf_recorder.h"
+#include "tests/support/reference_image.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -147,6 +150,35 @@ TEST(RenderOutput, SvgKeepsTheFillsAndTheLegendLayoutOfThePng) {
       }
   EXPECT_GT(ink, 500);
   EXPECT_LT(astray, ink / 20);
+}
+
+// Over a background picture the hatches leave their gaps unpainted in every output: where the
+// PDF read back shows the picture (as it always did), so does the PNG.
+TEST(RenderOutput, HatchGapsShowTheBackgroundPicture) {
+  SampleFolder folder;
+  platform::WmfRecorder picture;
+  picture.SelectBrush(platform::BrushSpec{platform::BrushKind::Solid, 0x00FFFF});
+  picture.Rectangle(0, 0, 640, 600);
+  const std::string wmf = folder.Path("cyan.wmf");
+  ASSERT_TRUE(platform::SaveAtomically(wmf, platform::wmf::PlaceableHeader(0, 0, 640, 600) + picture.Finish()));
+  auto withBackground = [&](map::RenderRequest& r) { r.background = wmf; };
+  folder.Render("png", withBackground);
+  folder.Render("pdf", withBackground);
+  const QImage png = QImage(QString::fromStdString(folder.Path("map.png"))).convertToFormat(QImage::Format_RGB32);
+  QImage raster = Rasterise("pdftoppm", {"-r", "96", "-png", "-singlefile", QString::fromStdString(folder.Path("map.pdf")),
+                                         QString::fromStdString(folder.Path("pdf"))},
+                            QString::fromStdString(folder.Path("pdf.png")));
+  ASSERT_EQ(raster.size(), png.size());
+  int shown = 0, painted = 0;
+  for (int y = 0; y < png.height(); ++y)
+    for (int x = 0; x < png.width(); ++x) {
+      if (raster.pixel(x, y) != qRgb(0, 255, 255)) continue;
+      ++shown;
+      painted += png.pixel(x, y) == qRgb(255, 255, 255);
+    }
+  EXPECT_GT(shown, 200000);
+  EXPECT_EQ(painted, 0);
+  EXPECT_TRUE(test_support::MatchesReferenceImage(png, FIXTURE_DIR "/pictures/hatches_over_background.png"));
 }
 
 // The pictures of the sample data as they were drawn before the fills and the SVG writer were
