@@ -4,6 +4,7 @@
 // UTF-8 and are converted only where a name is read from or written into a file.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -18,5 +19,9 @@ std::optional<std::string> Utf8ToSjisExactly(const std::string& utf8);
 
 // Appends the UTF-8 bytes of one code point (at most U+10FFFF).
 void AppendUtf8(char32_t cp, std::string* out);
+
+// Strictly valid UTF-8 (no overlong forms, no surrogates) with at least one byte above 7Fh:
+// a text written in UTF-8, which Shift-JIS text with any double-byte character never is.
+bool IsUtf8Text(std::string_view bytes);
 
 }  // namespace platform
