@@ -175,3 +175,26 @@ TEST(PrintCommand, BadValuesExitTwoAndWriteNothing) {
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("書き込めませんでした"), std::string::npos) << unwritable.err;
 }
+
+TEST(PrintCommand, TheOutputIsTheNameGivenByteForByte) {
+  const std::string dir = FreshDir("cli_print_names");
+  // Not UTF-8 (a name from an older system), and a name beside one in other letter case.
+  const std::string latin1 = dir + "K\xf6ln.pdf";
+  std::FILE* other = std::fopen((dir + "out.pdf").c_str(), "wb");
+  std::fputs("other case", other);
+  std::fclose(other);
+  for (const char* mode : {"--print", "--print-data"}) {
+    for (const std::string& pdf : {latin1, dir + "OUT.PDF"}) {
+      ASSERT_EQ(Tiruma2({mode, kData, "-o", pdf}).status, 0) << mode << pdf;
+      EXPECT_EQ(Output("head -c 5 '" + pdf + "'"), "%PDF-") << mode << pdf;
+      std::remove(pdf.c_str());
+    }
+  }
+  // The picture of --render too.
+  std::FILE* png = std::fopen((dir + "out.png").c_str(), "wb");
+  std::fputs("other case", png);
+  std::fclose(png);
+  ASSERT_EQ(Tiruma2({"--render", kData, "-o", dir + "OUT.PNG"}).status, 0);
+  EXPECT_EQ(Output("cat '" + dir + "out.pdf' '" + dir + "out.png'"), "other caseother case");
+  EXPECT_EQ(Output("ls -A '" + dir + "'"), "OUT.PNG\nout.pdf\nout.png\n");
+}

@@ -89,7 +89,17 @@ TEST_F(StatsCommand, FailuresGoToStderrWithStatusOne) {
   }
   std::string out, err;
   EXPECT_EQ(Run(dir_ + "none.dat", &out, &err), 1);
-  EXPECT_EQ(err, "ファイル指定エラーです。\n");
+  EXPECT_EQ(err, "ファイル：" + dir_ + "none.dat が見つかりません。\n");
+
+  // A map file, and a data file saved in UTF-8, are told as such instead of as a missing map
+  // named in garbled characters.
+  platform::SaveAtomically(dir_ + "map.dat", *platform::ReadFileBytes(dir_ + "kanto.idt"));
+  EXPECT_EQ(Run(dir_ + "map.dat", &out, &err), 1);
+  EXPECT_EQ(err, "ファイル：" + dir_ + "map.dat は地図情報ファイル (IDT) で、データファイルではありません。\n");
+  platform::SaveAtomically(dir_ + "utf8.dat", "kanto.idt\r\n関東の人口\r\n1\r\n2\r\n");
+  EXPECT_EQ(Run(dir_ + "utf8.dat", &out, &err), 1);
+  EXPECT_EQ(err, "ファイル：" + dir_ + "utf8.dat は UTF-8 で書かれています。データファイルはシフトJISです。シフトJIS で保存し直してください。\n");
+  EXPECT_EQ(out, "");
 }
 
 TEST_F(StatsCommand, ClassCount) {

@@ -10,7 +10,8 @@ settings_run=$3
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 prefix="$tmp/インストール 先"
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+# As the README installs: stripped, without the build's debugging information.
+"$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
 
 status=0
 for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2_window.so \
@@ -22,6 +23,9 @@ for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2
     share/icons/hicolor/scalable/apps/jp.tiruma2.tiruma2.svg \
     share/icons/hicolor/scalable/apps/jp.tiruma2.zuconv.svg; do
   if [ ! -s "$prefix/$f" ]; then echo "not installed: $f"; status=1; fi
+done
+for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2_window.so; do
+  if readelf -S "$prefix/$f" | grep -q '\.debug_'; then echo "not stripped: $f"; status=1; fi
 done
 # Width and height of a PNG, from its header.
 png_size() {
