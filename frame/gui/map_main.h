@@ -97,7 +97,6 @@ class TMapMain : public QMainWindow {
   data::DataMenuHandlers* DataCommands() const { return dataCommands_.get(); }
   map::StatisticsCommands* StatisticsCommands() const { return statistics_.get(); }
   map::DesktopExportDialogs* ExportDialogs() const { return exportDialogs_.get(); }
-  const std::vector<ToolEntry>& Tools() const { return tools_; }
   THelpWindow* HelpWindow() const { return help_; }
 
   // Shows a dialog modally; tests replace it to fill the fields and answer for the user.
@@ -169,6 +168,8 @@ class TMapMain : public QMainWindow {
   // The tool-bar panel's font, which also gives the window metrics.
   static constexpr int kPanelFontHeight = -12;
   void PlaceFrame();
+  // The zoom buttons show the magnification they set at its own size.
+  void EndFit();
   void BuildMenus();
   void BuildToolBar();
   void BuildChildren();
@@ -228,7 +229,6 @@ class TMapMain : public QMainWindow {
   std::vector<QAction*> shortcutItems_;
   bool closing_ = false;
   bool shutDown_ = false;
-  FitState fit_;
   QDialog* about_ = nullptr;
 
   THelpWindow* help_ = nullptr;

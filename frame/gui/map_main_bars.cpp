@@ -101,6 +101,7 @@ void TMapMain::BuildMenus() {
                            "DecTri", "DecCross"}) {
     items_.value(name)->setCheckable(true);
   }
+  items_.value("FitToWindow")->setCheckable(true);
   connect(menus_.value("menu7"), &QMenu::aboutToShow, this, &TMapMain::UpdateWindowList);
   // The enabling is worked out when a menu opens; a shortcut works it out first as well.
   qApp->installEventFilter(this);

@@ -53,6 +53,13 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   int ScrollX() const override;
   int ScrollY() const override;
 
+  // "ウィンドウに合わせる": the window shows the whole map, decorations and all, scaled to fit
+  // it (also after a resize); the map's settings, files, prints and copies do not change.
+  void SetFitToWindow(bool fit);
+  bool FitsToWindow() const { return fit_; }
+  // Screen pixels per document pixel of the picture shown last.
+  double ViewScale() const override { return viewScale_; }
+
   TDecInputDialog& TextStrip() { return *strip_; }
   // The text strip lies over this box of the screen (the main window's tool bar), measured
   // with this character width; unset, it lies over the top of the map window.
@@ -114,6 +121,8 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   std::function<void()> refreshValues_;
   std::function<QRect()> toolBar_;
   int charWidth_ = 6;
+  bool fit_ = false;
+  double viewScale_ = 1.0;
   std::function<void(const QString&)> showPosition_;
   TDecInputDialog* strip_ = nullptr;
   DecorationInput input_;

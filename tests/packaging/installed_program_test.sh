@@ -7,10 +7,12 @@ set -euo pipefail
 cmake=$1
 build=$2
 settings_run=$3
+source=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 prefix="$tmp/インストール 先"
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+# As the README installs: stripped, without the build's debugging information.
+"$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
 
 status=0
 for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2_window.so \
@@ -22,6 +24,9 @@ for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2
     share/icons/hicolor/scalable/apps/jp.tiruma2.tiruma2.svg \
     share/icons/hicolor/scalable/apps/jp.tiruma2.zuconv.svg; do
   if [ ! -s "$prefix/$f" ]; then echo "not installed: $f"; status=1; fi
+done
+for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2_window.so; do
+  if readelf -S "$prefix/$f" | grep -q '\.debug_'; then echo "not stripped: $f"; status=1; fi
 done
 # Width and height of a PNG, from its header.
 png_size() {
@@ -45,7 +50,8 @@ run "$prefix/bin/tiruma2" --print "$prefix/share/tiruma2/人口2020.DAT" -o prin
 [ "$(head -c 5 printed.pdf 2>/dev/null)" = "%PDF-" ] || { echo "the installed program does not print"; status=1; }
 run "$prefix/bin/zuconv" --to-text "$prefix/share/tiruma2/全国２.IDT" map.txt >/dev/null
 if ! grep -q "@STARTOFPOINTS" map.txt; then echo "no text form written"; status=1; fi
-run "$prefix/bin/zuconv" --import "$prefix/share/tiruma2/japan-prefectures.geojson" -o imported.IDT >/dev/null ||
+if [ -e "$prefix/share/tiruma2/japan-prefectures.geojson" ]; then echo "the boundary file is installed"; status=1; fi
+run "$prefix/bin/zuconv" --import "$source/resources/maps/japan-prefectures.geojson" -o imported.IDT >/dev/null ||
   { echo "the installed converter does not import"; status=1; }
 
 # The program starts and shuts down as the window does, from the installed bin/ folder.
