@@ -33,4 +33,11 @@ for value in 99 abc -3 1; do
 done
 expect 2 "TitleFont は 書体名,高さ,X,Y の形です" "$tiruma2" --render "$bin/人口2020.DAT" -o "$work/x.png" --set TitleFont=garbage
 expect 0 "区分3の区域数" "$tiruma2" --stats "$bin/人口2020.DAT" --set Division=3 --set "TitleFont=ＭＳ 明朝,-20,5,5"
+# A fixed print scale that cuts the map off says so; one that fits says nothing.
+expect 0 "mm) が印刷できる範囲 (170 × 247 mm) に収まらず、はみ出した部分は印刷されません" \
+  "$tiruma2" --print "$bin/人口2020.DAT" -o "$work/big.pdf" --scale 20
+if [ ! -s "$work/big.pdf" ]; then echo "FAIL: the cropped map was not printed"; failures=$((failures + 1)); fi
+if "$tiruma2" --print "$bin/人口2020.DAT" -o "$work/small.pdf" --scale 3 2>&1 | grep -q "はみ出"; then
+  echo "FAIL: a map that fits was said to be cut off"; failures=$((failures + 1))
+fi
 [ "$failures" = 0 ]
