@@ -293,7 +293,7 @@ TEST(StatisticsCommands, LimitsOutOfOrderWarnBeforeDrawing) {
     });
   };
   answer();
-  host.answers = {platform::Answer::No};  // back to the dialog, which shows what was typed
+  host.answers = {platform::Answer::No, platform::Answer::No};  // back to the dialog, which shows what was typed
   ASSERT_TRUE(commands.PaintMapClick());
   EXPECT_EQ(shown, 3);
   ASSERT_EQ(host.boxes.size(), 2u);  // the second time nothing was changed, the warning comes again
