@@ -19,24 +19,6 @@ std::size_t LineAt(std::string_view s, std::size_t offset) {
   return 1 + static_cast<std::size_t>(std::count(s.begin(), s.begin() + std::min(offset, s.size()), '\n'));
 }
 
-void AppendUtf8(char32_t c, std::string* out) {
-  if (c < 0x80) {
-    out->push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 // UTF-16 (as spreadsheets save "Unicode text") to UTF-8; a problem text, or "" when whole.
 // *out holds what was decoded before a problem, for its line.
 std::string Utf16ToUtf8(std::string_view s, bool bigEndian, std::string* out) {
@@ -55,7 +37,7 @@ std::string Utf16ToUtf8(std::string_view s, bool bigEndian, std::string* out) {
     } else if (c >= 0xD800 && c <= 0xDFFF) {
       return "UTF-16 の表に壊れた文字があります";
     }
-    AppendUtf8(c, out);
+    platform::AppendUtf8(c, out);
   }
   return std::string();
 }

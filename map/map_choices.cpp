@@ -42,9 +42,7 @@ std::string ChooseLimits(MapChoices& c, const std::string& value) {
 
 std::string ChooseColours(MapChoices& c, const std::string& value) {
   if (!core::IsFillColours(value)) {
-    std::string names;
-    for (const core::ColourRamp& r : core::ColourRamps()) names += std::string(names.empty() ? "" : ", ") + r.name;
-    return "配色の名前 (" + names + ") か #rrggbb をコンマで区切って８つまでです (" + value + " は使えません)";
+    return "配色の名前 (" + core::RampNames() + ") か #rrggbb をコンマで区切って８つまでです (" + value + " は使えません)";
   }
   c.colours = value;
   return std::string();

@@ -111,15 +111,24 @@ TEST_F(StatsCommand, ClassCount) {
 
 TEST_F(StatsCommand, ChoicesOfTheCommandLine) {
   std::string path = Data("m.dat", "kanto.idt\r\n\r\n1234\r\n5678\r\n");
+  auto choices = [](std::vector<std::string> settings, std::optional<core::ProposalMethod> method, bool nice,
+                    std::vector<std::string> limits = {}) {
+    MapChoices c;
+    c.settings = std::move(settings);
+    c.method = method;
+    c.nice = nice;
+    c.limits = std::move(limits);
+    return c;
+  };
   struct Case {
     MapChoices choices;
     const char* limits;
   } cases[] = {
-      {{{}, core::ProposeEqualInterval, false}, "区分値1\t 3456\n区分値2\t\n"},
-      {{{}, core::ProposeEqualInterval, true}, "区分値1\t 3000\n区分値2\t\n"},
-      {{{}, {}, false, {"2000.5"}}, "区分値1\t2000.5\n区分値2\t\n区分値3\t\n"},
+      {choices({}, core::ProposeEqualInterval, false), "区分値1\t 3456\n区分値2\t\n"},
+      {choices({}, core::ProposeEqualInterval, true), "区分値1\t 3000\n区分値2\t\n"},
+      {choices({}, {}, false, {"2000.5"}), "区分値1\t2000.5\n区分値2\t\n区分値3\t\n"},
       // A setting for this run only: three classes.
-      {{{"division=3"}, core::ProposeEqualInterval}, "区分値1\t 2715\n区分値2\t 4197\n区分値3\t\n"},
+      {choices({"division=3"}, core::ProposeEqualInterval, false), "区分値1\t 2715\n区分値2\t 4197\n区分値3\t\n"},
   };
   for (const Case& c : cases) {
     std::string out, err;
