@@ -54,12 +54,18 @@ TEST(TableJoin, OfficialPrefectureTableFillsEveryPrefectureAndReportsTotalAndFoo
   EXPECT_EQ(r.matched, 47);
   EXPECT_EQ(r.areasWithoutRow, 0);
   EXPECT_EQ(r.ambiguous + r.otherProblems, 0);
-  std::vector<std::string> unmatched;
+  // The total row and the notes after the table are reported, not counted against the join.
+  std::vector<std::string> reported;
   for (const data::JoinRow& row : r.rows) {
-    if (row.outcome == RowOutcome::Unmatched) unmatched.push_back(std::to_string(row.row) + ":" + row.label);
+    if (row.outcome != RowOutcome::Matched)
+      reported.push_back(std::to_string(row.row) + ":" + row.label + ":" + data::RowOutcomeText(row, ws->AreaName));
   }
-  EXPECT_EQ(unmatched, (std::vector<std::string>{"3:" + S("全国"), "51:" + S("注）人口は令和２年10月１日現在。"),
-                                                 "52:" + S("資料：総務省統計局「国勢調査」")}));
+  EXPECT_EQ(reported, (std::vector<std::string>{"3:" + S("全国") + ":合計の行です (区域には入れません)",
+                                                "51:" + S("注）人口は令和２年10月１日現在。") + ":表のあとの注です (区域には入れません)",
+                                                "52:" + S("資料：総務省統計局「国勢調査」") + ":表のあとの注です (区域には入れません)"}));
+  EXPECT_EQ(r.totals, 1);
+  EXPECT_EQ(r.notes, 2);
+  EXPECT_EQ(r.StrictFailures(), 0);
   // The sample data of the same census, value for value.
   auto sample = std::make_unique<core::Workspace>();
   sample->ProgramDir = ws->ProgramDir;
@@ -68,7 +74,6 @@ TEST(TableJoin, OfficialPrefectureTableFillsEveryPrefectureAndReportsTotalAndFoo
   // "北　海　道" is 北海道 once the blanks are gone.
   EXPECT_EQ(r.rows[1].area, 1);
   EXPECT_EQ(data::RowOutcomeText(r.rows[1], ws->AreaName), "名前が一致");
-  EXPECT_EQ(data::RowOutcomeText(r.rows[0], ws->AreaName), "地図にない名前です");
 }
 
 TEST(TableJoin, CodesAndMarkersOfTheSameTable) {
@@ -77,7 +82,8 @@ TEST(TableJoin, CodesAndMarkersOfTheSameTable) {
   data::JoinResult r = JoinTable(table, ws->AreaName, ws->AreaCount, JoinOptions{KeyKind::Code, 1, 4, 2});
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(r.matched, 47);
-  EXPECT_EQ(r.unmatched, 3);  // 00000 and the footnotes
+  EXPECT_EQ(r.totals, 1);  // 00000
+  EXPECT_EQ(r.notes, 2);
   EXPECT_EQ(r.markers, 7);
   EXPECT_EQ(r.headerTitle, S("参考（百人）"));
   EXPECT_EQ(r.values[1], "52246");
@@ -95,7 +101,8 @@ TEST(TableJoin, RowsThatFindAnAreaButCannotLandAreReported) {
                               {"京都府"},
                               {"府中町", "123456789012"},
                               {"", ""},
-                              {"", "7"}});
+                              {"", "7"},
+                              {"Tokyo", "8"}});
   data::JoinResult r = JoinTable(t, names, 5, JoinOptions{KeyKind::Name, 1, 2, 1});
   ASSERT_TRUE(r.ok) << r.message;
   struct Want {
@@ -107,18 +114,20 @@ TEST(TableJoin, RowsThatFindAnAreaButCannotLandAreReported) {
       {RowOutcome::Ambiguous, "区域が一つに決まりません: 府中市 府中町"},
       {RowOutcome::NotANumber, "値が数ではありません: 多い"},
       {RowOutcome::NoValueCell, "値の列がありません"},
-      {RowOutcome::TooLong, "値が 11 バイトに収まりません: 123456789012"},
-      {RowOutcome::Unmatched, "名前の列が空です"},  // the blank row before it is skipped
+      {RowOutcome::Matched, "名前が一致 (11 バイトに収まるよう丸めました)"},
+      {RowOutcome::Note, "表のあとの注です (区域には入れません)"},  // the blank row before it is skipped
+      {RowOutcome::Note, "表のあとの注です (区域には入れません)"},
   };
   ASSERT_EQ(r.rows.size(), std::size(want));
   for (std::size_t i = 0; i < r.rows.size(); ++i) {
     EXPECT_EQ(r.rows[i].outcome, want[i].outcome) << i;
     EXPECT_EQ(data::RowOutcomeText(r.rows[i], names), want[i].text) << i;
   }
-  EXPECT_EQ(r.values, (std::vector<std::string>{"", "1000", "", "", "", ""}));
-  EXPECT_EQ(r.matched, 1);
-  EXPECT_EQ(r.Problems(), 6);
-  EXPECT_EQ(r.areasWithoutRow, 4);
+  EXPECT_EQ(r.values, (std::vector<std::string>{"", "1000", "", "1.23457E+11", "", ""}));
+  EXPECT_EQ(r.matched, 2);
+  EXPECT_EQ(r.rounded, 1);
+  EXPECT_EQ(r.Problems(), 4);
+  EXPECT_EQ(r.areasWithoutRow, 3);
 }
 
 TEST(TableJoin, RefusesColumnsAndHeadersTheTableDoesNotHave) {
@@ -131,7 +140,7 @@ TEST(TableJoin, RefusesColumnsAndHeadersTheTableDoesNotHave) {
       {{KeyKind::Name, 1, 3, 0}, "3 列目がありません (この表は 2 列です)"},
       {{KeyKind::Name, 0, 2, 0}, "0 列目がありません (この表は 2 列です)"},
       {{KeyKind::Name, 2, 2, 0}, "名前の列と値の列が同じです"},
-      {{KeyKind::Code, 1, 2, 0}, "都道府県コードで照合できるのは、47 都道府県がコード順に並ぶ地図だけです"},
+      {{KeyKind::Code, 1, 2, 0}, "コードで照合できるのは、区域のコードを持つ地図か 47 都道府県がコード順に並ぶ地図だけです"},
       {{KeyKind::Name, 1, 2, 3}, "見出しの 3 行のあとに行がありません (この表は 3 行です)"},
   };
   for (const Case& c : cases) {
@@ -155,14 +164,14 @@ TEST(TableJoin, ApplyingReplacesTheDataAsNewDataAfterTheDiscardQuestion) {
 
   // Declined: nothing changes.
   f.host.answers = {platform::Answer::Cancel};
-  EXPECT_FALSE(data::ApplyJoin(ctx, r, S("人口")));
+  EXPECT_FALSE(data::ApplyJoin(ctx, r, {}, S("人口")));
   EXPECT_EQ(f.ws.ValueText[2], "9");
   EXPECT_EQ(f.ws.DataFilePath, "/old.DAT");
   ASSERT_EQ(f.host.boxes.size(), 1u);
   EXPECT_EQ(f.host.boxes[0].text, S("現在のデータを破棄してもよいですか？"));
 
   f.host.answers = {platform::Answer::Ok};
-  EXPECT_TRUE(data::ApplyJoin(ctx, r, S("人口")));
+  EXPECT_TRUE(data::ApplyJoin(ctx, r, {}, S("人口")));
   EXPECT_EQ(f.ws.DataTitle, S("人口"));
   EXPECT_EQ(f.ws.ValueText[1], "1500");
   EXPECT_EQ(f.ws.ValueText[2], "");  // not in the table
@@ -174,6 +183,6 @@ TEST(TableJoin, ApplyingReplacesTheDataAsNewDataAfterTheDiscardQuestion) {
 
   // On unchanged data nothing is asked.
   f.ws.DataModified = false;
-  EXPECT_TRUE(data::ApplyJoin(ctx, r, ""));
+  EXPECT_TRUE(data::ApplyJoin(ctx, r, {}, ""));
   EXPECT_EQ(f.host.boxes.size(), 2u);
 }

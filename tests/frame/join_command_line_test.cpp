@@ -43,10 +43,20 @@ TEST(JoinCommandLine, WritesTheSampleDataFromTheOfficialTableAndListsWhatDidNotM
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Bytes(dir + "out.DAT"), Bytes(kMaps + "人口2020.DAT"));
   EXPECT_EQ(r.err,
-            "表の 3 行目「全国」: 地図にない名前です\n"
-            "表の 51 行目「注）人口は令和２年10月１日現在。」: 名前の列が空です\n"
-            "表の 52 行目「資料：総務省統計局「国勢調査」」: 名前の列が空です\n"
-            "値の入る区域 47 / 47、欠測の記号 0、照合できない行 3、区域が決まらない行 0、値を入れられない行 0、表にない区域 0\n");
+            "照合の列: 2 列目「都道府県」の区域名で (指定): 名前が一致 47\n"
+            "見出しの行: 2 行 (最初の区域の行か数の行の前まで)\n"
+            "タイトル: 指定のもの\n"
+            "表の 3 行目「全国」: 合計の行です (区域には入れません)\n"
+            "表の 51 行目「注）人口は令和２年10月１日現在。」: 表のあとの注です (区域には入れません)\n"
+            "表の 52 行目「資料：総務省統計局「国勢調査」」: 表のあとの注です (区域には入れません)\n"
+            "値の入る区域 47 / 47、欠測の記号 0、照合できない行 0、区域が決まらない行 0、値を入れられない行 0、表にない区域 0、"
+            "合計の行 1、表のあとの注 2\n");
+  // The total row and the notes do not fail --strict.
+  r = Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "strict.DAT", "--value-column", "3", "--strict",
+            "--title", "都道府県別人口（2020年国勢調査）"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Bytes(dir + "strict.DAT"), Bytes(kMaps + "人口2020.DAT"));
+  EXPECT_NE(r.err.find("照合の列: 2 列目「都道府県」の区域名で (区域にいちばん多く当たる列を選びました)"), std::string::npos) << r.err;
 
   // Without a key column the one naming the most areas is taken, as the dialog offers it.
   r = Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "guessed.DAT", "--value-column", "3", "--title",
@@ -69,7 +79,7 @@ TEST(JoinCommandLine, RefusalsWriteNothing) {
   const std::string empty = dir + "empty.csv", binary = dir + "binary.csv", short_table = dir + "short.csv";
   std::ofstream(empty) << "\r\n";
   std::ofstream(binary) << std::string("a,b\n\0\x01\x02", 7);
-  std::ofstream(short_table) << "Hokkaido,1\n";
+  std::ofstream(short_table) << "Hokkaido,1\n\x96\x6b\x8a\x43\x93\xb9,2\n";  // 北海道: 46 areas left without a row
   const std::string map = kMaps + "全国２.IDT";
   struct Case {
     std::vector<std::string> args;
@@ -88,8 +98,8 @@ TEST(JoinCommandLine, RefusalsWriteNothing) {
       {{binary, "--map", map, "-o", out, "--value-column", "2"}, 1, "NUL"},
       {{kTable, "--map", dir + "none.IDT", "-o", out, "--value-column", "3"}, 1, "の読み込みに失敗しました"},
       {{kTable, "--map", FIXTURE_DIR "/kanto.idt", "-o", out, "--code-column", "1", "--value-column", "3"}, 1,
-       "都道府県コードで照合できるのは"},
-      {{kTable, "--map", map, "-o", out, "--name-column", "2", "--value-column", "3", "--strict"}, 1, "--strict"},
+       "コードで照合できるのは"},
+      {{short_table, "--map", map, "-o", out, "--value-column", "2", "--strict"}, 1, "--strict"},
       {{short_table, "--map", map, "-o", short_table, "--value-column", "2"}, 1, "出力が入力と同じファイルです"},
       {{short_table, "--map", map, "-o", out, "--value-column", "2"}, 1, "表のどの行も地図の区域に入りません"},
   };
@@ -100,5 +110,5 @@ TEST(JoinCommandLine, RefusalsWriteNothing) {
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_EQ(Bytes(out), "previous") << c.says;
   }
-  EXPECT_EQ(Bytes(short_table), "Hokkaido,1\n");
+  EXPECT_EQ(Bytes(short_table), "Hokkaido,1\n\x96\x6b\x8a\x43\x93\xb9,2\n");
 }
