@@ -33,10 +33,13 @@ void Join(DataContext& ctx, JoinDialogs& dialogs, const Table& table, bool fromC
 
 // A column header that says the column holds codes.
 bool SaysCode(const std::string& sjis) {
-  static const std::string code = platform::Utf8ToSjis("コード");
-  std::string key = NameKey(sjis);
-  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key.find(code) != std::string::npos || key.find("code") != std::string::npos;
+  static const std::string code = NameKey(platform::Utf8ToSjis("コード"));
+  const std::string key = NameKey(sjis);
+  if (key.find(code) != std::string::npos) return true;
+  // Lower case only for the ASCII word: a Shift-JIS second byte may be a capital letter.
+  std::string ascii = key;
+  for (char& c : ascii) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ascii.find("code") != std::string::npos;
 }
 
 // Without areas there is nothing to join to: said before the user picks a table.
@@ -80,12 +83,12 @@ JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws, int 
   }
   o.valueColumn = o.keyColumn == 1 ? 2 : 1;
   for (int c = o.keyColumn + 1; c <= columns; ++c) {
-    // Codes are no values, whether the header says so or the map reads them.
+    // A column whose header says コード holds no values.
     bool number = false, codes = false;
     for (std::size_t r = 1; r <= rows && !number && !codes; ++r) {
       const std::string& cell = table.Cell(r, c);
       codes = r <= 5 && SaysCode(cell);
-      number = ReadCellValue(cell).kind == CellValueKind::Number && matcher.ByCode(cell).outcome == MatchOutcome::Unmatched;
+      number = ReadCellValue(cell).kind == CellValueKind::Number;
     }
     if (codes) continue;
     if (number) {

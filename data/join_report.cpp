@@ -37,7 +37,7 @@ std::string PerUnitText(long double unit) {
     return FormatValue(unit / 10000, 0, &rounded) + "万";
   }
   bool rounded = false;
-  return FormatValue(unit, 6, &rounded);
+  return FormatValue(unit, unit == std::floor(unit) ? 0 : 6, &rounded);
 }
 
 std::string RowOutcomeText(const JoinRow& row, const std::vector<std::string>& names) {

@@ -185,7 +185,11 @@ JoinResult JoinTable(const Table& table, const std::vector<std::string>& names, 
   for (std::size_t k = 0; k < result.rows.size(); ++k) {
     JoinRow& row = result.rows[k];
     const Found& f = found[k];
-    if (row.outcome == RowOutcome::Unmatched && static_cast<int>(k) > lastAreaRow) row.outcome = RowOutcome::Note;
+    // After the last area row, a line without a key or a value is a note; one with both still
+    // looks like an area row that matched nothing.
+    if (row.outcome == RowOutcome::Unmatched && static_cast<int>(k) > lastAreaRow &&
+        (NameKey(row.key).empty() || ReadCellValue(row.cell).kind != CellValueKind::Number))
+      row.outcome = RowOutcome::Note;
     if (row.outcome == RowOutcome::Matched && givenBy[row.area] != 0 && !sum) {
       row.outcome = RowOutcome::Duplicate;
       row.earlierRow = givenBy[row.area];
