@@ -74,7 +74,7 @@ OptionTable<CommandLine> MakeTable() {
   OptionTable<CommandLine> t;
   t.program = "tiruma2";
   t.modes = {
-      {"[FILE...]", "窓を開きます (最後の FILE: データファイル、地図イメージファイル (.trx) か IDT 地図ファイルを開いて)", 0,
+      {"[FILE...]", "窓を開きます (最後の FILE: データファイル、地図イメージファイル (.trx)、メタファイル (.wmf、地図の下の絵) か IDT 地図ファイルを開いて)", 0,
        static_cast<std::size_t>(-1)},
       {"--render INPUT -o OUTPUT [--kind KIND] [--classes K] [--background PIC.WMF] [--no-text] [--monochrome] [options]",
        "IDT 地図ファイル、データファイルか地図イメージファイル (.trx) の地図を PNG, PDF, SVG, WMF ファイルに描くか、地図イメージファイルに書き出します", 1, 1},
