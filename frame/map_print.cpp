@@ -23,6 +23,13 @@ MapPrintLayout LayoutMapPrint(const core::Workspace& ws, const PageMetrics& page
   return layout;
 }
 
+bool MapFitsLayout(const core::Workspace& ws, const MapPrintLayout& layout) {
+  const map::Extent extent = map::MapExtent(ws);
+  // Half a dot of rounding is no loss.
+  return extent.width * layout.scale <= layout.printableWidth + 0.5 &&
+         extent.height * layout.scale <= layout.printableHeight + 0.5;
+}
+
 ScopedPrintScale::ScopedPrintScale(core::Workspace& ws, map::DrawingResources& res, double scale)
     : ws_(ws), res_(res), kept_(ws.PrintScale) {
   ws_.PrintScale = scale;

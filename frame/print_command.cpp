@@ -1,6 +1,7 @@
 #include "frame/print_command.h"
 
 #include <QPageSize>
+#include <cstdio>
 #include <memory>
 
 #include "core/idt_file.h"
@@ -13,6 +14,7 @@
 #include "map/data_map_render.h"
 #include "map/drawing_resources.h"
 #include "map/headless_view.h"
+#include "map/map_transform.h"
 #include "map/render_command.h"
 #include "platform/fonts.h"
 #include "platform/headless_app.h"
@@ -74,6 +76,13 @@ struct Session {
   std::unique_ptr<core::Workspace> ws;
 };
 
+// "20", "2.5": the scale as the user typed it, without trailing zeros.
+std::string FormatScale(double scale) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", scale);
+  return buffer;
+}
+
 Session Start(const PrintRequest& req) {
   Session s;
   s.app = platform::StartHeadlessApplication();
@@ -106,6 +115,14 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
     return 1;
   }
   ws.PrintScale = req.scale;
+  // A fixed scale prints what the page holds; what it cuts off is said, as the file looks whole.
+  if (const MapPrintLayout layout = LayoutMapPrint(ws, job.Page()); !MapFitsLayout(ws, layout)) {
+    const map::Extent extent = map::MapExtent(ws);
+    const auto mm = [&](double dots) { return std::to_string(static_cast<long>(dots * 25.4 / PdfDotsPerInch + 0.5)); };
+    err << prefix << "倍率 " << core::PrintableText(FormatScale(req.scale)) << " では地図 (" << mm(extent.width * layout.scale)
+        << " × " << mm(extent.height * layout.scale) << " mm) が印刷できる範囲 (" << mm(layout.printableWidth) << " × "
+        << mm(layout.printableHeight) << " mm) に収まらず、はみ出した部分は印刷されません (--scale auto で用紙に合わせます)\n";
+  }
   map::DrawingResources res;
   map::CreateDrawingResources(res, ws);
   std::string error;

@@ -2,6 +2,7 @@
 
 #include "core/idt_file.h"
 #include "core/messages.h"
+#include "map/map_state.h"
 #include "map/redraw_decorations.h"
 #include "platform/text_codec.h"
 
@@ -41,10 +42,7 @@ bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, Blan
       ws.LoadedMapFile = file;
     }
   }
-  ws.MapKind = core::MapBlank;
-  ws.ScrollResetPending = true;
-  decorations.MapShown();
-  view.InvalidateMap();
+  ShowMapKind(ws, view, decorations, core::MapBlank);
   return true;
 }
 

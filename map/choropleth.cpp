@@ -9,6 +9,7 @@
 #include "map/base_map.h"
 #include "map/class_fill.h"
 #include "map/legend.h"
+#include "map/map_state.h"
 #include "map/map_texts.h"
 #include "map/redraw_decorations.h"
 #include "platform/text_codec.h"
@@ -49,10 +50,7 @@ bool ShowChoropleth(core::Workspace& ws, platform::Host& host, MapView& view,
   if (decorations.Cancelled()) return false;
   for (int k = 0; k < 7; ++k) ws.ClassLimits[k] = ws.LimitDraft[k];
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
-  ws.MapKind = core::MapChoropleth;
-  ws.ScrollResetPending = true;
-  decorations.MapShown();
-  view.InvalidateMap();
+  ShowMapKind(ws, view, decorations, core::MapChoropleth);
   return true;
 }
 

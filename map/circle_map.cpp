@@ -10,6 +10,7 @@
 #include "map/base_map.h"
 #include "map/choropleth.h"
 #include "map/legend.h"
+#include "map/map_state.h"
 #include "map/map_texts.h"
 #include "map/map_transform.h"
 #include "map/redraw_decorations.h"
@@ -40,10 +41,7 @@ bool ShowCircleMap(core::Workspace& ws, platform::Host& host, MapView& view,
     return false;
   }
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
-  ws.MapKind = core::MapCircle;
-  ws.ScrollResetPending = true;
-  decorations.MapShown();
-  view.InvalidateMap();
+  ShowMapKind(ws, view, decorations, core::MapCircle);
   return true;
 }
 

@@ -325,6 +325,12 @@ int RunLegendTextCommand(const RenderRequest& req, std::ostream& out, std::ostre
     err << "tiruma2 --legend-text: " << problem << '\n';
     return 2;
   }
+  // A blank map has no legend: an IDT map named here is a mistaken data file.
+  if (LastExtension(req.input) == ".IDT") {
+    err << "ファイル：" << core::PrintableText(platform::AbsolutePath(req.input))
+        << " は地図情報ファイル (IDT) で、データファイルではありません。\n";
+    return 1;
+  }
   std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
   auto ws = std::make_unique<core::Workspace>();
   platform::PrintingHost host(err);

@@ -80,7 +80,9 @@ AtomicFile::AtomicFile(const std::string& nativePath) : target_(FollowLinks(nati
   }
   folder_ = FolderOf(target_);
   struct stat st {};
-  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  // What the path names as the kernel sees it: a descriptor's link under /proc names a pipe
+  // or terminal that no path reaches.
+  const bool exists = ::stat(nativePath.c_str(), &st) == 0 || ::stat(target_.c_str(), &st) == 0;
   if (exists && !S_ISREG(st.st_mode)) {
     Fail(S_ISDIR(st.st_mode) ? "フォルダです" : "通常のファイルではありません");
     return;

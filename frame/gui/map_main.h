@@ -97,7 +97,6 @@ class TMapMain : public QMainWindow {
   data::DataMenuHandlers* DataCommands() const { return dataCommands_.get(); }
   map::StatisticsCommands* StatisticsCommands() const { return statistics_.get(); }
   map::DesktopExportDialogs* ExportDialogs() const { return exportDialogs_.get(); }
-  const std::vector<ToolEntry>& Tools() const { return tools_; }
   THelpWindow* HelpWindow() const { return help_; }
 
   // Shows a dialog modally; tests replace it to fill the fields and answer for the user.

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <filesystem>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -376,4 +378,56 @@ TEST(DataMenuHandlers, CopyToAnEditorAndPasteASpreadsheetColumnBack) {
   EXPECT_EQ(f.fixture.ws.ValueText[3], "3");
   EXPECT_EQ(f.fixture.ws.ValueText[4], "40");
   EXPECT_EQ(f.window->Edit0->text(), QStringLiteral("人口"));
+}
+
+TEST(DataDialogs, APathTypedInTheNameFieldIsTheFileSaved) {
+  datatest::ScratchDir here, there;
+  std::filesystem::create_directory(there.Path() + "sub");
+  core::Workspace ws;
+  ws.ProgramDir = here.Path();
+  ws.DataDir = here.Path();
+  TDataFileDialog saving;
+  saving.Prepare(TDataFileDialog::ForData(ws, DataFileUse::Save, QPoint(0, 0), 6, 20));
+  const struct {
+    QString typed;
+    std::string chosen;
+  } cases[] = {
+      {QString::fromStdString(there.Path() + "a"), there.Path() + "a.DAT"},
+      {QString::fromStdString(there.Path() + "b.txt"), there.Path() + "b.txt"},
+      {QStringLiteral("~/c.DAT"), QDir::homePath().toStdString() + "/c.DAT"},
+      {QStringLiteral("sub2/d"), here.Path() + "sub2/d.DAT"},
+  };
+  for (const auto& c : cases) {
+    saving.form().DatName->setText(c.typed);
+    EXPECT_EQ(saving.ChosenPath(), c.chosen) << c.typed.toStdString();
+  }
+
+  // OK: a folder is shown, a missing folder says why, a good path is taken.
+  platform::ScriptedHost host;
+  saving.SetHost(&host);
+  const struct {
+    std::string typed;
+    bool accepted;
+    const char* message;  // the start of the refusal; empty: none
+  } answers[] = {
+      {there.Path() + "sub", false, ""},
+      {there.Path() + "none/x.DAT", false, "フォルダ："},
+      {there.Path(), false, ""},
+      {there.Path() + "sub/e", true, ""},
+  };
+  for (const auto& a : answers) {
+    host.boxes.clear();
+    saving.setResult(QDialog::Rejected);
+    saving.form().DatName->setText(QString::fromStdString(a.typed));
+    saving.accept();
+    EXPECT_EQ(saving.result() == QDialog::Accepted, a.accepted) << a.typed;
+    if (*a.message) {
+      ASSERT_EQ(host.boxes.size(), 1u) << a.typed;
+      EXPECT_EQ(platform::SjisToUtf8(host.boxes[0].text).rfind(a.message, 0), 0u) << a.typed;
+    } else {
+      EXPECT_TRUE(host.boxes.empty()) << a.typed;
+    }
+  }
+  EXPECT_EQ(saving.Folder().toStdString() + "/", there.Path());  // the folder typed last is shown
+  EXPECT_EQ(saving.ChosenPath(), there.Path() + "sub/e.DAT");
 }

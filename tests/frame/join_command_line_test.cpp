@@ -116,3 +116,11 @@ TEST(JoinCommandLine, AnOutputNamedAsAPictureOrMapIsAWrongCommandLine) {
   EXPECT_EQ(Join({kTable, "--map", map, "-o", dir + "population.txt", "--name-column", "2", "--value-column", "3"}).status,
             0);
 }
+
+TEST(JoinCommandLine, AnOutputInAnotherLetterCaseIsAnotherFile) {
+  const std::string dir = FreshDir("join_case");
+  ASSERT_TRUE(platform::SaveAtomically(dir + "out.dat", "other case"));
+  ASSERT_EQ(Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "OUT.DAT", "--value-column", "3"}).status, 0);
+  EXPECT_EQ(Bytes(dir + "out.dat"), "other case");
+  EXPECT_NE(Bytes(dir + "OUT.DAT"), "(none)");
+}

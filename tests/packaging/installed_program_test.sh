@@ -7,6 +7,7 @@ set -euo pipefail
 cmake=$1
 build=$2
 settings_run=$3
+source=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 prefix="$tmp/インストール 先"
@@ -49,7 +50,8 @@ run "$prefix/bin/tiruma2" --print "$prefix/share/tiruma2/人口2020.DAT" -o prin
 [ "$(head -c 5 printed.pdf 2>/dev/null)" = "%PDF-" ] || { echo "the installed program does not print"; status=1; }
 run "$prefix/bin/zuconv" --to-text "$prefix/share/tiruma2/全国２.IDT" map.txt >/dev/null
 if ! grep -q "@STARTOFPOINTS" map.txt; then echo "no text form written"; status=1; fi
-run "$prefix/bin/zuconv" --import "$prefix/share/tiruma2/japan-prefectures.geojson" -o imported.IDT >/dev/null ||
+if [ -e "$prefix/share/tiruma2/japan-prefectures.geojson" ]; then echo "the boundary file is installed"; status=1; fi
+run "$prefix/bin/zuconv" --import "$source/resources/maps/japan-prefectures.geojson" -o imported.IDT >/dev/null ||
   { echo "the installed converter does not import"; status=1; }
 
 # The manual pages name the prefix installed into, and their examples run there as printed

@@ -25,7 +25,7 @@ writers() {
   writer print-data "list.pdf" "$tiruma2" --print-data "$data" -o "$dir/list.pdf"
   writer to-text "japan.TXT" "$zuconv" --to-text "$bin/全国２.IDT" "$dir/japan.TXT"
   writer to-idt "japan.IDT" "$zuconv" --to-idt "$work/japan.TXT" "$dir/japan.IDT"
-  writer import "imported.IDT" "$zuconv" --import "$bin/japan-prefectures.geojson" -o "$dir/imported.IDT"
+  writer import "imported.IDT" "$zuconv" --import "$fixtures/../../resources/maps/japan-prefectures.geojson" -o "$dir/imported.IDT"
 }
 
 check() {  # check HOW NAME FILE STATUS OUTPUT
