@@ -124,6 +124,7 @@ bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   platform::SvgDevice dev;
   // An outline's step takes a few bytes; more are reserved than most maps use.
   dev.Reserve(std::size_t(8) * static_cast<std::size_t>(std::max<std::int32_t>(ws.LastPoint, 0)) + 65536);
+  dev.SetPatternScale(req.scale);
   DrawMapToCanvas(ws, res, dev, req.scale, RequestFlags(req), 0, 0);
   *out = dev.Finish(extent.width, extent.height);
   return true;
