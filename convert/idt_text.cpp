@@ -74,9 +74,19 @@ std::string CleanCommentLine(const std::string& line) {
   return core::TrimmedField(line);
 }
 
-std::optional<std::string> CleanHeaderLine(const std::string& line) {
+std::optional<std::string> CleanHeaderLine(const std::string& line, bool cut) {
   const std::size_t semicolon = line.find(';'), equals = line.find('=');
   const bool remark = core::AsciiUpper(line.substr(0, 5)) == "@REM ";
+  if (!remark && !cut && semicolon != std::string::npos) {
+    const core::HeaderFields h = core::SplitHeaderFields(line);
+    const std::string_view code = core::AreaCodeOf(h.comment);
+    if (h.kind == core::HeaderKind::Area && !code.empty() && !(h.key.empty() && h.value.empty())) {
+      // The code stays byte for byte where the line is in its usual form.
+      if (equals == std::string::npos || equals < semicolon) return StripBlanks(line);
+      std::string rebuilt = std::string(h.key) + " = " + std::string(h.value) + " ; " + std::string(code);
+      if (rebuilt.size() <= kMaxLine) return rebuilt;
+    }
+  }
   if (remark || semicolon == std::string::npos || equals == std::string::npos || equals < semicolon) {
     std::string cleaned = CleanCommentLine(line);
     if (cleaned.empty()) return std::nullopt;
@@ -156,7 +166,8 @@ Outcome TextToIdt(std::istream& txt, std::ostream& idt) {
   std::string line;
   long long lineNo = 0;
   bool ended = false;
-  while (lines.Next(&line)) {
+  bool cut = false;
+  while (lines.Next(&line, &cut)) {
     ++lineNo;
     if (line.find('\0') != std::string::npos) {
       // Readers find the point data by its first 0 byte; one in the header would cut it short.
@@ -169,7 +180,7 @@ Outcome TextToIdt(std::istream& txt, std::ostream& idt) {
       idt << CleanCommentLine(line) << "\r\n";
       ended = true;
       break;
-    } else if (auto cleaned = CleanHeaderLine(line)) {
+    } else if (auto cleaned = CleanHeaderLine(line, cut)) {
       idt << *cleaned << "\r\n";
     }
   }

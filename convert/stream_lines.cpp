@@ -3,6 +3,11 @@
 namespace convert {
 
 bool StreamLines::Next(std::string* line) {
+  bool cut = false;
+  return Next(line, &cut);
+}
+
+bool StreamLines::Next(std::string* line, bool* wasCut) {
   std::streambuf* buf = in_.rdbuf();
   line->clear();
   using traits = std::char_traits<char>;
@@ -19,7 +24,8 @@ bool StreamLines::Next(std::string* line) {
   }
   // One byte beyond the limit was kept so a CR right at the limit still counts as line end.
   if (!cut && !line->empty() && line->back() == '\r') line->pop_back();
-  if (line->size() > max_) line->resize(max_);
+  *wasCut = line->size() > max_;
+  if (*wasCut) line->resize(max_);
   return true;
 }
 

@@ -64,12 +64,24 @@ std::size_t ScanAreaLine(std::string_view bytes, std::size_t from, AreaLine* out
     while (p < end && IsBlank(*p)) ++p;
   }
   while (p < end && IsBlank(*p)) ++p;
+  const char* codeStart = p;
+  const char* codeEnd = p;
+  if (p < end && *p == ';') {
+    ++p;
+    while (p < end && IsBlank(*p)) ++p;
+    codeStart = p;
+    while (p < end && IsDigit(*p)) ++p;
+    if (p == codeStart) return npos;  // any other comment
+    codeEnd = p;
+    while (p < end && IsBlank(*p)) ++p;
+  }
   const char* contentEnd = p;
   if (p < end && *p == '\r') ++p;
   if (p == end || *p != '\n') return npos;
   if (contentEnd - begin > LineBytes) return npos;  // a longer line is cut there
   out->name = std::string_view(keyStart, static_cast<std::size_t>(keyEnd - keyStart));
   out->count = count;
+  out->code = std::string_view(codeStart, static_cast<std::size_t>(codeEnd - codeStart));
   return static_cast<std::size_t>(p + 1 - bytes.data());
 }
 

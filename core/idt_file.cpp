@@ -164,18 +164,34 @@ class HeaderFile {
 
 }  // namespace
 
+namespace {
+
+// The code of an area line read from bytes[start...]; a line cut at 255 bytes gives none, since
+// its comment may have lost digits.
+std::string_view CodeOfLine(std::string_view bytes, std::size_t start, const HeaderFields& h, std::string_view line) {
+  std::string_view code = AreaCodeOf(h.comment);
+  if (code.empty()) return code;
+  std::size_t after = start + line.size();
+  bool whole = after >= bytes.size() || bytes[after] == '\n' ||
+               (bytes[after] == '\r' && (after + 1 == bytes.size() || bytes[after + 1] == '\n'));
+  return whole ? code : std::string_view();
+}
+
+}  // namespace
+
 bool ParseAreaList(Workspace& ws, std::string_view bytes) {
   LineReader lines(bytes);
-  std::string line;
+  std::string_view line;
   if (!lines.Next(&line)) return false;
-  std::string comment = line;
-  std::vector<std::string> names;
+  std::string comment(line);
+  std::vector<std::string> names, codes;
   Resolution resolution = ws.DataMapResolution;
   int longest = 0;
   bool tooMany = false;
   for (;;) {
+    std::size_t start = lines.Position();
     if (!lines.Next(&line)) return false;  // ended before "@STARTOFPOINTS"
-    HeaderLine h = SplitHeaderLine(line);
+    HeaderFields h = SplitHeaderFields(line);
     if (h.kind == HeaderKind::StartOfPoints) break;
     if (h.kind == HeaderKind::Resolution) {
       XY r = ParsePair(h.value);
@@ -184,15 +200,16 @@ bool ParseAreaList(Workspace& ws, std::string_view bytes) {
       if (names.size() >= static_cast<std::size_t>(MaxAreas)) {
         tooMany = true;
       } else {
-        names.push_back(CutBytes(h.key, AreaNameBytes));
+        names.emplace_back(CutBytesView(h.key, AreaNameBytes));
+        codes.emplace_back(CodeOfLine(bytes, start, h, line));
         longest = std::max(longest, static_cast<int>(names.back().size()));
       }
     }
   }
   if (tooMany) return false;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    ws.AreaName[i + 1] = names[i];
-    ws.AreaCode[i + 1].clear();
+    ws.AreaName[i + 1] = std::move(names[i]);
+    ws.AreaCode[i + 1] = std::move(codes[i]);
   }
   ws.AreaCount = static_cast<std::int16_t>(names.size());
   ws.LongestName = static_cast<std::int16_t>(longest);
@@ -212,7 +229,6 @@ bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes
   return ParseAreaList(ws, file.head);
 }
 
-bool GrowPointStore(Workspace& ws) { return ws.Points.Reserve(ws.LastPoint + 1); }
 
 namespace {
 
@@ -234,10 +250,11 @@ bool HasWholeHeader(std::string_view bytes) {
   return false;
 }
 
-// The name and label positions of an area.
-void StoreArea(MapAreaRecord& area, std::string_view key, const XY* positions, int count) {
+// The name, code and label positions of an area.
+void StoreArea(MapAreaRecord& area, std::string_view key, std::string_view code, const XY* positions, int count) {
   std::string_view name = CutBytesView(key, AreaNameBytes);
   area.Name.assign(name.data(), name.size());
+  area.Code.assign(code.data(), code.size());
   for (int k = 0; k < count; ++k) area.LabelPositions[k] = {positions[k].x, positions[k].y};
   area.LabelPositions[count] = {0, 0};
 }
@@ -258,7 +275,7 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
     std::size_t next = ScanAreaLine(bytes, pos, &area);
     if (next != std::string_view::npos) {
       if (i <= MaxAreas) {
-        StoreArea(ws.MapArea[i], area.name, area.positions, area.count);
+        StoreArea(ws.MapArea[i], area.name, area.code, area.positions, area.count);
       } else {
         ok = false;
       }
@@ -268,6 +285,7 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
     }
     LineReader lines(bytes.substr(pos));
     if (!lines.Next(&line)) return HeaderResult::Incomplete;
+    std::size_t lineStart = pos;
     pos += lines.Position();
     HeaderFields h = SplitHeaderFields(line);
     if (h.kind == HeaderKind::StartOfPoints) break;
@@ -280,7 +298,8 @@ HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* 
     } else if (h.kind == HeaderKind::Area) {
       if (i <= MaxAreas) {
         XY positions[MaxLabelPositions];
-        StoreArea(ws.MapArea[i], h.key, positions, ParseLabelPositions(h.value, positions));
+        StoreArea(ws.MapArea[i], h.key, CodeOfLine(bytes, lineStart, h, line), positions,
+                  ParseLabelPositions(h.value, positions));
       } else {
         ok = false;
       }

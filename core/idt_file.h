@@ -17,13 +17,13 @@ std::string MapFilePath(const Workspace& ws, const std::string& name);
 // bare name for a map of that folder), else the path as it is.
 std::string MapNameForFile(const Workspace& ws, const std::string& map);
 
-// Fills AreaName[1..n], AreaCount, LongestName, DataMapResolution and MapComment. On failure
+// Fills AreaName[1..n] and AreaCode[1..n], AreaCount, LongestName, DataMapResolution and MapComment. On failure
 // (file missing, no "@STARTOFPOINTS", more than 3440 areas) the data table is left unchanged.
 bool ReadAreaList(Workspace& ws, const std::string& name);
 bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes);  // as ReadMapFile's
 bool ParseAreaList(Workspace& ws, std::string_view bytes);
 
-// Loads the whole map into MapArea, MapAreaCount, IndexPosition, MapResolution, the point
+// Loads the whole map into MapArea (names, codes, label positions), MapAreaCount, IndexPosition, MapResolution, the point
 // store and LastPoint. After a failure the loaded-map tables may be incomplete; callers empty
 // LoadedMapFile and draw nothing from them.
 bool ReadMapFile(Workspace& ws, const std::string& name);
@@ -31,9 +31,6 @@ bool ReadMapFile(Workspace& ws, const std::string& name);
 // chunks let tests reach every place where the header and the point data can be cut.
 bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes);
 bool ParseMapFile(Workspace& ws, std::string_view bytes);
-
-// Makes room in the point store for LastPoint + 2 points; false past 100 blocks.
-bool GrowPointStore(Workspace& ws);
 
 // Line 1 of an IDT file (its comment), or empty when it cannot be read.
 std::string ReadMapComment(const std::string& path);

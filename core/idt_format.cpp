@@ -49,13 +49,26 @@ HeaderFields SplitHeaderFields(std::string_view line) {
   }
   HeaderFields h;
   h.key = TrimBlanks(line.substr(0, keyEnd < eq ? keyEnd : eq));
+  std::size_t commentStart = n;
   if (eq < n) {
     std::size_t valueEnd = eq + 1;
     while (valueEnd < n && line[valueEnd] != ';') ++valueEnd;
     h.value = TrimBlanks(line.substr(eq + 1, valueEnd - eq - 1));
+    if (valueEnd < n) commentStart = valueEnd + 1;
+  } else if (keyEnd < n) {
+    commentStart = keyEnd + 1;
   }
+  if (commentStart < n) h.comment = TrimBlanks(line.substr(commentStart));
   h.kind = KindOf(h.key);
   return h;
+}
+
+std::string_view AreaCodeOf(std::string_view comment) {
+  if (comment.empty()) return {};
+  for (char c : comment) {
+    if (c < '0' || c > '9') return {};
+  }
+  return comment;
 }
 
 bool IsStartOfPoints(std::string_view line) {
@@ -71,6 +84,7 @@ HeaderLine SplitHeaderLine(std::string_view line) {
   HeaderLine h;
   h.key.assign(f.key.data(), f.key.size());
   h.value.assign(f.value.data(), f.value.size());
+  h.comment.assign(f.comment.data(), f.comment.size());
   h.kind = f.kind;
   return h;
 }

@@ -16,6 +16,7 @@ enum class HeaderKind { Area, StartOfPoints, IndexPosition, Resolution, Comment 
 struct HeaderLine {
   std::string key;    // cleaned (TrimField)
   std::string value;  // cleaned
+  std::string comment;  // see HeaderFields
   HeaderKind kind = HeaderKind::Area;
 };
 
@@ -23,6 +24,9 @@ struct HeaderLine {
 struct HeaderFields {
   std::string_view key;    // cleaned (TrimmedView)
   std::string_view value;  // cleaned
+  // What follows the value's ";" (or, in a line without "=", the key's), without blanks at
+  // either end; readers take an area's code from it.
+  std::string_view comment;
   HeaderKind kind = HeaderKind::Area;
 };
 
@@ -31,6 +35,10 @@ HeaderLine SplitHeaderLine(std::string_view line);
 HeaderFields SplitHeaderFields(std::string_view line);
 // The same test as SplitHeaderLine(line).kind == StartOfPoints, without building the line.
 bool IsStartOfPoints(std::string_view line);
+
+// An area's code as a line's comment gives it ("name = x,y ; 01101"): the comment when it is
+// nothing but ASCII digits, else empty (the comment is then an ordinary note).
+std::string_view AreaCodeOf(std::string_view comment);
 
 struct XY {
   std::int16_t x = 0;

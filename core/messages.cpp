@@ -66,15 +66,13 @@ void PrintMessage(std::ostream& out, int id, const std::string& arg) {
   if (MessageFor(id, arg, &m)) out << PrintableText(platform::SjisToUtf8(m.text)) << '\n';
 }
 
-bool ConfirmOverwrite(platform::Host& host, const std::string& path) {
-  if (!platform::FileExists(platform::ExistingPath(path))) return true;
-  std::string text = platform::Utf8ToSjis(platform::FileNameOf(path) + "...同名ファイルがあります。上書きしますか？");
-  return ShowBox(host, text, platform::Utf8ToSjis("確認"), {platform::Buttons::OkCancel, platform::Icon::Question}) ==
-         platform::Answer::Ok;
-}
-
 void ShowUnstorableName(platform::Host& host, const std::string& path) {
   ShowBox(host, platform::Utf8ToSjis("名前：" + path + " にはシフトJISで表せない文字があるので、ファイルに書き込めません。"),
+          platform::Utf8ToSjis("警告"), {platform::Buttons::Ok, platform::Icon::Exclamation});
+}
+
+void ShowFileNotFound(platform::Host& host, const std::string& path, bool missing) {
+  ShowBox(host, PrintableSjis(platform::Utf8ToSjis("ファイル：" + path + (missing ? " が見つかりません。" : " を開けません。"))),
           platform::Utf8ToSjis("警告"), {platform::Buttons::Ok, platform::Icon::Exclamation});
 }
 

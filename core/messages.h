@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/confirm_overwrite.h"
 #include "platform/host.h"
 
 namespace core {
@@ -26,12 +27,12 @@ void PrintMessage(std::ostream& out, int id, const std::string& arg = std::strin
 platform::Answer ShowBox(platform::Host& host, const std::string& text, const std::string& caption,
                          platform::BoxStyle style);
 
-// True when the file does not exist or the user chose OK on the overwrite question.
-bool ConfirmOverwrite(platform::Host& host, const std::string& path);
-
 // A path or file name that would have to be stored in a file has a character that Shift-JIS
 // cannot hold; the box shows "?" where it stands.
 void ShowUnstorableName(platform::Host& host, const std::string& path);
+
+// A file named by the user does not exist (missing) or cannot be opened: the box names it.
+void ShowFileNotFound(platform::Host& host, const std::string& path, bool missing = true);
 
 // The "保存しました。" notice that closes itself after a second.
 void ShowSavedNotice(platform::Host& host);

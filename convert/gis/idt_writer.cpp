@@ -32,6 +32,8 @@ std::string WriteIdt(const DrawnMap& map, long long* records) {
         out += (k ? "/" : "") + std::to_string(a.labels[k].x) + "," + std::to_string(a.labels[k].y);
       }
     }
+    // Readers cut everything from ";": the code is a comment to them, and TIRUMA2 reads it.
+    if (!a.code.empty()) out += " ; " + a.code;
     out += "\r\n";
   }
   out += "@STARTOFPOINTS\r\n";

@@ -12,6 +12,7 @@ struct DrawnArea {
   std::string name;               // Shift-JIS, as the header can hold it
   std::vector<MapPt> labels;      // one per polygon
   std::vector<MapRing> polygons;
+  std::string code;               // ASCII digits, written as the line's comment; or empty
 };
 
 struct DrawnMap {

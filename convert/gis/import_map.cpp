@@ -22,6 +22,14 @@ constexpr std::size_t kMaxName = 18;
 // What TIRUMA2 can load: 3440 areas, 100 blocks of 15,360 points.
 constexpr std::size_t kMaxAreas = 3440;
 constexpr long long kMaxPoints = 100LL * 15360;
+// Digits of a code on an area line: with the longest name and ten label positions the line
+// stays far below the 255 bytes readers keep.
+constexpr std::size_t kMaxCodeDigits = 16;
+
+bool IsAreaCode(const std::string& code) {
+  return !code.empty() && code.size() <= kMaxCodeDigits &&
+         std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 struct Part {
   std::size_t area;
@@ -102,6 +110,13 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
   summary->warnings = source.warnings;
   if (o.width < 2 * o.margin + 8 || o.height < 2 * o.margin + 8 || o.width > 32767 || o.height > 32767 || o.margin < 1) {
     return Outcome::Fail("解像度または余白が使えません (幅・高さは余白の 2 倍 + 8 以上、32767 以下、余白は 1 以上)");
+  }
+  // A code goes into the map as its area line's comment, which readers take only as digits.
+  for (const SourceArea& a : source.areas) {
+    if (!a.code.empty() && !IsAreaCode(a.code)) {
+      return Outcome::Fail("コードが数字ではありません: \"" + a.code + "\" (" + a.name + ")。地図に書けるコードは " +
+                           std::to_string(kMaxCodeDigits) + " 桁までの数字です");
+    }
   }
   if (source.areas.size() > kMaxAreas) {
     return Outcome::Fail("地域が多すぎます: " + std::to_string(source.areas.size()) + " (地図に入るのは 3440 まで)");
@@ -243,6 +258,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
   std::size_t nextPart = 0;
   for (std::size_t a = 0; a < source.areas.size(); ++a) {
     DrawnArea& out = map.areas[a];
+    out.code = source.areas[a].code;
     bool cut = false;
     out.name = AreaNameForHeader(source.areas[a].name, &cut);
     if (out.name.empty()) out.name = AreaNameForHeader(source.areas[a].code.empty() ? "?" : source.areas[a].code, &cut);

@@ -4,12 +4,15 @@
 #include <QEvent>
 #include <QFileDialog>
 
+#include "convert/proposed_names.h"
+#include "core/confirm_overwrite.h"
 #include "core/printable_text.h"
+#include "platform/same_file.h"
 #include "platform/text_codec.h"
 #include "ui_conv_form.h"
 
 TConvForm::TConvForm(platform::Host& host, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TConvForm>()), host_(host) {
+    : QWidget(parent), ui_(std::make_unique<Ui::TConvForm>()), host_(host), import_(host, this) {
   ui_->setupUi(this);
   chooser_ = [this](const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(this, title, QString(), filter);
@@ -22,6 +25,7 @@ TConvForm::TConvForm(platform::Host& host, QWidget* parent)
   connect(ui_->TXT2IDTBtn, &QPushButton::clicked, this, &TConvForm::TXT2IDTBtnClick);
   connect(ui_->GoBtn, &QPushButton::clicked, this, &TConvForm::GoBtnClick);
   connect(ui_->CancelBtn, &QPushButton::clicked, this, &TConvForm::Reset);
+  connect(ui_->ImportBtn, &QPushButton::clicked, this, &TConvForm::ImportBtnClick);
   connect(ui_->BitBtn3, &QPushButton::clicked, this, [] { QApplication::quit(); });
   ui_->Edit1->installEventFilter(this);
   ui_->Edit2->installEventFilter(this);
@@ -75,7 +79,7 @@ void TConvForm::Button2Click() {
 
 void TConvForm::CompleteNames() {
   const convert::FileNames names =
-      convert::CompleteNames(ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString());
+      convert::ProposeNames(ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString());
   ui_->Edit1->setText(QString::fromStdString(names.idt));
   ui_->Edit2->setText(QString::fromStdString(names.txt));
 }
@@ -100,13 +104,18 @@ void TConvForm::TXT2IDTBtnClick() {
 void TConvForm::GoBtnClick() {
   if (direction_ == convert::Direction::None) return;
   const bool toText = direction_ == convert::Direction::IdtToTxt;
+  const std::string idt = ui_->Edit1->text().toStdString();
+  const std::string txt = ui_->Edit2->text().toStdString();
+  // An output over its own input is refused by the conversion itself, without a question.
+  const std::string& output = toText ? txt : idt;
+  if (!platform::SameFile(toText ? idt : txt, output) && !core::ConfirmOverwrite(host_, output)) return;
   ui_->WorkingMes->setText(toText ? QStringLiteral("IDT→TXT 変換中") : QStringLiteral("TXT→IDT 作成中"));
   ui_->WorkingMes->show();
   ui_->WorkingMes->repaint();
   convert::Outcome result;
   {
     platform::WaitCursor wait(host_);
-    result = convert::ConvertFiles(direction_, ui_->Edit1->text().toStdString(), ui_->Edit2->text().toStdString());
+    result = convert::ConvertFiles(direction_, idt, txt);
   }
   ui_->WorkingMes->setText(result.ok ? QStringLiteral("変換しました") : QStringLiteral("変換に失敗しました"));
   timer1_.start();
@@ -115,6 +124,11 @@ void TConvForm::GoBtnClick() {
     host_.ShowBox(platform::Utf8ToSjis(core::PrintableText(result.message)), platform::Utf8ToSjis("ZUCONV"),
                   {platform::Buttons::Ok, platform::Icon::Exclamation});
   }
+}
+
+void TConvForm::ImportBtnClick() {
+  Reset();
+  import_.open();
 }
 
 void TConvForm::Timer1Timer() {

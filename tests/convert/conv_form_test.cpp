@@ -130,3 +130,42 @@ TEST_F(ConvFormTest, ShowsControlCharactersOfANameEscaped) {
   EXPECT_NE(shown.find("x\\x1b[2J.IDT"), std::string::npos) << shown;
   EXPECT_EQ(shown.find('\x1b'), std::string::npos);
 }
+
+TEST_F(ConvFormTest, ProposesTheOutputBesideTheInputAndAsksBeforeReplacingIt) {
+  fs::create_directories(dir_ / "MAPS");
+  fs::create_directories(dir_ / "WORK");
+  fs::rename(dir_ / "KANTO.IDT", dir_ / "MAPS" / "KANTO.IDT");
+  fs::current_path(dir_ / "WORK");
+  const std::string text = (dir_ / "MAPS" / "KANTO.TXT").string();
+  ASSERT_TRUE(platform::SaveAtomically(text, "hand-edited"));
+
+  ui()->Edit1->setText(QString::fromStdString((dir_ / "MAPS" / "KANTO.IDT").string()));
+  QTest::mouseClick(ui()->IDT2TXTBtn, Qt::LeftButton);
+  EXPECT_EQ(ui()->Edit2->text().toStdString(), text);
+
+  // Cancel on the question: nothing is written and the status stays hidden.
+  host_.answers = {platform::Answer::Cancel};
+  QTest::mouseClick(ui()->GoBtn, Qt::LeftButton);
+  ASSERT_EQ(host_.boxes.size(), 1u);
+  EXPECT_EQ(platform::SjisToUtf8(host_.boxes[0].text), "KANTO.TXT...同名ファイルがあります。上書きしますか？");
+  EXPECT_EQ(*platform::ReadFileBytes(text), "hand-edited");
+  EXPECT_TRUE(ui()->WorkingMes->isHidden());
+
+  host_.answers = {platform::Answer::Ok};
+  QTest::mouseClick(ui()->GoBtn, Qt::LeftButton);
+  EXPECT_EQ(ui()->WorkingMes->text(), "変換しました");
+  EXPECT_NE(*platform::ReadFileBytes(text), "hand-edited");
+
+  // The other way the map is proposed beside the text, and an existing map is asked about too.
+  QTest::mouseClick(ui()->Edit1, Qt::LeftButton);
+  ui()->Edit1->clear();
+  QTest::mouseClick(ui()->TXT2IDTBtn, Qt::LeftButton);
+  EXPECT_EQ(ui()->Edit1->text().toStdString(), (dir_ / "MAPS" / "KANTO.IDT").string());
+  host_.answers = {platform::Answer::Cancel};
+  const std::string before = *platform::ReadFileBytes((dir_ / "MAPS" / "KANTO.IDT").string());
+  QTest::mouseClick(ui()->GoBtn, Qt::LeftButton);
+  ASSERT_EQ(host_.boxes.size(), 3u);
+  EXPECT_EQ(platform::SjisToUtf8(host_.boxes[2].text), "KANTO.IDT...同名ファイルがあります。上書きしますか？");
+  EXPECT_EQ(*platform::ReadFileBytes((dir_ / "MAPS" / "KANTO.IDT").string()), before);
+  EXPECT_FALSE(fs::exists(dir_ / "WORK" / "KANTO.TXT") || fs::exists(dir_ / "WORK" / "KANTO.IDT"));
+}

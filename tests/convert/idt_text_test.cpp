@@ -141,6 +141,25 @@ TEST(RoundTrip, KeepsWhatTheMapReaderTakesFromALineWithAComment) {
   ExpectSameMap(map, idt);
 }
 
+TEST(RoundTrip, KeepsAreaCodesByteForByte) {
+  const std::string map = Utf8ToSjis("MAP\r\n札幌市中央区 = 12,34 ; 01101\r\n函館市 = 5,6/7,8;01202\r\n") +
+                          std::string(237, 'n') + " = 1,1 ; 01203\r\n@STARTOFPOINTS\r\n" +
+                          Records({{0, 0}, {1, 1}, {3, 1}, {2, 3}, {0, 0}});
+  std::string txt, idt;
+  ASSERT_TRUE(ToText(map, &txt).ok);
+  EXPECT_EQ(txt.substr(0, txt.find("@STARTOFPOINTS")), map.substr(0, map.find("@STARTOFPOINTS")));
+  ASSERT_TRUE(ToIdt(txt, &idt).ok);
+  EXPECT_EQ(idt, map);
+  auto ws = std::make_unique<core::Workspace>();
+  ASSERT_TRUE(core::ParseMapFile(*ws, idt));
+  EXPECT_EQ(ws->MapArea[1].Code, "01101");
+  EXPECT_EQ(ws->MapArea[3].Code, "01203");
+
+  // A text line cut at 255 bytes may have lost digits of its code: the code is not kept.
+  ASSERT_TRUE(ToIdt("MAP\r\n" + std::string(247, 'n') + " = 1,1 ; 01101\r\n@STARTOFPOINTS\r\n0,0\r\n", &idt).ok);
+  EXPECT_EQ(idt.substr(0, idt.find("@STARTOFPOINTS")), "MAP\r\n" + std::string(247, 'n') + " = 1,1\r\n");
+}
+
 TEST(TextToIdt, CleansEveryHeaderLineAndKeepsTheComment) {
   struct Case {
     std::string line;
@@ -150,7 +169,7 @@ TEST(TextToIdt, CleansEveryHeaderLineAndKeepsTheComment) {
       {"", std::nullopt, ""},
       {"  \t", std::nullopt, ""},
       {"; note", std::nullopt, ""},
-      {" Map; 1990 ", "Map", "Map"},
+      {" Map; 1990 map ", "Map", "Map"},
       {"@REM x; y = 1 ", "@REM x; y = 1", "@REM x; y = 1"},
       {"  @rem x; y", "@rem x", "@rem x"},
       {"A = 5,5 ; x", "A = 5,5", "A = 5,5"},
@@ -158,6 +177,14 @@ TEST(TextToIdt, CleansEveryHeaderLineAndKeepsTheComment) {
       {"; x = 5,5", "= 5,5", ""},
       {"A ; x =  ", "A", "A"},
       {"; x =", std::nullopt, ""},
+      // An area's code stays as it is written.
+      {"A = 5,5 ; 01101", "A = 5,5 ; 01101", "A = 5,5"},
+      {"  A = 5,5/6,6;01  ", "A = 5,5/6,6;01", "A = 5,5/6,6"},
+      {"only ; 01", "only ; 01", "only"},
+      {"A ; x = 5,5 ; 02", "A = 5,5 ; 02", "A"},
+      {"; 47", std::nullopt, ""},
+      {"@REM 1 ; 47", "@REM 1 ; 47", "@REM 1 ; 47"},
+      {"@INDEXPOSITION = 1,1 ; 47", "@INDEXPOSITION = 1,1", "@INDEXPOSITION = 1,1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -32,7 +32,7 @@ TEST(IdtWriter, CommentLineIsOneLineThatNeverEndsTheHeader) {
     // The whole file reads back with its one area, in the map reader and in the converter.
     DrawnMap map;
     map.comment = line;
-    map.areas.push_back({"A", {{2, 2}}, {{{1, 1}, {3, 1}, {2, 3}}}});
+    map.areas.push_back({"A", {{2, 2}}, {{{1, 1}, {3, 1}, {2, 3}}}, {}});
     long long records = 0;
     const std::string idt = WriteIdt(map, &records);
     auto ws = std::make_unique<core::Workspace>();

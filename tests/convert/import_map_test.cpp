@@ -290,6 +290,14 @@ TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   o.width = 10;
   EXPECT_FALSE(BuildMap(source, o, &idt, &s).ok);
   EXPECT_FALSE(ImportMap(FIXTURE_DIR "/convert/none.geojson", ImportOptions{}, &idt, &s).ok);
+  // A code the map cannot hold as its area line's comment.
+  for (const char* code : {"JP-01", "１３", "12345678901234567"}) {
+    SourceMap coded;
+    coded.areas.push_back({"A", code, {Square(0, 0, 1, 1)}});
+    const convert::Outcome r = BuildMap(coded, ImportOptions{}, &idt, &s);
+    EXPECT_FALSE(r.ok) << code;
+    EXPECT_NE(r.message.find("コードが数字ではありません"), std::string::npos) << r.message;
+  }
   // More areas than TIRUMA2 can load.
   SourceMap many;
   many.areas.resize(3441, SourceArea{"x", "", {}});
@@ -406,8 +414,14 @@ TEST(GeneratedGrid, IsImportedByteForByteAsBefore) {
     args.insert(args.end(), c.options.begin(), c.options.end());
     std::ostringstream so, se;
     ASSERT_EQ(convert::RunCommandLine(args, so, se, nullptr, convert::gis::RunImport), 0) << se.str();
-    const auto made = platform::ReadFileBytes(out.string());
+    auto made = platform::ReadFileBytes(out.string());
     ASSERT_TRUE(made);
+    // The codes on the area lines came later; the rest of the file is as it was.
+    const std::size_t coded = made->find(" ; 1\r\n");
+    ASSERT_NE(coded, std::string::npos);
+    for (std::size_t at; (at = made->find(" ; ")) != std::string::npos && at < made->find("@STARTOFPOINTS");) {
+      made->erase(at, made->find('\r', at) - at);
+    }
     std::uint64_t h = 0xcbf29ce484222325ULL;
     for (char b : *made) h = (h ^ static_cast<unsigned char>(b)) * 0x100000001b3ULL;
     EXPECT_EQ(h, c.hash) << c.options.size();
@@ -422,6 +436,9 @@ TEST(ShippedMap, FollowsTheNationalMapLayout) {
   EXPECT_EQ(m.ws->MapArea[1].Name, Utf8ToSjis("北海道"));
   EXPECT_EQ(m.ws->MapArea[13].Name, Utf8ToSjis("東京都"));
   EXPECT_EQ(m.ws->MapArea[47].Name, Utf8ToSjis("沖縄県"));
+  // Each prefecture carries its two-digit code, for tables that give codes instead of names.
+  for (int a = 1; a <= 47; ++a) EXPECT_EQ(std::stoi(m.ws->MapArea[a].Code), a) << a;
+  EXPECT_EQ(m.ws->MapArea[1].Code, "01");
   const int w = m.ws->MapResolution.x, h = m.ws->MapResolution.y;
   EXPECT_LE(w, 1100);
   EXPECT_LE(h, 600);

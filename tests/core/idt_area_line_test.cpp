@@ -17,6 +17,7 @@ struct General {
   std::string key;
   std::vector<XY> positions;
   std::size_t next;
+  std::string code;
 };
 
 General ReadGenerally(std::string_view bytes) {
@@ -24,7 +25,7 @@ General ReadGenerally(std::string_view bytes) {
   std::string_view line;
   lines.Next(&line);
   HeaderFields h = SplitHeaderFields(line);
-  return {h.kind, std::string(h.key), ParseLabelPositions(h.value), lines.Position()};
+  return {h.kind, std::string(h.key), ParseLabelPositions(h.value), lines.Position(), std::string(AreaCodeOf(h.comment))};
 }
 
 }  // namespace
@@ -56,6 +57,14 @@ TEST(ScanAreaLine, TakesOnlyPlainAreaLinesAndReadsThemAsTheGeneralSplit) {
       {"a = -,1\r\n", false},
       {"a = \r\n", false},
       {"a = 1,1;note\r\n", false},
+      {"a = 1,1 ; 01101\r\n", true},   // a code
+      {"a = 1,1/2,2;47  \n", true},
+      {"a = 1,1 ; 01101 x\r\n", false},
+      {"a = 1,1 ; 0a\r\n", false},
+      {"a = 1,1 ;\r\n", false},
+      {"a = 1,1 ; 1;2\r\n", false},
+      {std::string(245, 'n') + "= 1,1 ; 01\r\n", true},   // 255 bytes before the line end
+      {std::string(246, 'n') + "= 1,1 ; 01\r\n", false},
       {"a;b = 1,1\r\n", false},
       {"name only\r\n", false},
       {"@INDEXPOSITION = 1,1\r\n", false},
@@ -76,6 +85,7 @@ TEST(ScanAreaLine, TakesOnlyPlainAreaLinesAndReadsThemAsTheGeneralSplit) {
     EXPECT_EQ(g.kind, HeaderKind::Area) << c.line;
     EXPECT_EQ(std::string(area.name), g.key) << c.line;
     EXPECT_EQ(next, g.next + 1) << c.line;
+    EXPECT_EQ(std::string(area.code), g.code) << c.line;
     ASSERT_EQ(static_cast<std::size_t>(area.count), g.positions.size()) << c.line;
     for (int k = 0; k < area.count; ++k) {
       EXPECT_EQ(area.positions[k].x, g.positions[k].x) << c.line;

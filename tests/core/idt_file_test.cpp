@@ -57,6 +57,41 @@ TEST(ReadMapFile, HeaderRules) {
   EXPECT_EQ(ws.IndexPosition.x, 7);  // no @INDEXPOSITION keeps the earlier anchor
 }
 
+// Both readers take an area's code from its line's comment, and only a comment of digits.
+TEST(ReadMapFile, AreaCodesComeFromTheLinesComment) {
+  const std::string long255 = std::string(240, 'n') + " = 1,1 ; 01101";  // 254 bytes: whole
+  const std::string cut = std::string(245, 'n') + " = 1,1 ; 01101";     // cut inside the code
+  const struct {
+    std::string line;
+    std::string name, code;
+  } cases[] = {
+      {"札幌市中央区 = 123,456 ; 01101", "札幌市中央区", "01101"},
+      {"a = 1,1;47", "a", "47"},
+      {"a = 1,1/2,2 ;  13  ", "a", "13"},
+      {"only ; 01", "only", "01"},                      // no positions, still a code
+      {"a = 1,1 ; note", "a", ""},                       // an ordinary comment
+      {"a = 1,1 ; 01101 note", "a", ""},
+      {"a = 1,1 ; 0110１", "a", ""},                     // a full-width digit is no code
+      {"a = 1,1 ;", "a", ""},
+      {"a ; 01 = 1,1", "a", ""},                         // the key's comment holds the "="
+      {"a ; x = 1,1 ; 02", "a", "02"},
+      {long255, std::string(240, 'n'), "01101"},
+      {cut, std::string(245, 'n'), ""},
+  };
+  for (const auto& c : cases) {
+    const std::string file = Utf8ToSjis("comment\r\n" + c.line + "\r\nnext = 2,2\r\n@STARTOFPOINTS\r\n") + Records({{0, 0}});
+    Workspace ws;
+    ASSERT_TRUE(ParseMapFile(ws, file)) << c.line;
+    ASSERT_TRUE(ParseAreaList(ws, file)) << c.line;
+    const std::string name = Utf8ToSjis(c.name).substr(0, 18);
+    EXPECT_EQ(ws.MapArea[1].Name, name) << c.line;
+    EXPECT_EQ(ws.MapArea[1].Code, c.code) << c.line;
+    EXPECT_EQ(ws.AreaCode[1], c.code) << c.line;
+    EXPECT_EQ(ws.MapArea[2].Code, "") << c.line;
+    EXPECT_EQ(ws.AreaCode[2], "") << c.line;
+  }
+}
+
 TEST(ReadMapFile, PointPartRules) {
   std::string header = Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n");
   struct Case {

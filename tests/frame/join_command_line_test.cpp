@@ -161,3 +161,25 @@ TEST(JoinCommandLine, RatesPerAColumn) {
   const std::string rates = std::string("\x90l\x8C\xFB\x81i\x90l\x81j\x81i1 \x82\xA0\x82\xBD\x82\xE8\x81j\r\n") + "62.62689926\r\n";
   EXPECT_EQ(bytes.substr(bytes.find("\r\n") + 2, rates.size()), rates);
 }
+
+TEST(JoinCommandLine, AnOutputNamedAsAPictureOrMapIsAWrongCommandLine) {
+  const std::string dir = FreshDir("join_picture_name");
+  const std::string map = kMaps + "全国２.IDT";
+  for (const char* name : {"out.png", "OUT.PDF", "map.2020.svg", "x.wmf", "x.trx", "x.IDT"}) {
+    Result r = Join({kTable, "--map", map, "-o", dir + name, "--name-column", "2", "--value-column", "3"});
+    EXPECT_EQ(r.status, 2) << name;
+    EXPECT_NE(r.err.find("データファイルの名前"), std::string::npos) << r.err;
+    EXPECT_EQ(Bytes(dir + name), "(none)") << name;
+  }
+  // Any other name is the user's choice of a data file's name.
+  EXPECT_EQ(Join({kTable, "--map", map, "-o", dir + "population.txt", "--name-column", "2", "--value-column", "3"}).status,
+            0);
+}
+
+TEST(JoinCommandLine, AnOutputInAnotherLetterCaseIsAnotherFile) {
+  const std::string dir = FreshDir("join_case");
+  ASSERT_TRUE(platform::SaveAtomically(dir + "out.dat", "other case"));
+  ASSERT_EQ(Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "OUT.DAT", "--value-column", "3"}).status, 0);
+  EXPECT_EQ(Bytes(dir + "out.dat"), "other case");
+  EXPECT_NE(Bytes(dir + "OUT.DAT"), "(none)");
+}

@@ -25,7 +25,7 @@ void CheckSameMap(const core::Workspace& a, const core::Workspace& b) {
   Check(a.IndexPosition.x == b.IndexPosition.x && a.IndexPosition.y == b.IndexPosition.y);
   Check(a.MapResolution.x == b.MapResolution.x && a.MapResolution.y == b.MapResolution.y);
   for (int i = 1; i <= a.MapAreaCount; ++i) {
-    Check(a.MapArea[i].Name == b.MapArea[i].Name);
+    Check(a.MapArea[i].Name == b.MapArea[i].Name && a.MapArea[i].Code == b.MapArea[i].Code);
     for (int k = 0; k <= core::MaxLabelPositions; ++k) {
       Check(a.MapArea[i].LabelPositions[k].x == b.MapArea[i].LabelPositions[k].x);
       Check(a.MapArea[i].LabelPositions[k].y == b.MapArea[i].LabelPositions[k].y);
@@ -44,6 +44,7 @@ void CheckAreaLines(std::string_view bytes) {
     if (next != std::string_view::npos) {
       core::HeaderFields h = core::SplitHeaderFields(line);
       Check(h.kind == core::HeaderKind::Area && h.key == area.name && next == from + lines.Position());
+      Check(core::AreaCodeOf(h.comment) == area.code);
       core::XY positions[core::MaxLabelPositions];
       Check(core::ParseLabelPositions(h.value, positions) == area.count);
       for (int k = 0; k < area.count; ++k) Check(positions[k].x == area.positions[k].x && positions[k].y == area.positions[k].y);
@@ -75,12 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(core::ReadAreaList(*file, path) == listed);
   if (listed) {
     Check(memory->AreaCount == file->AreaCount && memory->LongestName == file->LongestName);
-    for (int i = 1; i <= memory->AreaCount; ++i) Check(memory->AreaName[i] == file->AreaName[i]);
+    for (int i = 1; i <= memory->AreaCount; ++i) {
+      Check(memory->AreaName[i] == file->AreaName[i] && memory->AreaCode[i] == file->AreaCode[i]);
+    }
   }
 
   bool loaded = core::ParseMapFile(*memory, bytes);
   std::size_t chunk = 1 + (size == 0 ? 0 : data[size / 2] % 97);
   Check(core::ReadMapFile(*file, path, chunk) == loaded);
   if (loaded) CheckSameMap(*memory, *file);
+  // Both readers take an area's code from the same comment.
+  if (listed && loaded && memory->AreaCount == memory->MapAreaCount) {
+    for (int i = 1; i <= memory->AreaCount; ++i) Check(memory->AreaCode[i] == memory->MapArea[i].Code);
+  }
   return 0;
 }

@@ -7,11 +7,15 @@ status=0
 ran=0
 if command -v desktop-file-validate >/dev/null; then
   ran=1
-  desktop-file-validate "$dir"/*.desktop || status=1
+  # Hints are printed with status 0: any output fails.
+  out=$(desktop-file-validate "$dir"/*.desktop 2>&1) || status=1
+  if [ -n "$out" ]; then echo "$out"; status=1; fi
 fi
 if command -v appstreamcli >/dev/null; then
   ran=1
-  appstreamcli validate --no-net "$dir"/*.metainfo.xml || status=1
+  # Pedantic: any remark at all (a missing release, a style hint) fails.
+  out=$(appstreamcli validate --pedantic --no-net "$dir"/*.metainfo.xml 2>&1) || status=1
+  if grep -Eq '^[EWIP]: ' <<<"$out"; then echo "$out"; status=1; fi
 fi
 if command -v update-mime-database >/dev/null; then
   ran=1
@@ -30,10 +34,15 @@ if command -v update-mime-database >/dev/null; then
 fi
 if command -v man >/dev/null; then
   ran=1
-  for page in "$dir"/man/*.1; do
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  # The pages as an installation into /usr makes them.
+  pages=$(mktemp -d)
+  for page in "$dir"/man/*.1.in "$dir"/man/*/*.1.in; do
+    [ -e "$page" ] || continue
+    sed 's|@CMAKE_INSTALL_PREFIX@|/usr|g' "$page" >"$pages/page.1"
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$pages/page.1" 2>&1 >/dev/null)
     if [ -n "$warnings" ]; then echo "$page: $warnings"; status=1; fi
   done
+  rm -rf "$pages"
 fi
 [ $ran -eq 1 ] || exit 77
 exit $status
