@@ -16,6 +16,13 @@
 
 namespace map {
 
+bool LimitsInOrder(const core::ClassBounds& bounds) {
+  for (int k = 1; k + 1 < bounds.count; ++k) {
+    if (bounds.bound[k + 1] < bounds.bound[k]) return false;
+  }
+  return true;
+}
+
 bool LoadDataMapForDrawing(core::Workspace& ws, platform::Host& host, MapView& view) {
   if (ws.LoadedMapFile == ws.DataMapFile) return true;
   view.ResetForNewMap();
@@ -45,7 +52,16 @@ bool ShowChoropleth(core::Workspace& ws, platform::Host& host, MapView& view,
     core::ShowMessage(host, core::StatisticsMessage(code));
     return false;
   }
-  if (!runDialog || !runDialog(ws)) return false;
+  // Limits out of order leave classes that no value can reach: the user is told, and may
+  // still draw them or go back to the dialog.
+  for (;;) {
+    if (!runDialog || !runDialog(ws)) return false;
+    if (LimitsInOrder(core::ReadClassBounds(ws.LimitDraft))) break;
+    const platform::Answer answer = core::ShowBox(
+        host, platform::Utf8ToSjis("区分の境界値が小さい順に並んでいません。このまま描きますか？"),
+        platform::Utf8ToSjis("警告"), {platform::Buttons::YesNo, platform::Icon::Exclamation});
+    if (answer == platform::Answer::Yes) break;
+  }
   RedrawDecorations decorations(ws, host);
   if (decorations.Cancelled()) return false;
   for (int k = 0; k < 7; ++k) ws.ClassLimits[k] = ws.LimitDraft[k];
