@@ -149,7 +149,7 @@ TEST(ImportMap, KeepsIsletsSmallerThanAUnitAsFreeLinesThatDraw) {
   Polygon west = Square(0, 0, 30, 50);
   west.holes.push_back(Square(10.01, 10.01, 10.11, 10.11).outer);  // a lake that shrinks away
   source.areas = {{"西", "", {west, Square(50.01, 25.01, 50.11, 25.11)}},
-                  {"東", "", {Square(70, 0, 100, 50), Square(80, 10, 82, 10.1)}}};
+                  {"東", "", {Square(70, 0, 100, 50), Square(40, 10, 42, 10.1)}}};
   ImportOptions o;
   o.projection = "none";
   o.width = 116, o.height = 66;
@@ -161,7 +161,7 @@ TEST(ImportMap, KeepsIsletsSmallerThanAUnitAsFreeLinesThatDraw) {
   ASSERT_EQ(m.runs.size(), 4u);
   // A lone point gets its neighbour, since a line of no length draws nothing.
   EXPECT_EQ(m.runs[2], (MapRing{{58, 33}, {59, 33}, {58, 33}}));
-  EXPECT_EQ(m.runs[3], (MapRing{{88, 48}, {90, 48}, {88, 48}}));
+  EXPECT_EQ(m.runs[3], (MapRing{{48, 48}, {50, 48}, {48, 48}}));
 }
 
 TEST(ImportMap, PutsTheLabelOfABentShapeInsideIt) {
@@ -281,8 +281,8 @@ TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   ImportSummary s;
   ReadMap m = Read(Build(source, o, &s));
   EXPECT_EQ(m.ws->MapAreaCount, 4);
-  EXPECT_EQ(s.warnings, (std::vector<std::string>{"地図に描ける形がありません: 空", "地図に描ける形がありません: 点",
-                                                  "Shift-JIS にない文字を ? にしました: 鷗?島"}));
+  EXPECT_EQ(s.warnings, (std::vector<std::string>{"Shift-JIS にない文字を ? にしました: 鷗?島", "地図に描ける形がありません: 空",
+                                                  "地図に描ける形がありません: 点"}));
   EXPECT_EQ(m.labels(3).size(), 1u);
   EXPECT_EQ(m.ws->MapArea[4].Name, "??" + Utf8ToSjis("島"));
 
@@ -338,17 +338,15 @@ TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   EXPECT_NE(missing.message.find("NAME, CODE"), std::string::npos);
 }
 
-TEST(ImportFile, OrdersByNumericCodeAndKeepsAreasWithoutCodeApart) {
+TEST(ImportFile, OrdersByNumericCodeAndLeavesOutFeaturesWithoutCode) {
   SourceOptions o;
   o.codeField = "code";
   SourceMap map;
   ASSERT_TRUE(ReadSourceMap(FIXTURE_DIR "/convert/codes.geojson", o, &map).ok);
   std::vector<std::string> names;
   for (const SourceArea& a : map.areas) names.push_back(a.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"一", "二", "十", "未定甲", "未定乙"}));
-  EXPECT_EQ(std::count_if(map.warnings.begin(), map.warnings.end(),
-                          [](const std::string& w) { return w.find("コードが空です") != std::string::npos; }),
-            2);
+  EXPECT_EQ(names, (std::vector<std::string>{"一", "二", "十"}));
+  EXPECT_EQ(map.unassigned, 2);  // 未定甲 and 未定乙 have no code
 }
 
 TEST(ImportFile, ReadsGeoPackageAndGeoJsonWithBrokenGeometry) {
