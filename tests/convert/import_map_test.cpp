@@ -272,6 +272,28 @@ TEST(ImportMap, MakesNamesFitTheHeader) {
   }
 }
 
+TEST(ImportMap, KeepsNamesApartThatOnlyTheCutOrShiftJisMadeAlike) {
+  SourceMap source;
+  const char* names[][2] = {{"赞比亚", "1"},   {"冈比亚", "2"},   {"冈比亚", "3"},  // one source name: one new name
+                            {"?比?2", "4"},    {"とても長い名前の市町村です", "5"}, {"とても長い名前の市役所", "6"},
+                            {"伊達市", "7"},    {"伊達市", "8"}};
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    source.areas.push_back({names[i][0], names[i][1], {Square(20.0 * i, 0, 20.0 * i + 10, 10)}});
+  }
+  ImportOptions o;
+  o.projection = "none";
+  o.width = 2000;
+  ImportSummary s;
+  ReadMap m = Read(Build(source, o, &s));
+  std::vector<std::string> got;
+  for (int a = 1; a <= m.ws->MapAreaCount; ++a) got.push_back(platform::SjisToUtf8(m.ws->MapArea[a].Name));
+  EXPECT_EQ(got, (std::vector<std::string>{"?比?", "?比?3", "?比?3", "?比?2", "とても長い名前の市", "とても長い名前の2",
+                                           "伊達市", "伊達市"}));
+  const auto warned = [&](const std::string& text) { return std::count(s.warnings.begin(), s.warnings.end(), text); };
+  EXPECT_EQ(warned("ほかの地域と同じ名前になるので変えました: 冈比亚 → ?比?3"), 1);
+  EXPECT_EQ(warned("ほかの地域と同じ名前になるので変えました: とても長い名前の市役所 → とても長い名前の2"), 1);
+}
+
 TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   SourceMap source;
   source.areas = {{"空", "", {}}, {"点", "", {{{{1, 1}, {1, 1}, {1, 1}}, {}}}}, {"良", "", {Square(0, 0, 10, 10)}},
