@@ -28,6 +28,7 @@ class AtomicOutput {
  public:
   explicit AtomicOutput(const std::string& nativePath) : file_(nativePath), buf_(file_), stream_(&buf_) {}
   bool ok() const { return file_.ok(); }
+  const std::string& Reason() const { return file_.Reason(); }
   std::ostream& stream() { return stream_; }
   bool Commit();
 

@@ -1,8 +1,11 @@
 #include "convert/command_line.h"
 
+#include <sys/stat.h>
+
 #include "convert/convert_files.h"
 #include "convert/gis/import_options.h"
 #include "core/printable_text.h"
+#include "platform/paths.h"
 #include "version.h"
 
 namespace convert {
@@ -47,7 +50,18 @@ OptionTable<CommandLine> MakeTable() {
   return t;
 }
 
-int Convert(bool toText, const std::vector<std::string>& files, std::ostream& err) {
+// Whether anything stands at the path: a file, a folder, a device, a link (even a broken one).
+bool NameExists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsRegularOrMissing(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+int Convert(bool toText, const std::vector<std::string>& files, std::ostream& out, std::ostream& err) {
   const std::string& first = files[0];
   const std::string second = files.size() == 2 ? files[1] : "";
   if (first.empty() || (files.size() == 2 && second.empty())) {
@@ -56,9 +70,31 @@ int Convert(bool toText, const std::vector<std::string>& files, std::ostream& er
   }
   // The names are completed as the window completes them. Without an output name the IDT
   // file takes the text file's name, as the text file takes the IDT file's.
-  const FileNames names = toText ? CompleteNames(first, second)
-                                 : CompleteNames(second.empty() ? OtherName(first, ".IDT") : second, first);
-  Outcome r = ConvertFiles(toText ? Direction::IdtToTxt : Direction::TxtToIdt, names.idt, names.txt);
+  FileNames names = toText ? CompleteNames(first, second == "-" ? "" : second)
+                           : CompleteNames(second.empty() || second == "-" ? OtherName(first, ".IDT") : second, first);
+  const Direction direction = toText ? Direction::IdtToTxt : Direction::TxtToIdt;
+  std::string& output = toText ? names.txt : names.idt;
+  if (second == "-") {
+    Outcome r = ConvertToStream(direction, toText ? names.idt : names.txt, out);
+    if (r.ok) return 0;
+    err << "zuconv: 変換に失敗しました: " << core::PrintableText(r.message) << "\n";
+    return 1;
+  }
+  // An output named on the command line is used as it is once something stands at that name
+  // (replaced when it is a file, refused when it is not); one derived from the input never
+  // replaces a file.
+  if (!second.empty() && NameExists(second)) output = platform::AbsolutePath(second);
+  if (!IsRegularOrMissing(output)) {
+    err << "zuconv: 出力が通常のファイルではありません: " << core::PrintableText(output)
+        << " (標準出力に書くには - を指定してください)\n";
+    return 1;
+  }
+  if (second.empty() && NameExists(output)) {
+    err << "zuconv: 出力ファイルがすでにあります: " << core::PrintableText(output)
+        << " (置き換えるには出力ファイル名を指定してください)\n";
+    return 1;
+  }
+  Outcome r = ConvertFiles(direction, names.idt, names.txt);
   if (!r.ok) {
     err << "zuconv: 変換に失敗しました: " << core::PrintableText(r.message) << "\n";
     return 1;
@@ -93,7 +129,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   switch (parsed.mode) {
     case ToTextMode:
     case ToIdtMode:
-      return Convert(parsed.mode == ToTextMode, parsed.files, err);
+      return Convert(parsed.mode == ToTextMode, parsed.files, out, err);
     case ImportMode:
       return runImport(parsed.files[0], request.output, request.import, out, err);
     default:

@@ -38,6 +38,38 @@ std::string OtherName(const std::string& path, const std::string& extension) {
   return core::SplitPath(path).name + extension;
 }
 
+namespace {
+
+// The whole input; a failure with its message when it cannot be read.
+Outcome ReadInput(const std::string& from, std::string* bytes) {
+  std::error_code ec;
+  if (fs::is_directory(from, ec)) return OpenFailure("フォルダです: " + from);
+  if (platform::CheckInputFile(from) == platform::InputCheck::NotRegular)
+    return OpenFailure("通常のファイルではありません: " + from);
+  // Read whole through the open that refuses a FIFO or device without waiting on it.
+  std::optional<std::string> read = platform::ReadFileBytes(from);
+  if (!read) return OpenFailure("開けません: " + from);
+  *bytes = std::move(*read);
+  return Outcome{};
+}
+
+Outcome Convert(Direction direction, std::istream& in, std::ostream& out) {
+  return direction == Direction::IdtToTxt ? IdtToText(in, out) : TextToIdt(in, out);
+}
+
+}  // namespace
+
+Outcome ConvertToStream(Direction direction, const std::string& inputPath, std::ostream& out) {
+  if (direction == Direction::None) return Outcome::Fail("変換の向きが選ばれていません");
+  std::string bytes;
+  if (Outcome r = ReadInput(platform::ExistingPath(inputPath), &bytes); !r.ok) return r;
+  std::istringstream in(std::move(bytes));
+  Outcome result = Convert(direction, in, out);
+  out.flush();
+  if (result.ok && !out) return Outcome::Fail("書き込みに失敗しました: 標準出力");
+  return result;
+}
+
 Outcome ConvertFiles(Direction direction, const std::string& idtPath, const std::string& txtPath) {
   if (direction == Direction::None) return Outcome::Fail("変換の向きが選ばれていません");
   const bool toText = direction == Direction::IdtToTxt;
@@ -46,19 +78,14 @@ Outcome ConvertFiles(Direction direction, const std::string& idtPath, const std:
   const std::string& to = toText ? txtPath : idtPath;
   if (platform::SameFile(from, to)) return Outcome::Fail("入力と出力が同じファイルです: " + to);
 
-  std::error_code ec;
-  if (fs::is_directory(from, ec)) return OpenFailure("フォルダです: " + from);
-  if (platform::CheckInputFile(from) == platform::InputCheck::NotRegular)
-    return OpenFailure("通常のファイルではありません: " + from);
-  // Read whole through the open that refuses a FIFO or device without waiting on it.
-  std::optional<std::string> bytes = platform::ReadFileBytes(from);
-  if (!bytes) return OpenFailure("開けません: " + from);
-  std::istringstream in(std::move(*bytes));
+  std::string bytes;
+  if (Outcome r = ReadInput(from, &bytes); !r.ok) return r;
+  std::istringstream in(std::move(bytes));
   AtomicOutput out(to);
-  if (!out.ok()) return OpenFailure("作れません: " + to);
-  Outcome result = toText ? IdtToText(in, out.stream()) : TextToIdt(in, out.stream());
+  if (!out.ok()) return OpenFailure("作れません: " + to + ": " + out.Reason());
+  Outcome result = Convert(direction, in, out.stream());
   if (!result.ok) return result;
-  if (!out.Commit()) return Outcome::Fail("書き込みに失敗しました: " + to);
+  if (!out.Commit()) return Outcome::Fail("書き込みに失敗しました: " + to + ": " + out.Reason());
   return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // One conversion between files, as the window's execute button and the command line run it,
 // and the completion of the two file names before a direction is chosen.
+#include <ostream>
 #include <string>
 
 #include "convert/idt_text.h"
@@ -24,5 +25,8 @@ std::string OtherName(const std::string& path, const std::string& extension);
 // Converts between files of the file system. The output is written atomically and never
 // replaces the input.
 Outcome ConvertFiles(Direction direction, const std::string& idtPath, const std::string& txtPath);
+
+// Converts a file (the IDT file for IdtToTxt, the text file for TxtToIdt) into a stream.
+Outcome ConvertToStream(Direction direction, const std::string& inputPath, std::ostream& out);
 
 }  // namespace convert

@@ -150,6 +150,12 @@ const ColourRamp* FindRamp(const std::string& name) {
   return nullptr;
 }
 
+std::string RampNames() {
+  std::string names;
+  for (const ColourRamp& r : ColourRamps()) names += std::string(names.empty() ? "" : ", ") + r.name;
+  return names;
+}
+
 bool ReadColourList(const std::string& text, std::vector<Colour>* colours) {
   colours->clear();
   std::size_t start = 0;

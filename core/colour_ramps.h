@@ -22,6 +22,8 @@ struct ColourRamp {
 
 const std::vector<ColourRamp>& ColourRamps();
 const ColourRamp* FindRamp(const std::string& name);  // case-insensitive
+// The ramps' names in order, ", " between them, for help and error texts.
+std::string RampNames();
 
 // The colours of a "#rrggbb,..." list; false when a piece is no such colour or there are
 // more than eight.

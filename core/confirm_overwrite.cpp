@@ -6,7 +6,8 @@
 namespace core {
 
 bool ConfirmOverwrite(platform::Host& host, const std::string& path) {
-  if (!platform::FileExists(platform::ExistingPath(path))) return true;
+  // Outputs are written under exactly the name given: only that name can be replaced.
+  if (!platform::FileExists(path)) return true;
   std::string text = platform::Utf8ToSjis(platform::FileNameOf(path) + "...同名ファイルがあります。上書きしますか？");
   return host.ShowBox(text, platform::Utf8ToSjis("確認"), {platform::Buttons::OkCancel, platform::Icon::Question}) ==
          platform::Answer::Ok;

@@ -229,7 +229,6 @@ bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes
   return ParseAreaList(ws, file.head);
 }
 
-bool GrowPointStore(Workspace& ws) { return ws.Points.Reserve(ws.LastPoint + 1); }
 
 namespace {
 

@@ -32,9 +32,6 @@ bool ReadMapFile(Workspace& ws, const std::string& name);
 bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes);
 bool ParseMapFile(Workspace& ws, std::string_view bytes);
 
-// Makes room in the point store for LastPoint + 2 points; false past 100 blocks.
-bool GrowPointStore(Workspace& ws);
-
 // Line 1 of an IDT file (its comment), or empty when it cannot be read.
 std::string ReadMapComment(const std::string& path);
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <limits>
 
 #include "core/idt_file.h"
 #include "core/image_file_fields.h"
@@ -27,21 +26,23 @@ void ParseKindFields(ImageLines& in, ImageFileContent& c) {
   if (c.kind == MapChoropleth) {
     in.Real(&c.valueMin, "最小値");
     in.Real(&c.valueMax, "最大値");
-    in.Int16(&c.classMethod, "区分の境界");
-    in.Int16(&c.indexMode, "インデックスの形式");
+    in.Int16(&c.classMethod, 1, 2, "区分の境界");
+    // Order (mode mod 4: 0 and 3 hidden) plus 4 for the "1.0～1.9" notation.
+    in.Int16(&c.indexMode, 0, 7, "インデックスの形式");
     for (std::string& limit : c.classLimits) in.Text(&limit, StatTextBytes, "区分値");
   } else if (c.kind == MapCircle) {
     in.Int16(&c.circleRadius, "円の半径");
     in.Text(&c.circleRefText, CircleRefTextBytes, "基準円の値");
     in.Real(&c.circleBase, "基準値");
-    in.Int16(&c.plusColour, "正の色");
-    in.Int16(&c.minusColour, "負の色");
+    in.Int16(&c.plusColour, 0, 8, "正の色");
+    in.Int16(&c.minusColour, 0, 8, "負の色");
   }
 }
 
 void ParseSections(ImageLines& in, ImageFileContent& c) {
   std::int32_t n = 0;
-  if (!in.Integer(&n, std::numeric_limits<std::int16_t>::min(), MaxAreas, "データ数")) return;
+  // 0 keeps the data table's rows (a blank map's count).
+  if (!in.Integer(&n, 0, MaxAreas, "データ数")) return;
   c.dataCount = static_cast<std::int16_t>(n);
   for (std::int32_t i = 0; i < n; ++i) {
     std::string value;
@@ -68,7 +69,7 @@ void ParseSections(ImageLines& in, ImageFileContent& c) {
     in.Int16(&t.X, "文字の座標");
     in.Int16(&t.Y, "文字の座標");
     in.Int16(&t.BackMode, "文字の背景");
-    if (!in.Text(&t.Text, DecorationTextBytes, "文字")) return;
+    if (!in.CutText(&t.Text, DecorationTextBytes, "文字")) return;
     c.texts.push_back(std::move(t));
   }
 }
@@ -125,13 +126,17 @@ ImageFileParse ParseImageFile(std::string_view bytes) {
   ImageFileContent& c = result.content;
   ImageLines in(bytes);
   std::string first;
-  if (in.Text(&first, DataTitleBytes, "1 行目")) {
+  if (in.CutText(&first, DataTitleBytes, "タイトル")) {
     // A first line that is no tag is the title of a choropleth.
-    if (first == "@P" || first == "@W" || first == "@M") {
-      c.kind = first == "@P" ? MapChoropleth : first == "@W" ? MapBlank : MapCircle;
-      in.Text(&c.title, DataTitleBytes, "タイトル");
-    } else {
+    result.tagged = first == "@P" || first == "@W" || first == "@M";
+    if (!result.tagged) {
       c.title = first;
+    } else if (first == "@W") {
+      c.kind = MapBlank;
+      in.Discard("タイトル");
+    } else {
+      c.kind = first == "@P" ? MapChoropleth : MapCircle;
+      in.CutText(&c.title, DataTitleBytes, "タイトル");
     }
   }
   in.Text(&c.mapName, LineBytes, "地図ファイル名");
@@ -142,6 +147,7 @@ ImageFileParse ParseImageFile(std::string_view bytes) {
   }
   ParseKindFields(in, c);
   if (in.SkipToMark()) ParseSections(in, c);
+  result.notes = in.Notes();
   if (in.Failed()) {
     result.line = in.Line();
     result.error = in.Error();
@@ -201,9 +207,9 @@ std::optional<std::string> ImageFileBytes(const Workspace& ws) {
   return out;
 }
 
-bool WriteImageFile(const Workspace& ws, const std::string& path) {
+bool WriteImageFile(const Workspace& ws, const std::string& path, std::string* reason) {
   const std::optional<std::string> bytes = ImageFileBytes(ws);
-  return bytes && platform::SaveAtomically(platform::ExistingPath(path), *bytes);
+  return bytes && platform::SaveAtomically(path, *bytes, reason);
 }
 
 ImageReadResult ApplyImageFile(Workspace& ws, const ImageFileContent& c, const std::function<void()>& beforeMapLoad) {
@@ -268,12 +274,21 @@ ImageReadResult ReadImageFile(Workspace& ws, const std::string& path, const std:
     return result;
   }
   const ImageFileParse parsed = ParseImageFile(*bytes);
+  // A file without a kind's tag is read as one that begins with its title; when that fails,
+  // the likeliest fault is that it is some other file.
+  const std::string notImage = "地図イメージファイルではありません (1 行目が @P, @W, @M のどれでもありません)";
   if (!parsed.ok) {
     result.status = ImageReadStatus::Malformed;
     result.detail = std::to_string(parsed.line) + " 行目: " + parsed.error;
+    if (!parsed.tagged) result.detail = notImage + "。タイトルから始まるとして読むと " + result.detail;
     return result;
   }
-  return ApplyImageFile(ws, parsed.content, beforeMapLoad);
+  result = ApplyImageFile(ws, parsed.content, beforeMapLoad);
+  if (result.status == ImageReadStatus::MapUnreadable && !parsed.tagged) {
+    result.detail = notImage + "。タイトルから始まるとして読むと、" + result.detail;
+  }
+  result.notes = parsed.notes;
+  return result;
 }
 
 }  // namespace core

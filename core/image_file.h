@@ -43,14 +43,18 @@ struct ImageFileContent {
 
 struct ImageFileParse {
   bool ok = false;
+  bool tagged = false;  // line 1 is a kind's tag, not a title
   ImageFileContent content;
   std::size_t line = 0;  // 1-based line of the fault
   std::string error;     // what is wrong there (UTF-8), for the command line
+  std::vector<std::string> notes;  // UTF-8, "N 行目: ...": texts cut to their field
 };
 
 // Reads a map image file's bytes. Refused: a missing line or number (a cut file), a number
-// that is malformed or beyond its field, a line longer than its field, control bytes in a
-// text, more than 3440 values or 240 figures or texts, a kind code above 255.
+// that is malformed or beyond its range (boundary rule 1..2, legend mode 0..7, colours 0..8,
+// 0..3440 values, 0..240 figures or texts, a kind code 0..255, 16-bit coordinates), a line
+// longer than its field, control bytes in a text. A title longer than 255 bytes and a
+// decoration text longer than 80 are cut on a whole character, with a note.
 ImageFileParse ParseImageFile(std::string_view bytes);
 
 // The base map's name the image of the workspace stores: the data's map for a choropleth or
@@ -64,7 +68,7 @@ std::optional<std::string> ImageFileBytes(const Workspace& ws);
 
 // Writes the map image atomically (the previous file stays intact on any failure). False
 // when nothing could be written, without writing when ImageFileBytes refuses.
-bool WriteImageFile(const Workspace& ws, const std::string& path);
+bool WriteImageFile(const Workspace& ws, const std::string& path, std::string* reason = nullptr);
 
 enum class ImageReadStatus {
   Ok,
@@ -78,6 +82,7 @@ struct ImageReadResult {
   std::uint8_t kind = MapNone;  // the kind now shown
   long double circleBase = 0.0L;  // the circle graph's base value as the file held it
   std::string detail;             // UTF-8: why it failed, for the command line
+  std::vector<std::string> notes; // UTF-8: what was cut on reading (ParseImageFile)
   bool ok() const { return status == ImageReadStatus::Ok; }
 };
 

@@ -6,20 +6,42 @@
 
 namespace core {
 
-bool ImageLines::Text(std::string* out, std::size_t maxBytes, const char* what) {
+bool ImageLines::Line(std::string_view* line, const char* what) {
   if (Failed()) return false;
-  std::string_view line;
-  if (!reader_.Next(&line)) return Missing(what);
+  if (!reader_.Next(line)) return Missing(what);
   ++line_;
+  for (unsigned char c : *line) {
+    if (c < 0x20 && c != '\t') return Fail(std::string(what) + "に制御文字があります (テキストファイルではありません)");
+  }
+  return true;
+}
+
+bool ImageLines::Text(std::string* out, std::size_t maxBytes, const char* what) {
+  std::string_view line;
+  if (!Line(&line, what)) return false;
   if (line.size() > maxBytes) {
     return Fail(std::string(what) + "が長すぎます (" + std::to_string(line.size()) + " バイト、" +
                 std::to_string(maxBytes) + " バイトまで)");
   }
-  for (unsigned char c : line) {
-    if (c < 0x20 && c != '\t') return Fail(std::string(what) + "に制御文字があります (テキストファイルではありません)");
-  }
   out->assign(line.data(), line.size());
   return true;
+}
+
+bool ImageLines::CutText(std::string* out, std::size_t maxBytes, const char* what) {
+  std::string_view line;
+  if (!Line(&line, what)) return false;
+  const std::string_view kept = CutBytesView(line, maxBytes);
+  if (kept.size() < line.size()) {
+    notes_.push_back(std::to_string(line_) + " 行目: " + what + "が " + std::to_string(line.size()) + " バイトあるので " +
+                     std::to_string(kept.size()) + " バイトで切りました");
+  }
+  out->assign(kept.data(), kept.size());
+  return true;
+}
+
+bool ImageLines::Discard(const char* what) {
+  std::string_view line;
+  return Line(&line, what);
 }
 
 bool ImageLines::SkipToMark() {
@@ -54,6 +76,13 @@ bool ImageLines::Int16(std::int16_t* out, const char* what) {
   if (!Integer(&v, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), what)) {
     return false;
   }
+  *out = static_cast<std::int16_t>(v);
+  return true;
+}
+
+bool ImageLines::Int16(std::int16_t* out, std::int16_t lo, std::int16_t hi, const char* what) {
+  std::int32_t v = 0;
+  if (!Integer(&v, lo, hi, what)) return false;
   *out = static_cast<std::int16_t>(v);
   return true;
 }

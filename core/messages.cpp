@@ -71,6 +71,11 @@ void ShowUnstorableName(platform::Host& host, const std::string& path) {
           platform::Utf8ToSjis("警告"), {platform::Buttons::Ok, platform::Icon::Exclamation});
 }
 
+void ShowFileNotFound(platform::Host& host, const std::string& path, bool missing) {
+  ShowBox(host, PrintableSjis(platform::Utf8ToSjis("ファイル：" + path + (missing ? " が見つかりません。" : " を開けません。"))),
+          platform::Utf8ToSjis("警告"), {platform::Buttons::Ok, platform::Icon::Exclamation});
+}
+
 void ShowSavedNotice(platform::Host& host) {
   host.ShowNotice(platform::Utf8ToSjis("メッセージ"), platform::Utf8ToSjis("保存しました。"));
 }

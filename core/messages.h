@@ -31,6 +31,9 @@ platform::Answer ShowBox(platform::Host& host, const std::string& text, const st
 // cannot hold; the box shows "?" where it stands.
 void ShowUnstorableName(platform::Host& host, const std::string& path);
 
+// A file named by the user does not exist (missing) or cannot be opened: the box names it.
+void ShowFileNotFound(platform::Host& host, const std::string& path, bool missing = true);
+
 // The "保存しました。" notice that closes itself after a second.
 void ShowSavedNotice(platform::Host& host);
 

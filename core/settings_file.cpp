@@ -243,7 +243,7 @@ std::string FormatSettings(const Workspace& ws) {
 void WriteSettings(const Workspace& ws) {
   std::string text = FormatSettings(ws);
   if (text.empty()) return;
-  const std::string path = platform::ExistingPath(ws.SettingsPath);
+  const std::string& path = ws.SettingsPath;
   platform::CreateFoldersFor(path);
   platform::SaveAtomically(path, text);
 }

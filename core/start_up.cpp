@@ -24,7 +24,7 @@ StartUpInput StartUpInputFor(std::vector<std::string> arguments) {
   StartUpInput input;
   input.arguments = std::move(arguments);
   input.programDir = platform::ProgramDirectory(input.arguments.empty() ? std::string() : input.arguments[0]);
-  input.settingsDir = platform::SettingsDirectory(input.programDir);
+  input.settingsDir = platform::SettingsDirectory(input.programDir, platform::ExecutableDirectory());
   return input;
 }
 

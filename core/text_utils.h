@@ -68,7 +68,6 @@ class LineReader {
   bool Next(std::string_view* line);  // the same without a copy; valid while the input lives
   // Byte position after the last line read.
   std::size_t Position() const { return pos_; }
-  bool AtEnd() const { return pos_ >= bytes_.size(); }
 
  private:
   std::string_view bytes_;

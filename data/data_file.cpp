@@ -1,10 +1,12 @@
 #include "data/data_file.h"
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "core/idt_file.h"
 #include "core/messages.h"
+#include "core/printable_text.h"
 #include "core/text_utils.h"
 #include "data/table_text.h"
 #include "platform/file_io.h"
@@ -60,7 +62,24 @@ class LineCollector {
   bool open_ = false;
 };
 
+// An IDT map header ends in this line; no data file holds it.
+bool IsMapHeader(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (core::AsciiUpper(core::TrimmedField(line)).rfind("@STARTOFPOINTS", 0) == 0) return true;
+  }
+  return false;
+}
+
+bool IsUtf8Lines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  return platform::IsUtf8Text(text);
+}
+
 DataReadResult ApplyDataLines(Workspace& ws, const std::vector<std::string>& lines) {
+  // Both would otherwise be taken for a data file whose map is missing, named in mojibake.
+  if (IsMapHeader(lines)) return {DataReadStatus::MapFile, std::string()};
+  if (IsUtf8Lines(lines)) return {DataReadStatus::NotShiftJis, std::string()};
   const std::string storedName = lines.empty() ? std::string() : lines[0];
   const std::string mapName = platform::PathFromStoredName(storedName);
   // Only a regular file can be a map: a device or pipe named here would block the reader.
@@ -78,6 +97,10 @@ DataReadResult ApplyDataLines(Workspace& ws, const std::vector<std::string>& lin
 }
 
 std::string Sjis(const char* utf8) { return platform::Utf8ToSjis(utf8); }
+
+void Warn(platform::Host& host, const std::string& sjis) {
+  core::ShowBox(host, core::PrintableSjis(sjis), Sjis("警告"), {platform::Buttons::Ok, platform::Icon::Exclamation});
+}
 
 bool AllValuesEmpty(const Workspace& ws) {
   for (int i = 1; i <= ws.AreaCount; ++i) {
@@ -101,7 +124,8 @@ DataReadResult ParseDataFile(Workspace& ws, std::string_view bytes) {
 DataReadResult ParseDataFileAt(Workspace& ws, const std::string& path) {
   const std::string file = platform::ExistingPath(path);
   const std::string shown = platform::Utf8ToSjis(path);
-  if (!platform::FileExists(file)) return {DataReadStatus::CannotOpen, shown};
+  std::error_code ec;
+  if (!platform::FileExists(file)) return {DataReadStatus::CannotOpen, shown, !std::filesystem::exists(file, ec)};
   std::ifstream in(file, std::ios::binary);
   if (!in) return {DataReadStatus::CannotOpen, shown};
   LineCollector collector;
@@ -111,7 +135,9 @@ DataReadResult ParseDataFileAt(Workspace& ws, const std::string& path) {
   }
   // Reading stops early once enough lines are in; only a real I/O error counts as failure.
   if (in.bad()) return {DataReadStatus::ReadFailed, shown};
-  return ApplyDataLines(ws, collector.Finish());
+  DataReadResult result = ApplyDataLines(ws, collector.Finish());
+  if (result.status == DataReadStatus::MapFile || result.status == DataReadStatus::NotShiftJis) result.arg = shown;
+  return result;
 }
 
 void ReportDataRead(platform::Host& host, const DataReadResult& result) {
@@ -119,7 +145,15 @@ void ReportDataRead(platform::Host& host, const DataReadResult& result) {
     case DataReadStatus::Ok:
       return;
     case DataReadStatus::CannotOpen:
-      core::ShowMessage(host, 6);
+      // The file is named, so that a mistyped name or a moved file can be told.
+      core::ShowFileNotFound(host, platform::SjisToUtf8(result.arg), result.missing);
+      return;
+    case DataReadStatus::MapFile:
+      Warn(host, Sjis("ファイル：") + result.arg + Sjis(" は地図情報ファイル (IDT) で、データファイルではありません。"));
+      return;
+    case DataReadStatus::NotShiftJis:
+      Warn(host, Sjis("ファイル：") + result.arg +
+                     Sjis(" は UTF-8 で書かれています。データファイルはシフトJISです。シフトJIS で保存し直してください。"));
       return;
     case DataReadStatus::MapUnreadable:
       core::ShowMessage(host, 3, result.arg);
@@ -147,9 +181,9 @@ std::string DataFileBytes(const Workspace& ws) {
   return out;
 }
 
-bool WriteDataFile(const Workspace& ws, const std::string& path) {
+bool WriteDataFile(const Workspace& ws, const std::string& path, std::string* reason) {
   if (!DataFileMapLine(ws)) return false;
-  return platform::SaveAtomically(platform::ExistingPath(path), DataFileBytes(ws));
+  return platform::SaveAtomically(path, DataFileBytes(ws), reason);
 }
 
 void SetDataFileName(DataContext& ctx, const std::string& path) {
@@ -164,7 +198,9 @@ bool LoadDataFile(DataContext& ctx, const std::string& path) {
   {
     platform::WaitCursor wait(ctx.host);
     ok = ParseDataFile(ctx, path);
-    if (ok) SetDataFileName(ctx, path);
+    // The file read, found in another letter case when the name did not exist: saving over
+    // it replaces that file, never a new one beside it.
+    if (ok) SetDataFileName(ctx, platform::ExistingPath(path));
   }
   ctx.view.ResetView();
   ctx.map.ClearMap();

@@ -16,14 +16,17 @@ namespace data {
 
 enum class DataReadStatus {
   Ok,
-  CannotOpen,     // message 6
+  CannotOpen,     // the file named is missing or cannot be opened
   MapUnreadable,  // message 3 with the map name of line 1
   ReadFailed,     // message 4 with the path
+  MapFile,        // the file is an IDT map file, not a data file
+  NotShiftJis,    // the file is written in UTF-8
 };
 
 struct DataReadResult {
   DataReadStatus status = DataReadStatus::Ok;
   std::string arg;  // the map name or the path the message names, in Shift-JIS as shown
+  bool missing = false;  // CannotOpen: no file of that name exists
   bool ok() const { return status == DataReadStatus::Ok; }
 };
 
@@ -51,7 +54,7 @@ std::optional<std::string> DataFileMapLine(const core::Workspace& ws);
 std::string DataFileBytes(const core::Workspace& ws);
 // Writes the table atomically: on failure the previous file is intact. False without writing
 // when the map name cannot be stored.
-bool WriteDataFile(const core::Workspace& ws, const std::string& path);
+bool WriteDataFile(const core::Workspace& ws, const std::string& path, std::string* reason = nullptr);
 
 // The table belongs to the file now: fields reloaded, unmodified, caption "データ NAME.EXT".
 void SetDataFileName(DataContext& ctx, const std::string& path);

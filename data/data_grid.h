@@ -37,7 +37,6 @@ class DataGrid : public DataView {
  public:
   DataGrid(core::Workspace& ws, const GridMetrics& metrics) : ws_(ws), m_(metrics) {}
   void SetSurface(GridSurface* surface) { surface_ = surface; }
-  void SetMetrics(const GridMetrics& metrics) { m_ = metrics; }
   const GridMetrics& Metrics() const { return m_; }
 
   // --- geometry (document coordinates unless named screen) ---

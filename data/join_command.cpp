@@ -5,6 +5,7 @@
 #include "core/idt_file.h"
 #include "core/printable_text.h"
 #include "core/start_up.h"
+#include "core/text_utils.h"
 #include "data/data_file.h"
 #include "data/join_commands.h"
 #include "data/table_text.h"
@@ -19,9 +20,28 @@ const char* const kPrefix = "tiruma2 --join: ";
 
 std::string Shown(const std::string& sjis) { return core::PrintableText(platform::SjisToUtf8(sjis)); }
 
+// An output named as a picture, a map image or a map: a data file written there would be
+// taken for that kind of file by every program that opens it.
+bool NamesAnotherKindOfFile(const std::string& path) {
+  const std::string name = platform::FileNameOf(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  const std::string ext = core::AsciiUpper(name.substr(dot));
+  for (const char* other : {".PNG", ".PDF", ".SVG", ".WMF", ".EMF", ".JPG", ".JPEG", ".BMP", ".GIF", ".TIF", ".TIFF",
+                            ".TRX", ".IDT"}) {
+    if (ext == other) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
+  if (NamesAnotherKindOfFile(req.output)) {
+    err << kPrefix << "-o にはデータファイルの名前を指定してください (画像や地図の拡張子です): "
+        << core::PrintableText(req.output) << '\n';
+    return 2;
+  }
   std::optional<std::string> title;
   if (req.title) {
     title = platform::Utf8ToSjisExactly(*req.title);
@@ -80,8 +100,8 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
     err << kPrefix << "地図のファイル名を Shift-JIS で書けません: " << core::PrintableText(req.map) << '\n';
     return 1;
   }
-  if (!WriteDataFile(*ws, platform::AbsolutePath(req.output))) {
-    err << kPrefix << "保存に失敗しました: " << core::PrintableText(req.output) << '\n';
+  if (std::string reason; !WriteDataFile(*ws, platform::AbsolutePath(req.output), &reason)) {
+    err << kPrefix << "保存に失敗しました: " << core::PrintableText(req.output) << ": " << reason << '\n';
     return 1;
   }
   return 0;

@@ -13,49 +13,10 @@ namespace {
 
 const std::string kEmpty;
 
-// Strictly valid UTF-8 (no overlong forms, no surrogates), and at least one byte above 7Fh.
-bool IsUtf8Text(std::string_view s) {
-  bool wide = false;
-  for (std::size_t i = 0; i < s.size();) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    wide = true;
-    std::size_t n = c >= 0xF0 && c <= 0xF4 ? 3 : (c >= 0xE0 && c <= 0xEF) ? 2 : (c >= 0xC2 && c <= 0xDF) ? 1 : 0;
-    if (n == 0 || i + n >= s.size()) return false;  // not a lead byte, or cut at the end
-    unsigned char c1 = static_cast<unsigned char>(s[i + 1]);
-    if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) || (c == 0xF0 && c1 < 0x90) || (c == 0xF4 && c1 > 0x8F))
-      return false;
-    for (std::size_t k = 1; k <= n; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += n + 1;
-  }
-  return wide;
-}
+using platform::IsUtf8Text;
 
 std::size_t LineAt(std::string_view s, std::size_t offset) {
   return 1 + static_cast<std::size_t>(std::count(s.begin(), s.begin() + std::min(offset, s.size()), '\n'));
-}
-
-void AppendUtf8(char32_t c, std::string* out) {
-  if (c < 0x80) {
-    out->push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
 }
 
 // UTF-16 (as spreadsheets save "Unicode text") to UTF-8; a problem text, or "" when whole.
@@ -76,7 +37,7 @@ std::string Utf16ToUtf8(std::string_view s, bool bigEndian, std::string* out) {
     } else if (c >= 0xD800 && c <= 0xDFFF) {
       return "UTF-16 の表に壊れた文字があります";
     }
-    AppendUtf8(c, out);
+    platform::AppendUtf8(c, out);
   }
   return std::string();
 }

@@ -33,12 +33,6 @@ Entry ChoiceOption(std::vector<std::string> names, std::string valueName, std::s
                }};
 }
 
-std::string RampNames() {
-  std::string names;
-  for (const core::ColourRamp& r : core::ColourRamps()) names += std::string(names.empty() ? "" : ", ") + r.name;
-  return names;
-}
-
 std::string ReadColumn(const std::string& value, int* column) {
   long k = 0;
   if (!platform::ReadWholeNumber(value, 1, 1000000, &k)) return "1 以上の整数です (" + value + " は使えません)";
@@ -213,7 +207,7 @@ OptionTable<CommandLine> MakeTable() {
               return std::string();
             }},
       ChoiceOption({"limits"}, "A,B,...", "区分値を小さい順に (提案の代わりに、７つまで)", map::ChooseLimits),
-      ChoiceOption({"colours"}, "COLOURS", "カラーで塗り分け: 配色 (" + RampNames() + ") か #rrggbb,...",
+      ChoiceOption({"colours"}, "COLOURS", "カラーで塗り分け: 配色 (" + core::RampNames() + ") か #rrggbb,...",
                    map::ChooseColours),
       ChoiceOption({"set"}, "KEY=VALUE", "設定ファイルの項目をこの実行だけ変えます (何度でも、ファイルは書きません)",
                    map::ChooseSetting),

@@ -10,6 +10,7 @@ struct MenuItemSpec {
   const char* caption;  // "-" for a separator, nullptr for a submenu's end marker
   const char* handler;  // handler name, empty for submenus and separators
   bool submenu = false; // opens the items that follow, up to the end marker
+  const char* shortcut = nullptr;  // the key shown beside the caption ("Ctrl+O"), if any
 };
 
 struct MenuSpec {

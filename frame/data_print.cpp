@@ -20,6 +20,7 @@ DataPrintLayout LayoutDataPrint(const core::Workspace& ws, const PageMetrics& pa
   const long double tenths = std::trunc(static_cast<long double>(ws.DataPrintLineInterval) * 10.0L);
   d.lineHeight = static_cast<std::int32_t>(tenths) * th / 10;
   d.columnWidth = (page.width - d.margins.left - d.margins.right) / columns;
+  d.printableHeight = page.height - d.margins.top - d.margins.bottom;
   d.rowsAll = (ws.AreaCount + columns - 1) / columns;
   d.valueOffset = (ws.ItemLength + 1) * (th / 2);
   if (d.lineHeight <= 0) return d;
@@ -31,7 +32,7 @@ DataPrintLayout LayoutDataPrint(const core::Workspace& ws, const PageMetrics& pa
 }
 
 std::string DataLayoutProblem(const DataPrintLayout& d) {
-  if (d.columnWidth <= 0) return platform::Utf8ToSjis("余白で印刷できる範囲がありません");
+  if (d.columnWidth <= 0 || d.printableHeight <= 0) return platform::Utf8ToSjis("余白で印刷できる範囲がありません");
   if (d.lineHeight <= 0 || d.linesPerColumn <= 0)
     return platform::Utf8ToSjis("この行間と文字の大きさでは１行も印刷できません");
   return std::string();

@@ -19,6 +19,7 @@ struct DataPrintLayout {
   std::int32_t textHeight = 0;     // th: the font's height in dots
   std::int32_t lineHeight = 0;     // L = Trunc(interval × 10) × th div 10
   std::int32_t columnWidth = 0;    // Wc
+  std::int32_t printableHeight = 0; // the page's height within the top and bottom margins
   std::int32_t rowsAll = 0;        // the lines of one page holding every row
   std::int32_t linesPerColumn = 0; // N, the title line left free
   std::int32_t pages = 0;

@@ -1,7 +1,10 @@
 #include "frame/image_file_commands.h"
 
+#include <iostream>
+
 #include "core/image_file.h"
 #include "core/messages.h"
+#include "core/printable_text.h"
 #include "data/data_commands.h"
 #include "data/data_file.h"
 #include "platform/paths.h"
@@ -24,6 +27,11 @@ void ShowLoadedData(data::DataContext& ctx, const core::ImageReadResult& read) {
   if (read.kind == core::MapCircle) ctx.ws.CircleBase = read.circleBase;
   ctx.view.SetCaption("データ");
   ctx.view.ResetView();
+}
+
+// What the reader cut, for whoever started the program from a terminal.
+void ReportNotes(const core::ImageReadResult& read) {
+  for (const std::string& note : read.notes) std::cerr << "tiruma2: " << core::PrintableText(note) << '\n';
 }
 
 void ReportLoadFailure(platform::Host& host, const std::string& path) {
@@ -67,6 +75,7 @@ bool LoadMapImage(data::DataContext& ctx, ImageFileWindows& windows) {
     platform::WaitCursor wait(ctx.host);
     read = core::ReadImageFile(ctx.ws, *path, [&windows] { windows.ResetMapForNewMap(); });
   }
+  ReportNotes(read);
   if (!read.ok()) {
     ReportLoadFailure(ctx.host, *path);
     return false;
@@ -83,6 +92,7 @@ MapImageRead ReadStartImage(core::Workspace& ws, platform::Host& host, const std
     platform::WaitCursor wait(host);
     read = core::ReadImageFile(ws, path);
   }
+  ReportNotes(read);
   if (!read.ok()) {
     ReportLoadFailure(host, path);
     return MapImageRead{};

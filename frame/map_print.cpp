@@ -23,17 +23,24 @@ MapPrintLayout LayoutMapPrint(const core::Workspace& ws, const PageMetrics& page
   return layout;
 }
 
+bool MapFitsLayout(const core::Workspace& ws, const MapPrintLayout& layout) {
+  const map::Extent extent = map::MapExtent(ws);
+  // Half a dot of rounding is no loss.
+  return extent.width * layout.scale <= layout.printableWidth + 0.5 &&
+         extent.height * layout.scale <= layout.printableHeight + 0.5;
+}
+
 ScopedPrintScale::ScopedPrintScale(core::Workspace& ws, map::DrawingResources& res, double scale)
     : ws_(ws), res_(res), kept_(ws.PrintScale) {
   ws_.PrintScale = scale;
   map::DeletePens(res_);
-  map::CreatePens(res_, ws_);
+  map::CreatePens(res_, ws_, scale);
 }
 
 ScopedPrintScale::~ScopedPrintScale() {
   ws_.PrintScale = kept_;
   map::DeletePens(res_);
-  map::CreatePens(res_, ws_);
+  map::CreatePens(res_, ws_, 1.0);
 }
 
 PrintOutcome PrintMap(core::Workspace& ws, map::DrawingResources& res, PrintJob& job, const AbortCheck& aborted,

@@ -20,6 +20,10 @@ struct MapPrintLayout {
 // proportions) for the page.
 MapPrintLayout LayoutMapPrint(const core::Workspace& ws, const PageMetrics& page);
 
+// Whether the map at the layout's scale fits its printable area; a fixed scale may leave
+// parts of it beyond the margins, where they are cut off.
+bool MapFitsLayout(const core::Workspace& ws, const MapPrintLayout& layout);
+
 // Sets PrintScale (and the pens that follow it) for the life of the object, then gives the
 // previous value and pens back.
 class ScopedPrintScale {

@@ -33,6 +33,7 @@ MenuState MenuCheck(core::Workspace& ws, bool clipboardHasText) {
   s.Decorations = shown;
   if (!shown) ws.DecorationMode = 0;
   s.DecFree = shown && ws.DecorationMode != 0;
+  s.DecUndo = shown && (ws.Figures.Count > 0 || ws.Texts.Count > 0);
   return s;
 }
 

@@ -24,6 +24,7 @@ struct MenuState {
   bool WhiteDataMap = false;
   bool Decorations = false;   // DecChar1 .. DecCross
   bool DecFree = false;
+  bool DecUndo = false;       // a decoration is on the shown map
 };
 
 // The enabling table. Run when a menu opens, after the grid's pending edit is stored: when

@@ -1,7 +1,7 @@
 #include "frame/print_command.h"
 
 #include <QPageSize>
-#include <QPrinter>
+#include <cstdio>
 #include <memory>
 
 #include "core/idt_file.h"
@@ -10,10 +10,11 @@
 #include "core/text_utils.h"
 #include "frame/data_print.h"
 #include "frame/map_print.h"
-#include "frame/printer_job.h"
+#include "frame/pdf_file_job.h"
 #include "map/data_map_render.h"
 #include "map/drawing_resources.h"
 #include "map/headless_view.h"
+#include "map/map_transform.h"
 #include "map/render_command.h"
 #include "platform/fonts.h"
 #include "platform/headless_app.h"
@@ -34,25 +35,15 @@ QPageSize PageSizeOf(PaperSize paper) {
   }
 }
 
-// By the last extension of the name: "map.2020.pdf" is a PDF.
-bool IsPdfName(const std::string& path) {
+// The last extension of the name, upper-cased: "map.2020.pdf" is a PDF.
+std::string LastExtension(const std::string& path) {
   const core::PathParts parts = core::SplitPath(path);
   const std::string name = parts.name + parts.extension;
   const std::size_t dot = name.rfind('.');
-  return dot != std::string::npos && core::AsciiUpper(name.substr(dot)) == ".PDF";
+  return dot == std::string::npos ? std::string() : core::AsciiUpper(name.substr(dot));
 }
 
-// The PDF printer of a request; its file name is the output.
-void SetUpPdfPrinter(QPrinter& printer, const PrintRequest& req) {
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setResolution(PdfDotsPerInch);
-  printer.setPageSize(PageSizeOf(req.paper));
-  printer.setPageOrientation(req.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-  printer.setFullPage(true);
-  printer.setCopyCount(1);  // copies are pages of their own
-  printer.setOutputFileName(QString::fromStdString(req.output));
-}
+bool IsPdfName(const std::string& path) { return LastExtension(path) == ".PDF"; }
 
 // The checks both commands make before anything is read; "" when the request can go on.
 std::string RequestProblem(const PrintRequest& req) {
@@ -85,6 +76,13 @@ struct Session {
   std::unique_ptr<core::Workspace> ws;
 };
 
+// "20", "2.5": the scale as the user typed it, without trailing zeros.
+std::string FormatScale(double scale) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%g", scale);
+  return buffer;
+}
+
 Session Start(const PrintRequest& req) {
   Session s;
   s.app = platform::StartHeadlessApplication();
@@ -103,9 +101,8 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
   if (int refused = Refusal(req, prefix, err)) return refused;
   Session s = Start(req);
   core::Workspace& ws = *s.ws;
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, req);
-  if (!LeavesPrintableArea(PageMetricsOf(printer), MarginsInDots(PdfDotsPerInch, req.margins))) {
+  PdfFileJob job(req.output, PageSizeOf(req.paper), req.landscape, PdfDotsPerInch);
+  if (!LeavesPrintableArea(job.Page(), MarginsInDots(PdfDotsPerInch, req.margins))) {
     err << prefix << "余白で印刷できる範囲がありません\n";
     return 2;
   }
@@ -118,9 +115,16 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
     return 1;
   }
   ws.PrintScale = req.scale;
+  // A fixed scale prints what the page holds; what it cuts off is said, as the file looks whole.
+  if (const MapPrintLayout layout = LayoutMapPrint(ws, job.Page()); !MapFitsLayout(ws, layout)) {
+    const map::Extent extent = map::MapExtent(ws);
+    const auto mm = [&](double dots) { return std::to_string(static_cast<long>(dots * 25.4 / PdfDotsPerInch + 0.5)); };
+    err << prefix << "倍率 " << core::PrintableText(FormatScale(req.scale)) << " では地図 (" << mm(extent.width * layout.scale)
+        << " × " << mm(extent.height * layout.scale) << " mm) が印刷できる範囲 (" << mm(layout.printableWidth) << " × "
+        << mm(layout.printableHeight) << " mm) に収まらず、はみ出した部分は印刷されません (--scale auto で用紙に合わせます)\n";
+  }
   map::DrawingResources res;
   map::CreateDrawingResources(res, ws);
-  PrinterJob job(printer);
   std::string error;
   return Finish(PrintMap(ws, res, job, nullptr, &error), prefix, error, err);
 }
@@ -128,13 +132,19 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
 int RunPrintDataCommand(const PrintRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --print-data: ";
   if (int refused = Refusal(req, prefix, err)) return refused;
+  // A map image or a map holds no table to list; --print prints their maps.
+  const std::string ext = LastExtension(req.input);
+  if (ext == ".TRX" || ext == ".IDT" || ext == ".WMF") {
+    err << prefix << "データファイル (.DAT) を指定してください。" << core::PrintableText(req.input)
+        << " はデータファイルではありません (地図は --print で印刷します)\n";
+    return 2;
+  }
   Session s = Start(req);
   core::Workspace& ws = *s.ws;
   ws.DataPrintColumns = req.columns;
   ws.DataPrintLineInterval = req.lineInterval;
-  QPrinter printer(QPrinter::HighResolution);
-  SetUpPdfPrinter(printer, req);
-  const PageMetrics page = PageMetricsOf(printer);
+  PdfFileJob job(req.output, PageSizeOf(req.paper), req.landscape, PdfDotsPerInch);
+  const PageMetrics page = job.Page();
   DataPrintFont font;
   font.points = req.fontSize;
   if (std::string problem = DataLayoutProblem(LayoutDataPrint(ws, page, TextHeightInDots(font.points, page.dotsPerInch)));
@@ -144,7 +154,6 @@ int RunPrintDataCommand(const PrintRequest& req, std::ostream& err) {
   }
   platform::PrintingHost host(err);
   if (!map::OpenDataFile(ws, host, req.input)) return 1;
-  PrinterJob job(printer);
   std::string error;
   return Finish(PrintData(ws, font, job, nullptr, &error), prefix, error, err);
 }

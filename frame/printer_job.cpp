@@ -13,8 +13,17 @@
 namespace frame {
 namespace {
 
-std::string NotWritten(const std::string& path) {
-  return platform::Utf8ToSjis(core::PrintableText(path) + " に書き込めませんでした");
+std::string NotWritten(const std::string& path, const std::string& reason = "") {
+  return platform::Utf8ToSjis(core::PrintableText(path) + " に書き込めませんでした" +
+                              (reason.empty() ? std::string() : ": " + reason));
+}
+
+// The printer writes its PDF without saying when a write fails (a full disk): a document
+// that does not end in its end-of-file mark was cut short.
+bool IsWholePdf(const std::string& bytes) {
+  std::size_t end = bytes.find_last_not_of(" \r\n");
+  return bytes.compare(0, 5, "%PDF-") == 0 && end != std::string::npos && end >= 4 &&
+         bytes.compare(end - 4, 5, "%%EOF") == 0;
 }
 
 }  // namespace
@@ -79,14 +88,20 @@ bool PrinterJob::End(std::string* error) {
   const bool ended = painter_.end() && printer_.printerState() != QPrinter::Error;
   const std::string temp = temp_;
   bool saved = ended;
+  std::string reason;
   if (ended && !target_.empty()) {
     std::optional<std::string> bytes = platform::ReadFileBytes(temp);
-    saved = bytes && platform::SaveAtomically(target_, platform::MendPdfText(*bytes));
+    if (!bytes || !IsWholePdf(*bytes)) {
+      saved = false;
+      reason = "書き込みが途中で止まりました (ディスクがいっぱいかもしれません)";
+    } else {
+      saved = platform::SaveAtomically(target_, platform::MendPdfText(*bytes), &reason);
+    }
   }
   const std::string target = target_;
   Finish();
   if (saved) return true;
-  *error = target.empty() ? platform::Utf8ToSjis("印刷できませんでした") : NotWritten(target);
+  *error = target.empty() ? platform::Utf8ToSjis("印刷できませんでした") : NotWritten(target, reason);
   return false;
 }
 
@@ -96,6 +111,7 @@ void PrinterJob::Finish() {
   if (!target_.empty()) printer_.setOutputFileName(QString::fromStdString(target_));
   if (tempFd_ >= 0) {
     ::unlink(temp_.c_str());
+    platform::ReleaseSaveTemp(temp_);
     ::close(tempFd_);
   }
   tempFd_ = -1;

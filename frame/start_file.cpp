@@ -28,7 +28,7 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
 
   if (contains(platform::SjisToUtf8(ws.DataExt))) {
     if (readers.ReadDataFile && readers.ReadDataFile(file)) {
-      ws.DataFilePath = file;
+      ws.DataFilePath = platform::ExistingPath(file);
       if (readers.LoadEditFields) readers.LoadEditFields();
       ws.DataModified = false;
       loaded = true;
@@ -57,7 +57,11 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
     baseOk = core::ReadAreaList(ws, ws.BaseMap);
   }
   if (contains(".IDT")) {
-    if (!core::ReadAreaList(ws, file)) return;
+    if (!core::ReadAreaList(ws, file)) {
+      if (platform::FileExists(platform::ExistingPath(file))) core::ShowMessage(host, 3, platform::Utf8ToSjis(file));
+      else core::ShowFileNotFound(host, file);
+      return;
+    }
     ws.DataMapFile = file;
     baseOk = true;
     loaded = true;
@@ -65,6 +69,7 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
   // A file of none of these kinds opens nothing; the data window still needs the base map's
   // areas, which the start-up left for this step to read.
   if (!contains(platform::SjisToUtf8(ws.DataExt)) && !contains(".TRX") && !contains(".WMF") && !contains(".IDT")) {
+    if (!platform::FileExists(platform::ExistingPath(file))) core::ShowFileNotFound(host, file);
     baseOk = core::ReadAreaList(ws, ws.BaseMap);
   }
   if (baseOk && !loaded) ws.DataMapFile = ws.BaseMap;

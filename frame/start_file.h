@@ -25,7 +25,8 @@ struct StartFileReaders {
 
 // Tests ws.StartFile for the data extension, ".TRX", ".WMF" and ".IDT" in that order and
 // opens it with the matching reader; falls back to the base map's area list, and reports an
-// unreadable base map with message 2 (BaseMap is then emptied). Nothing when StartFile is empty.
+// unreadable base map with message 2 (BaseMap is then emptied). A missing file is named in
+// a message. Nothing when StartFile is empty.
 void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileReaders& readers);
 
 }  // namespace frame

@@ -2,12 +2,16 @@
 
 #include "core/idt_file.h"
 #include "core/messages.h"
+#include "map/map_state.h"
+#include "map/redraw_decorations.h"
 #include "platform/text_codec.h"
 
 namespace map {
 
 bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, BlankMapSource source,
                   const std::string& chosen) {
+  RedrawDecorations decorations(ws, host);
+  if (decorations.Cancelled()) return false;
   if (source == BlankMapSource::ChosenFile) {
     if (!core::ReadMapFile(ws, chosen)) {
       ws.LoadedMapFile.clear();
@@ -38,11 +42,7 @@ bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, Blan
       ws.LoadedMapFile = file;
     }
   }
-  ws.MapKind = core::MapBlank;
-  ws.ScrollResetPending = true;
-  ws.Figures.Count = 0;
-  ws.Texts.Count = 0;
-  view.InvalidateMap();
+  ShowMapKind(ws, view, decorations, core::MapBlank);
   return true;
 }
 

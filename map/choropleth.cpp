@@ -9,10 +9,19 @@
 #include "map/base_map.h"
 #include "map/class_fill.h"
 #include "map/legend.h"
+#include "map/map_state.h"
 #include "map/map_texts.h"
+#include "map/redraw_decorations.h"
 #include "platform/text_codec.h"
 
 namespace map {
+
+bool LimitsInOrder(const core::ClassBounds& bounds) {
+  for (int k = 1; k + 1 < bounds.count; ++k) {
+    if (bounds.bound[k + 1] < bounds.bound[k]) return false;
+  }
+  return true;
+}
 
 bool LoadDataMapForDrawing(core::Workspace& ws, platform::Host& host, MapView& view) {
   if (ws.LoadedMapFile == ws.DataMapFile) return true;
@@ -43,14 +52,21 @@ bool ShowChoropleth(core::Workspace& ws, platform::Host& host, MapView& view,
     core::ShowMessage(host, core::StatisticsMessage(code));
     return false;
   }
-  if (!runDialog || !runDialog(ws)) return false;
+  // Limits out of order leave classes that no value can reach: the user is told, and may
+  // still draw them or go back to the dialog.
+  for (;;) {
+    if (!runDialog || !runDialog(ws)) return false;
+    if (LimitsInOrder(core::ReadClassBounds(ws.LimitDraft))) break;
+    const platform::Answer answer = core::ShowBox(
+        host, platform::Utf8ToSjis("区分の境界値が小さい順に並んでいません。このまま描きますか？"),
+        platform::Utf8ToSjis("警告"), {platform::Buttons::YesNo, platform::Icon::Exclamation});
+    if (answer == platform::Answer::Yes) break;
+  }
+  RedrawDecorations decorations(ws, host);
+  if (decorations.Cancelled()) return false;
   for (int k = 0; k < 7; ++k) ws.ClassLimits[k] = ws.LimitDraft[k];
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
-  ws.MapKind = core::MapChoropleth;
-  ws.ScrollResetPending = true;
-  ws.Figures.Count = 0;
-  ws.Texts.Count = 0;
-  view.InvalidateMap();
+  ShowMapKind(ws, view, decorations, core::MapChoropleth);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/statistics.h"
 #include "core/workspace.h"
 #include "map/map_view.h"
 #include "map/render_pass.h"
@@ -19,6 +20,9 @@ using DataInfoDialogRunner = std::function<bool(core::Workspace&)>;
 // stopped before showing the map.
 bool ShowChoropleth(core::Workspace& ws, platform::Host& host, MapView& view,
                     const std::function<void()>& storeEditFields, const DataInfoDialogRunner& runDialog);
+
+// The limits read from the dialog rise (or repeat) from one to the next.
+bool LimitsInOrder(const core::ClassBounds& bounds);
 
 // Loads DataMapFile for drawing unless it is already the loaded map; on failure message 3
 // names it, LoadedMapFile is emptied and the result is false.

@@ -10,8 +10,10 @@
 #include "map/base_map.h"
 #include "map/choropleth.h"
 #include "map/legend.h"
+#include "map/map_state.h"
 #include "map/map_texts.h"
 #include "map/map_transform.h"
+#include "map/redraw_decorations.h"
 #include "platform/real48.h"
 
 namespace map {
@@ -31,17 +33,15 @@ bool ShowCircleMap(core::Workspace& ws, platform::Host& host, MapView& view,
   }
   core::CircleDialogResult result;
   if (!runDialog || !runDialog(texts, ws.PlusColour, ws.MinusColour, &result)) return false;
+  RedrawDecorations decorations(ws, host);
+  if (decorations.Cancelled()) return false;
   int message = core::ApplyCircleDialog(ws, result);
   if (message != 0) {
     core::ShowMessage(host, message);
     return false;
   }
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
-  ws.MapKind = core::MapCircle;
-  ws.ScrollResetPending = true;
-  ws.Figures.Count = 0;
-  ws.Texts.Count = 0;
-  view.InvalidateMap();
+  ShowMapKind(ws, view, decorations, core::MapCircle);
   return true;
 }
 

@@ -43,8 +43,10 @@ std::string PointerPositionText(int decorationMode, std::int32_t docX, std::int3
   return shown;
 }
 
-std::int16_t ToDocument(std::int32_t client, std::int32_t scroll) {
-  return Clamp16(static_cast<std::int64_t>(client) + scroll);
+std::int16_t ToDocument(std::int32_t client, std::int32_t scroll, double viewScale) {
+  const std::int64_t screen = static_cast<std::int64_t>(client) + scroll;
+  if (viewScale == 1.0 || viewScale <= 0.0) return Clamp16(screen);
+  return Clamp16(static_cast<std::int64_t>(std::llround(static_cast<double>(screen) / viewScale)));
 }
 
 DecorationInput::DecorationInput(core::Workspace& ws, const DrawingResources& res, platform::Host& host,
@@ -52,10 +54,14 @@ DecorationInput::DecorationInput(core::Workspace& ws, const DrawingResources& re
     : ws_(ws), res_(res), host_(host), surface_(surface) {}
 
 DecorationInput::DocPoint DecorationInput::ToDoc(std::int32_t x, std::int32_t y) const {
-  return {ToDocument(x, surface_.ScrollX()), ToDocument(y, surface_.ScrollY())};
+  const double scale = surface_.ViewScale();
+  return {ToDocument(x, surface_.ScrollX(), scale), ToDocument(y, surface_.ScrollY(), scale)};
 }
 
-DevicePoint DecorationInput::ToClient(DocPoint p) const { return {p.x - surface_.ScrollX(), p.y - surface_.ScrollY()}; }
+DevicePoint DecorationInput::ToClient(DocPoint p) const {
+  // As a rendering pass places a decoration, so what is drawn at once matches the next paint.
+  return DecorationToDevice(p.x, p.y, surface_.ViewScale(), surface_.ScrollX(), surface_.ScrollY());
+}
 
 bool DecorationInput::TextMode() const { return mode_ == kModeTextOpaque || mode_ == kModeTextTransparent; }
 bool DecorationInput::FigureMode() const { return mode_ > kModeTextTransparent && mode_ <= kModeLast; }
@@ -157,7 +163,10 @@ void DecorationInput::LeftDown(std::int32_t x, std::int32_t y) {
     dragEnd_ = {Clamp16(std::int64_t(dragStart_.x) + dx), Clamp16(std::int64_t(dragStart_.y) + dy)};
     return TextMode() || moved_ ? DrawBand(dev) : PictureBox{};
   });
-  if (dx != 0 || dy != 0) surface_.MovePointerBy(dx, dy);
+  if (dx != 0 || dy != 0) {
+    const double scale = surface_.ViewScale();
+    surface_.MovePointerBy(RoundHalfEven(dx * scale), RoundHalfEven(dy * scale));
+  }
 }
 
 void DecorationInput::Move(std::int32_t x, std::int32_t y) {
@@ -207,6 +216,9 @@ void DecorationInput::CommitFigure() {
     size = DrawFigure(dev, res_, record.KindCode, a, b);
     return Union(box, FigureBox(record.KindCode, a, b));
   });
+  // The size in document pixels, as the next shape of the kind starts from it.
+  const double scale = surface_.ViewScale();
+  if (scale > 0.0 && scale != 1.0) size = RoundHalfEven(size / scale);
   if (mode_ >= kModeFirstShape) ws_.LastShapeSize[mode_ - kModeFirstShape] = Clamp16(size);
   int index = ws_.Figures.Count++;
   ws_.Figures.Items[index] = record;
@@ -236,7 +248,7 @@ void DecorationInput::CommitText(std::int32_t x, std::int32_t y) {
   record.Text = core::CutBytes(text, core::DecorationTextBytes);
   surface_.DrawOnPicture([&](platform::Device& dev) {
     DevicePoint p = ToClient(at);
-    dev.SelectFont(res_.FontSet[FontDecoration]);
+    dev.SelectFont(PassFont(res_, ws_, FontDecoration, surface_.ViewScale()));
     dev.SetTextColour(ws_.WindowTextColour);
     dev.SetBackColour(ws_.WindowColour);
     dev.SetBackMode(record.BackMode == 1 ? platform::BackMode::Opaque : platform::BackMode::Transparent);
@@ -295,7 +307,17 @@ bool DecorationInput::UndoLast() {
       }
     }
   }
-  return false;
+  // Decorations this input did not add (a map image read, kept over a redraw) have no order
+  // between the two lists; texts lie on top of figures, so the last text goes first.
+  if (ws_.Texts.Count > 0) {
+    --ws_.Texts.Count;
+  } else if (ws_.Figures.Count > 0) {
+    --ws_.Figures.Count;
+  } else {
+    return false;
+  }
+  surface_.RedrawPicture();
+  return true;
 }
 
 }  // namespace map

@@ -29,6 +29,9 @@ class DecorationSurface {
   virtual void RedrawPicture() = 0;
   virtual std::int32_t ScrollX() const = 0;
   virtual std::int32_t ScrollY() const = 0;
+  // Screen pixels per document pixel of the shown picture (a window fitted to its map shows
+  // it smaller or larger); document coordinates stay those of scale 1.
+  virtual double ViewScale() const { return 1.0; }
   // Moves the mouse pointer by so many pixels, where the platform allows it.
   virtual void MovePointerBy(std::int32_t dx, std::int32_t dy) = 0;
   // The text entry strip; true with the typed Shift-JIS text on OK.
@@ -43,8 +46,9 @@ enum class InputButton { Left, Right, Middle };
 // the blank form when no input is armed (mode 0).
 std::string PointerPositionText(int decorationMode, std::int32_t docX, std::int32_t docY);
 
-// Client pixels of a pointer position made document coordinates within 16 bits.
-std::int16_t ToDocument(std::int32_t client, std::int32_t scroll);
+// Client pixels of a pointer position made document coordinates within 16 bits, at the view
+// scale of the picture.
+std::int16_t ToDocument(std::int32_t client, std::int32_t scroll, double viewScale = 1.0);
 
 class DecorationInput {
  public:
@@ -64,8 +68,9 @@ class DecorationInput {
   // onto it once more, so that the next move removes it exactly.
   void RedrawInProgress(platform::Device& dev) const;
 
-  // Removes the decoration added last by this input, text or figure, if it is still the last
-  // of its list; false when there is none.
+  // Removes the last decoration: the one added last by this input while it is still the last
+  // of its list, else the last text, else the last figure (a map image's decorations too);
+  // false when there is none.
   bool UndoLast();
 
  private:

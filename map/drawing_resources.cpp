@@ -89,11 +89,10 @@ void CreateBrushTable(DrawingResources& res) {
   t[HollowBrush] = BrushSpec{};
 }
 
-void CreatePens(DrawingResources& res, const core::Workspace& ws) {
+void CreatePens(DrawingResources& res, const core::Workspace& ws, double scale) {
   platform::Rgb text = ws.WindowTextColour;
-  // The black thick pens grow with the print scale; a negative width (the automatic fit
-  // before printing has set a scale) draws as its magnitude.
-  long double wide = 2.0L * std::trunc(static_cast<long double>(ws.PrintScale));
+  // The black thick pens grow with the picture's scale; a negative width draws as its magnitude.
+  long double wide = 2.0L * std::trunc(static_cast<long double>(scale));
   std::int32_t monoThick = static_cast<std::int32_t>(std::clamp(wide, -32768.0L, 32767.0L));
   struct Line {
     PenStyle style;
@@ -147,7 +146,7 @@ void CreateMapFont(DrawingResources& res, const core::Workspace& ws, int i) {
 
 void CreateDrawingResources(DrawingResources& res, const core::Workspace& ws) {
   CreateBrushTable(res);
-  CreatePens(res, ws);
+  CreatePens(res, ws, 1.0);
   for (int i = 0; i < 4; ++i) CreateMapFont(res, ws, i);
 }
 

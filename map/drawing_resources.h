@@ -43,8 +43,10 @@ struct DrawingResources {
 platform::BrushSpec PatternTile(int j);
 
 void CreateBrushTable(DrawingResources& res);
-// Pens from LineStyle, WindowTextColour and PrintScale.
-void CreatePens(DrawingResources& res, const core::Workspace& ws);
+// Pens from LineStyle and WindowTextColour for a picture drawn at `scale`: the black thick
+// pens are 2 x Trunc(scale) wide, so a picture's pens depend on its own scale only (printing
+// passes its print scale, every picture at scale 1 passes 1).
+void CreatePens(DrawingResources& res, const core::Workspace& ws, double scale);
 void DeletePens(DrawingResources& res);
 // Font i from its record: title, legend, decoration, area names.
 void CreateMapFont(DrawingResources& res, const core::Workspace& ws, int i);

@@ -42,13 +42,48 @@ std::string ChooseLimits(MapChoices& c, const std::string& value) {
 
 std::string ChooseColours(MapChoices& c, const std::string& value) {
   if (!core::IsFillColours(value)) {
-    std::string names;
-    for (const core::ColourRamp& r : core::ColourRamps()) names += std::string(names.empty() ? "" : ", ") + r.name;
-    return "配色の名前 (" + names + ") か #rrggbb をコンマで区切って８つまでです (" + value + " は使えません)";
+    return "配色の名前 (" + core::RampNames() + ") か #rrggbb をコンマで区切って８つまでです (" + value + " は使えません)";
   }
   c.colours = value;
   return std::string();
 }
+
+namespace {
+
+// A whole number in [min, max] with nothing around it but blanks.
+bool WholeIn(const std::string& text, long min, long max) {
+  const std::string t = core::TrimmedField(text);
+  std::size_t i = t.size() > 0 && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+  if (i == t.size() || t.size() > 7) return false;
+  for (std::size_t k = i; k < t.size(); ++k)
+    if (t[k] < '0' || t[k] > '9') return false;
+  const long v = std::stol(t);
+  return v >= min && v <= max;
+}
+
+// The font items: "face,height" and the numbers the item carries after them; a value of
+// another form would leave a font without a face or a size.
+std::string FontItemProblem(const std::string& key, const std::string& shownKey, const std::string& text) {
+  const char* form = key == "TITLEFONT"   ? "書体名,高さ,X,Y"
+                     : key == "INDEXFONT" ? "書体名,高さ,X,Y,表示"
+                     : key == "AREAFONT"  ? "書体名,高さ,記入"
+                                          : "書体名,高さ";
+  const std::size_t numbers = key == "TITLEFONT" ? 2 : key == "INDEXFONT" ? 3 : key == "AREAFONT" ? 1 : 0;
+  std::vector<std::string> parts;
+  std::string rest = text;
+  for (;;) {
+    auto [part, after] = core::SplitAt(rest, ',');
+    parts.push_back(part);
+    if (rest.find(',') == std::string::npos) break;
+    rest = after;
+  }
+  bool ok = parts.size() >= 2 && parts.size() <= 2 + numbers && !core::TrimmedField(parts[0]).empty();
+  for (std::size_t k = 1; ok && k < parts.size(); ++k) ok = WholeIn(parts[k], -32768, 32767);
+  if (ok) return std::string();
+  return shownKey + " は " + form + " の形です (" + text + " は使えません)";
+}
+
+}  // namespace
 
 std::string ChooseSetting(MapChoices& c, const std::string& value) {
   const std::size_t eq = value.find('=');
@@ -61,6 +96,12 @@ std::string ChooseSetting(MapChoices& c, const std::string& value) {
   bool nice;
   if (key == "PROPOSAL" && !text.empty() && !core::ReadProposalSetting(text, &method, &nice))
     return "Proposal は equal-count, equal-interval, natural, std-dev (,nice) です (" + text + " は使えません)";
+  const std::string shownKey = core::TrimmedField(value.substr(0, eq));
+  if (key == "DIVISION" && !WholeIn(text, 2, 8))
+    return shownKey + " は 2 から 8 までの数です (" + text + " は使えません)";
+  if (key == "TITLEFONT" || key == "INDEXFONT" || key == "FANCYFONT" || key == "AREAFONT") {
+    if (std::string problem = FontItemProblem(key, shownKey, text); !problem.empty()) return problem;
+  }
   if (key == "FILLCOLOURS" && !text.empty() && !core::IsFillColours(text))
     return "FillColours は配色の名前か #rrggbb,... です (" + text + " は使えません)";
   const std::optional<std::string> sjis = platform::Utf8ToSjisExactly(value);

@@ -46,19 +46,20 @@ std::unique_ptr<QMimeData> MetafileMime(core::Workspace& ws, const DrawingResour
   const Extent extent = MapExtent(ws);
   if (!Drawable(extent)) return nullptr;
   auto mime = std::make_unique<QMimeData>();
+  // All three flavours carry the metafile's physical size: one map pixel is 0.1 mm.
   const std::string wmf = ClipboardMetafileBytes(ws, res, flags);
   mime->setData(WmfMimeType, QByteArray(wmf.data(), static_cast<qsizetype>(wmf.size())));
 
   platform::SvgDevice svg;
   DrawMapToDC(ws, res, svg, 1.0, flags, 0, 0);
-  const std::string doc = svg.Finish(extent.width, extent.height, false);
+  const std::string doc = svg.Finish(extent.width, extent.height, false, ClipboardMillimetresPerPixel);
   mime->setData("image/svg+xml", QByteArray(doc.data(), static_cast<qsizetype>(doc.size())));
 
-  // A metafile has no background of its own: neither has its image.
-  QImage image(extent.width, extent.height, QImage::Format_ARGB32_Premultiplied);
+  // The bitmap copy's picture: a program that pastes the PNG sees what the window shows.
+  QImage image = MapBitmap(ws, res, flags);
   if (image.isNull()) return nullptr;
-  image.fill(Qt::transparent);
-  DrawOnto(image, ws, res, flags);
+  image.setDotsPerMeterX(ClipboardDotsPerMetre);
+  image.setDotsPerMeterY(ClipboardDotsPerMetre);
   mime->setData("image/png", Png(image));
   return mime;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the map's copy commands hand to the clipboard. The metafile copy offers the WMF bytes
-// (image/x-wmf) and, for programs that read no metafile, the same picture as SVG and PNG; the
-// bitmap copy a PNG image; the text copy UTF-8 plain text.
+// (image/x-wmf) and, for programs that read no metafile, the same picture as SVG and as the
+// bitmap copy's PNG; the bitmap copy a PNG image; the text copy UTF-8 plain text.
 #include <QImage>
 #include <QMimeData>
 #include <memory>
@@ -14,7 +14,12 @@ namespace map {
 
 inline const char* const WmfMimeType = "image/x-wmf";
 
-// Null when the picture would be larger than an image can hold.
+// One map pixel of the metafile copy is 0.1 mm in each of its flavours.
+constexpr double ClipboardMillimetresPerPixel = 0.1;
+constexpr int ClipboardDotsPerMetre = 10000;
+
+// The WMF, an SVG and the bitmap copy's picture as PNG, all of one physical size. Null when
+// the picture would be larger than an image can hold.
 std::unique_ptr<QMimeData> MetafileMime(core::Workspace& ws, const DrawingResources& res, std::uint8_t flags);
 
 // The map on a MapExtent image filled with WindowColour, or white when Monochrome is set.

@@ -22,6 +22,13 @@ void ClearMapState(core::Workspace& ws) {
   ws.BackgroundLoaded = false;
 }
 
+void ShowMapKind(core::Workspace& ws, MapView& view, RedrawDecorations& decorations, core::MapKindCode kind) {
+  ws.MapKind = kind;
+  ws.ScrollResetPending = true;
+  decorations.MapShown();
+  view.InvalidateMap();
+}
+
 bool RedrawAllowed(core::Workspace& ws, platform::Host& host, const std::function<void()>& refreshValues) {
   if (ws.MapKind == core::MapNone && !ws.BackgroundLoaded) return false;
   if (ws.MapKind == core::MapChoropleth || ws.MapKind == core::MapCircle) {

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "core/workspace.h"
+#include "map/map_view.h"
+#include "map/redraw_decorations.h"
 #include "platform/host.h"
 
 namespace map {
@@ -11,6 +13,10 @@ namespace map {
 void ClearMapState(core::Workspace& ws);
 // The same, but the background picture stays.
 void ResetMapStateForNewMap(core::Workspace& ws);
+
+// The end of a command that shows a map of `kind`: the decorations go or stay as the user
+// chose, and the next paint scrolls back to the origin.
+void ShowMapKind(core::Workspace& ws, MapView& view, RedrawDecorations& decorations, core::MapKindCode kind);
 
 // Whether the redraw command draws again. For a choropleth or circle map `refreshValues`
 // (commit the grid's edits and convert the value texts again) runs first; then message 10 when

@@ -84,6 +84,19 @@ platform::DevicePoint MapToDevice(const core::Workspace& ws, std::int32_t px, st
   return TransformFor(ws, scale, orgX, orgY)(px, py);
 }
 
+Extent MapBounds(const core::Workspace& ws) {
+  Extent e;
+  if (ws.MapKind != core::MapNone) {
+    MapTransform t = TransformFor(ws, 1.0, 0, 0);
+    e = {t.X(ws.MapResolution.x), t.Y(ws.MapResolution.y)};
+  }
+  if (ws.BackgroundLoaded) {
+    e.width = std::max<std::int32_t>(e.width, ws.BackgroundWidth);
+    e.height = std::max<std::int32_t>(e.height, ws.BackgroundHeight);
+  }
+  return e;
+}
+
 Extent MapExtent(const core::Workspace& ws) {
   MapTransform t = TransformFor(ws, 1.0, 0, 0);
   Extent e{t.X(ws.MapResolution.x), t.Y(ws.MapResolution.y)};
@@ -95,6 +108,11 @@ Extent MapExtent(const core::Workspace& ws) {
     e.height = std::max<std::int32_t>(e.height, ws.BackgroundHeight);
   }
   return e;
+}
+
+double FitScale(const Extent& bounds, std::int32_t windowWidth, std::int32_t windowHeight) {
+  if (bounds.width <= 0 || bounds.height <= 0 || windowWidth <= 0 || windowHeight <= 0) return 1.0;
+  return std::min(static_cast<double>(windowWidth) / bounds.width, static_cast<double>(windowHeight) / bounds.height);
 }
 
 }  // namespace map

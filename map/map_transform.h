@@ -104,4 +104,12 @@ struct Extent {
 // by the decorations and the background picture (title and legend do not count).
 Extent MapExtent(const core::Workspace& ws);
 
+// The map's own size at scale 1, without the decorations: the map resolution with offsets and
+// factors, and the background picture.
+Extent MapBounds(const core::Workspace& ws);
+
+// The view scale that shows `bounds` whole in a window of that size, keeping its proportions;
+// 1 when there is nothing to fit.
+double FitScale(const Extent& bounds, std::int32_t windowWidth, std::int32_t windowHeight);
+
 }  // namespace map

@@ -124,6 +124,7 @@ bool EncodeSvg(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   platform::SvgDevice dev;
   // An outline's step takes a few bytes; more are reserved than most maps use.
   dev.Reserve(std::size_t(8) * static_cast<std::size_t>(std::max<std::int32_t>(ws.LastPoint, 0)) + 65536);
+  dev.SetPatternScale(req.scale);
   DrawMapToCanvas(ws, res, dev, req.scale, RequestFlags(req), 0, 0);
   *out = dev.Finish(extent.width, extent.height);
   return true;
@@ -167,6 +168,7 @@ std::string SizeProblem(const core::Workspace& ws, Extent extent, Format format)
 // Reads a map image as the load command does; a failure prints message 4 and why.
 bool OpenImageFile(core::Workspace& ws, platform::Host& host, const std::string& path, std::ostream& err) {
   const core::ImageReadResult read = core::ReadImageFile(ws, platform::AbsolutePath(path));
+  for (const std::string& note : read.notes) err << "tiruma2 --render: " << core::PrintableText(note) << '\n';
   if (read.ok()) return true;
   core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
   err << "tiruma2 --render: " << core::PrintableText(read.detail) << '\n';
@@ -183,8 +185,8 @@ int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResour
     core::ShowUnstorableName(host, core::ImageFileMapName(ws));
     return 1;
   }
-  if (!core::WriteImageFile(ws, path)) {
-    err << "tiruma2 --render: " << core::PrintableText(path) << " に書き込めませんでした\n";
+  if (std::string reason; !core::WriteImageFile(ws, path, &reason)) {
+    err << "tiruma2 --render: " << core::PrintableText(path) << " に書き込めませんでした: " << reason << '\n';
     return 1;
   }
   return 0;
@@ -290,9 +292,8 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   }
 
   if (format == Format::Trx) return SaveImageFile(*ws, host, res, req.output, err);
-  // The thick pens of the print path widen with the print scale; this run writes no settings.
-  ws->PrintScale = req.scale;
-  CreatePens(res, *ws);
+  // The black thick pens widen with the picture's scale.
+  CreatePens(res, *ws, req.scale);
   const Extent unscaled = MapExtent(*ws);
   const Extent extent{RoundHalfEven(unscaled.width * req.scale), RoundHalfEven(unscaled.height * req.scale)};
   if (std::string problem = SizeProblem(*ws, extent, format); !problem.empty()) {
@@ -311,8 +312,10 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     file = bytes.toStdString();
     if (format == Format::Pdf) file = platform::MendPdfText(file);
   }
-  if (!encoded || !platform::SaveAtomically(req.output, file)) {
-    err << prefix << core::PrintableText(req.output) << " に書き込めませんでした\n";
+  std::string reason;
+  if (!encoded || !platform::SaveAtomically(req.output, file, &reason)) {
+    err << prefix << core::PrintableText(req.output) << " に書き込めませんでした" << (reason.empty() ? "" : ": ")
+        << reason << '\n';
     return 1;
   }
   return 0;
@@ -322,6 +325,12 @@ int RunLegendTextCommand(const RenderRequest& req, std::ostream& out, std::ostre
   if (std::string problem = InputChoiceProblem(req.input, req.kind, req.classes, req.choices); !problem.empty()) {
     err << "tiruma2 --legend-text: " << problem << '\n';
     return 2;
+  }
+  // A blank map has no legend: an IDT map named here is a mistaken data file.
+  if (LastExtension(req.input) == ".IDT") {
+    err << "ファイル：" << core::PrintableText(platform::AbsolutePath(req.input))
+        << " は地図情報ファイル (IDT) で、データファイルではありません。\n";
+    return 1;
   }
   std::unique_ptr<QGuiApplication> app = platform::StartHeadlessApplication();
   auto ws = std::make_unique<core::Workspace>();

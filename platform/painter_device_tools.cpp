@@ -62,6 +62,10 @@ void PainterDevice::ApplyPen() {
 void PainterDevice::ApplyBrush() {
   if (!brushDirty_) return;
   brushDirty_ = false;
+  // A fill drawn without the pen (the outline stroked apart) must not keep the opaque mode of
+  // an earlier pen: a transparent hatch leaves its gaps unpainted.
+  painter_.setBackgroundMode(mode_ == BackMode::Opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+  painter_.setBackground(QBrush(ToQColor(back_)));
   switch (brush_.kind) {
     case BrushKind::Hollow: painter_.setBrush(Qt::NoBrush); return;
     case BrushKind::Solid: painter_.setBrush(QBrush(ToQColor(brush_.colour))); return;

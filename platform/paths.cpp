@@ -101,8 +101,13 @@ std::string ProgramDirectoryOf(const std::string& executable) {
   return IsDirectory(shared) ? shared : own;
 }
 
-std::string SettingsDirectory(const std::string& programDirUtf8) {
-  if (::access(programDirUtf8.c_str(), W_OK) == 0) return WithSlash(programDirUtf8);
+std::string SettingsDirectory(const std::string& programDirUtf8, const std::string& executableDirUtf8) {
+  const std::string program = WithSlash(AbsolutePath(programDirUtf8));
+  const std::string own = WithSlash(AbsolutePath(executableDirUtf8));
+  // Writing the shared folder of an installation (as root, or into a prefix of one's own)
+  // would change every user's settings.
+  const bool installed = program != own && program == AbsolutePath(own + "../share/tiruma2") + "/";
+  if (!installed && ::access(programDirUtf8.c_str(), W_OK) == 0) return WithSlash(programDirUtf8);
   std::string base;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
     base = xdg;

@@ -15,10 +15,11 @@ std::string ProgramDirectoryOf(const std::string& executable);
 // so code is loaded only from where the program was installed.
 std::string ExecutableDirectory();
 
-// Where the settings file lives: the program folder when it is writable, else
-// $XDG_CONFIG_HOME/tiruma2/ (default ~/.config/tiruma2/). Ends in "/"; UTF-8. The folder
-// may not exist yet.
-std::string SettingsDirectory(const std::string& programDirUtf8);
+// Where the settings file lives: $XDG_CONFIG_HOME/tiruma2/ (default ~/.config/tiruma2/) for
+// an installed program, whose program folder is PREFIX/share/tiruma2/ beside the executable's
+// PREFIX/bin/ and shared by every user; else the program folder when it is writable, else the
+// same user folder. Ends in "/"; UTF-8. The folder may not exist yet.
+std::string SettingsDirectory(const std::string& programDirUtf8, const std::string& executableDirUtf8);
 
 // A name read from a file (Shift-JIS; "\" is a separator in files made on Windows) as a path.
 std::string PathFromStoredName(const std::string& sjisName);

@@ -44,7 +44,6 @@ class RecordingDevice : public Device {
   const FontSpec& Font() const { return font_; }
   BackMode Mode() const { return mode_; }
   TextAlign Align() const { return align_; }
-  RasterOp Op() const { return op_; }
 
   static std::string Describe(const PenSpec& pen);
   static std::string Describe(const BrushSpec& brush);

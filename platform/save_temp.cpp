@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -18,9 +21,54 @@ namespace {
 constexpr char kPrefix[] = ".tiruma2-";
 constexpr std::size_t kPrefixLength = sizeof kPrefix - 1;
 constexpr std::size_t kRandomLength = 6;  // the XXXXXX that mkstemp fills with letters and digits
-// Older than this and unlocked, a temporary file belongs to no running save. The age also
-// covers the moments between a save's mkstemp and its lock, and between close and rename.
-constexpr std::time_t kStaleSeconds = 10 * 60;
+// Older than this and unlocked, a temporary file belongs to no running save: a save holds its
+// lock from just after mkstemp until after the rename, and the age covers that first moment.
+constexpr std::time_t kStaleSeconds = 5;
+
+// The temporary files of running saves, for the signal handler: claimed and released with
+// atomics, read there without locks or allocation.
+constexpr int kSlots = 32;
+std::atomic<int> slotState[kSlots];  // 0 free, 1 being filled, 2 holds a path
+char slotPath[kSlots][PATH_MAX];
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void RemoveTempsAndDie(int signal) {
+  for (int i = 0; i < kSlots; ++i) {
+    if (slotState[i].load() == 2) ::unlink(slotPath[i]);
+  }
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  ::sigaction(signal, &dfl, nullptr);
+  ::raise(signal);
+}
+
+// Only where the program left the default (ending the process): a handler of its own or an
+// ignored signal stays as it is.
+void InstallSignalCleanup() {
+  static std::atomic<bool> installed{false};
+  if (installed.exchange(true)) return;
+  for (int signal : kSignals) {
+    struct sigaction old {};
+    if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
+    struct sigaction ours {};
+    ours.sa_handler = RemoveTempsAndDie;
+    sigemptyset(&ours.sa_mask);
+    for (int other : kSignals) sigaddset(&ours.sa_mask, other);
+    ::sigaction(signal, &ours, nullptr);
+  }
+}
+
+void Remember(const std::string& path) {
+  if (path.size() >= PATH_MAX) return;
+  for (int i = 0; i < kSlots; ++i) {
+    int expected = 0;
+    if (slotState[i].compare_exchange_strong(expected, 1)) {
+      std::memcpy(slotPath[i], path.c_str(), path.size() + 1);
+      slotState[i].store(2);
+      return;
+    }
+  }
+}
 
 bool IsSaveTempName(const char* name) {
   if (std::strncmp(name, kPrefix, kPrefixLength) != 0) return false;
@@ -66,7 +114,18 @@ int CreateSaveTemp(const std::string& folder, std::string* path) {
   // A new file nobody else has opened yet: the lock cannot be refused.
   ::flock(fd, LOCK_EX | LOCK_NB);
   *path = name.data();
+  InstallSignalCleanup();
+  Remember(*path);
   return fd;
+}
+
+void ReleaseSaveTemp(const std::string& path) {
+  for (int i = 0; i < kSlots; ++i) {
+    if (slotState[i].load() == 2 && path == slotPath[i]) {
+      slotState[i].store(0);
+      return;
+    }
+  }
 }
 
 bool SyncFolder(const std::string& folder) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -164,23 +165,29 @@ std::string SvgDevice::Fill() {
     if (c.brush == brush_ && c.mode == mode_ && c.back == back_) return c.fill;
   bool hatch = brush_.kind == BrushKind::Hatch;
   bool opaque = !hatch || mode_ == BackMode::Opaque;
+  std::string Transform;
+  if (patternScale_ != 1.0) {
+    char text[64];
+    std::snprintf(text, sizeof text, " patternTransform=\"scale(%.6g)\"", patternScale_);
+    Transform = text;
+  }
   std::string content;
   if (opaque) content += "<rect width=\"8\" height=\"8\" fill=\"" + HexColour(hatch ? back_ : brush_.clearColour) + "\"/>";
   std::string cells = TileCells(hatch ? HatchRows(brush_.hatch) : brush_.rows);
   if (!cells.empty()) content += "<path d=\"" + cells + "\" fill=\"" + HexColour(brush_.colour) + "\"/>";
-  auto it = patterns_.find(content);
+  auto it = patterns_.find(content + Transform);
   if (it == patterns_.end()) {
     std::string id = "p" + N(static_cast<std::int64_t>(patterns_.size()));
-    defs_ += "<pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\">" + content +
-             "</pattern>\n";
-    it = patterns_.emplace(content, id).first;
+    defs_ += "<pattern id=\"" + id + "\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"" + Transform + ">" +
+             content + "</pattern>\n";
+    it = patterns_.emplace(content + Transform, id).first;
   }
   fills_.push_back({brush_, mode_, back_, " fill=\"url(#" + it->second + ")\""});
   return fills_.back().fill;
 }
 
 void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bool filled, const std::string& look,
-                           const std::string& overlay) {
+                           const std::vector<std::string>& overlays) {
   // Written into a buffer kept from outline to outline, with room for the longest numbers (a
   // difference of two 32-bit values and a blank: 12 bytes) and the 20 PutNumber may look
   // ahead; the outline's box is found on the way.
@@ -216,41 +223,40 @@ void SvgDevice::AddOutline(const DevicePoint* points, int count, bool closed, bo
   const Box box{left - reach, top - reach, right + reach, bottom + reach};
   // Filled outlines join a path only when they overlap none of it: in one path an overlap
   // could cancel out (winding, alternate fill) or show an outline a later fill would cover.
-  bool joins = path_.open && path_.look == look && path_.overlay == overlay;
+  bool joins = path_.open && path_.look == look && path_.overlays == overlays;
   if (joins && filled) {
     joins = path_.filled.size() < MaxFilledPerPath &&
             std::none_of(path_.filled.begin(), path_.filled.end(), [&](const Box& b) { return b.Meets(box); });
   }
   if (!joins) {
     FlushPath();
-    body_ += "<path d=\"";
+    // Outlines drawn in more than one look are written once and shown by each look in turn.
+    if (overlays.empty()) body_ += "<path d=\"";
+    else body_ += "<defs><path id=\"o" + N(shapes_++) + "\" d=\"";
     path_.open = true;
     path_.data = body_.size();
     path_.look = look;
-    path_.overlay = overlay;
+    path_.overlays = overlays;
   }
   if (filled) path_.filled.push_back(box);
   body_.append(begin, static_cast<std::size_t>(at - begin));
 }
 
 void SvgDevice::FlushPath() {
-  if (path_.open) {
-    const std::string overlayData = path_.overlay.empty() ? std::string() : body_.substr(path_.data);
+  if (path_.open && path_.overlays.empty()) {
     body_ += '"';
     body_ += path_.look;
     body_ += "/>\n";
-    if (!path_.overlay.empty()) {
-      body_ += "<path d=\"";
-      body_ += overlayData;
-      body_ += '"';
-      body_ += path_.overlay;
-      body_ += "/>\n";
-    }
+  } else if (path_.open) {
+    const std::string use = "<use xlink:href=\"#o" + N(shapes_ - 1) + "\"";
+    body_ += "\"/></defs>\n";
+    body_ += use + path_.look + "/>\n";
+    for (const std::string& overlay : path_.overlays) body_ += use + overlay + "/>\n";
   }
   // Cleared, not replaced: the next path reuses the storage.
   path_.open = false;
   path_.look.clear();
-  path_.overlay.clear();
+  path_.overlays.clear();
   path_.filled.clear();
 }
 
@@ -283,42 +289,74 @@ bool SvgDevice::DottedOverGaps() const {
   return pen_.style == PenStyle::Dot && std::abs(pen_.width) <= 1 && mode_ == BackMode::Opaque;
 }
 
+bool SvgDevice::ThinStroke() const { return pen_.style != PenStyle::Null && std::abs(pen_.width) <= 1; }
+
+std::vector<std::string> SvgDevice::StrokeLooks() const {
+  // A one-pixel stroke centred on whole coordinates would straddle two pixels: moved by half a
+  // pixel it covers the pixel right of and below each point, the one the bitmap lights.
+  const std::string shift = ThinStroke() ? " transform=\"translate(.5 .5)\"" : "";
+  std::vector<std::string> looks;
+  // The gaps of a dotted line take the background colour on an opaque background.
+  if (DottedOverGaps()) looks.push_back(" fill=\"none\" stroke=\"" + HexColour(back_) + "\" stroke-width=\"1\"" + shift);
+  looks.push_back(" fill=\"none\"" + Stroke() + shift);
+  return looks;
+}
+
 void SvgDevice::Polygon(const DevicePoint* points, int count) {
   FlushRun();
   if (count < 2) return;
   std::string fill = Fill();
   bool filled = brush_.kind != BrushKind::Hollow;
   fill += fill_ == FillMode::Winding ? " fill-rule=\"nonzero\"" : " fill-rule=\"evenodd\"";
-  if (DottedOverGaps()) {
-    // The outline's gaps take the background colour, as those of a dotted line do.
-    AddOutline(points, count, true, filled, fill + " stroke=\"" + HexColour(back_) + "\" stroke-width=\"1\"",
-               " fill=\"none\"" + Stroke());
-  } else {
-    AddOutline(points, count, true, filled, fill + Stroke(), "");
+  if (!ThinStroke()) {
+    AddOutline(points, count, true, filled, fill + Stroke(), {});
+    return;
   }
+  std::vector<std::string> strokes = StrokeLooks();
+  if (!filled) {
+    const std::string first = strokes.front();
+    strokes.erase(strokes.begin());
+    AddOutline(points, count, true, false, first, strokes);
+    return;
+  }
+  AddOutline(points, count, true, true, fill + " stroke=\"none\"", strokes);
 }
 
 void SvgDevice::Polyline(const DevicePoint* points, int count) {
   FlushRun();
   if (count < 2) return;
-  // The gaps of a dotted line take the background colour on an opaque background.
-  if (DottedOverGaps())
-    AddOutline(points, count, false, false, " fill=\"none\" stroke=\"" + HexColour(back_) + "\" stroke-width=\"1\"",
-               " fill=\"none\"" + Stroke());
-  else
-    AddOutline(points, count, false, false, " fill=\"none\"" + Stroke(), "");
+  std::vector<std::string> strokes = StrokeLooks();
+  const std::string first = strokes.front();
+  strokes.erase(strokes.begin());
+  AddOutline(points, count, false, false, first, strokes);
 }
+
+namespace {
+
+// Half of v, with its ".5" when v is odd.
+std::string Half(std::int64_t v) {
+  std::string text = N(v / 2);
+  if (v % 2 != 0) text = (v < 0 && v / 2 == 0 ? "-" : "") + text + ".5";
+  return text;
+}
+
+}  // namespace
 
 void SvgDevice::Ellipse(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
   FlushRun();
-  Write("<ellipse cx=\"" + N((std::int64_t(l) + r) / 2) + "\" cy=\"" + N((std::int64_t(t) + b) / 2) + "\" rx=\"" +
-        N(std::llabs(std::int64_t(r) - l) / 2) + "\" ry=\"" + N(std::llabs(std::int64_t(b) - t) / 2) + "\"" + Fill() +
-        Stroke() + "/>\n");
+  // Through the centres of the box's outer pixels, as the bitmap draws it: its outline lies on
+  // pixels left..right-1.
+  Write("<ellipse cx=\"" + Half(std::int64_t(l) + r) + "\" cy=\"" + Half(std::int64_t(t) + b) + "\" rx=\"" +
+        Half(std::max<std::int64_t>(std::llabs(std::int64_t(r) - l) - 1, 0)) + "\" ry=\"" +
+        Half(std::max<std::int64_t>(std::llabs(std::int64_t(b) - t) - 1, 0)) + "\"" + Fill() + Stroke() + "/>\n");
 }
 
 void SvgDevice::Rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
   FlushRun();
-  Write("<rect x=\"" + N(l) + "\" y=\"" + N(t) + "\" width=\"" + N(std::int64_t(r) - l - 1) + "\" height=\"" +
+  // A one-pixel outline covers pixels left..right-1 as the bitmap's does; the fill inside it.
+  const bool thin = ThinStroke();
+  Write("<rect x=\"" + (thin ? Half(2 * std::int64_t(l) + 1) : N(l)) + "\" y=\"" +
+        (thin ? Half(2 * std::int64_t(t) + 1) : N(t)) + "\" width=\"" + N(std::int64_t(r) - l - 1) + "\" height=\"" +
         N(std::int64_t(b) - t - 1) + "\"" + Fill() + Stroke() + "/>\n");
 }
 
@@ -349,11 +387,27 @@ void SvgDevice::TextOut(std::int32_t x, std::int32_t y, const std::string& sjis)
   Write(element);
 }
 
+void SvgDevice::SetPatternScale(double scale) {
+  FlushRun();
+  patternScale_ = scale > 0 ? scale : 1.0;
+  fills_.clear();
+}
+
 std::string SvgDevice::Finish(std::int32_t width, std::int32_t height, bool white) {
+  return Finish(width, height, white, 0.0);
+}
+
+std::string SvgDevice::Finish(std::int32_t width, std::int32_t height, bool white, double millimetres) {
   FlushRun();
   FlushPath();
+  auto side = [millimetres](std::int32_t units) {
+    if (millimetres <= 0) return N(units);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fmm", units * millimetres);
+    return std::string(text);
+  };
   std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  head += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + N(width) + "\" height=\"" + N(height) +
+  head += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"" + side(width) + "\" height=\"" + side(height) +
           "\" viewBox=\"0 0 " + N(width) + " " + N(height) + "\" shape-rendering=\"crispEdges\">\n";
   if (!defs_.empty()) head += "<defs>\n" + defs_ + "</defs>\n";
   if (white) head += "<rect width=\"" + N(width) + "\" height=\"" + N(height) + "\" fill=\"#FFFFFF\"/>\n";

@@ -3,8 +3,8 @@
 // hatches and pattern tiles are written here as <pattern> elements aligned to the origin, each
 // distinct one once, and texts as <text> measured as the painter device measures them. Shapes
 // of one look that do not overlap share one <path> element (an area's islands, the free lines
-// of a map), which keeps the file small. NOT-XOR has no SVG form: such drawing is written as
-// plain drawing.
+// of a map), which keeps the file small. One-pixel outlines lie on the pixels an image device
+// lights for them. NOT-XOR has no SVG form: such drawing is written as plain drawing.
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +47,13 @@ class SvgDevice : public Device {
   // The whole document, width x height pixels, on a white background when `white` is set.
   // It takes the drawing with it: call it once, after the last drawing call.
   std::string Finish(std::int32_t width, std::int32_t height, bool white = true);
+  // The same document with a physical size: width and height in millimetres, `millimetres`
+  // for each unit of the picture.
+  std::string Finish(std::int32_t width, std::int32_t height, bool white, double millimetres);
+
+  // Hatches and tiles repeat every 8 x `scale` units, their cells `scale` units wide, as a
+  // picture drawn at that scale needs. Call it before drawing.
+  void SetPatternScale(double scale);
 
  private:
   struct Box {
@@ -54,24 +61,29 @@ class SvgDevice : public Device {
     bool Meets(const Box& o) const { return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom; }
   };
   // The <path> being written: its outlines go straight into the body from `data` on, and
-  // `look` (its fill and stroke) follows when it ends; `overlay` is a second element over the
-  // same outlines (the dots over their painted gaps) or empty.
+  // `look` (its fill and stroke) follows when it ends; each of `overlays` is a further element
+  // over the same outlines (the thin outline over the fill, the dots over their painted gaps).
   struct OpenPath {
     bool open = false;
     std::size_t data = 0;
-    std::string look, overlay;
+    std::string look;
+    std::vector<std::string> overlays;
     std::vector<Box> filled;  // boxes of the filled outlines, which must not overlap
   };
 
   void FlushRun();
   void AddOutline(const DevicePoint* points, int count, bool closed, bool filled, const std::string& look,
-                  const std::string& overlay);
+                  const std::vector<std::string>& overlays);
+  // The looks of an outline's stroke: the painted gaps of a dotted line first, then the line.
+  std::vector<std::string> StrokeLooks() const;
   void FlushPath();
   void Write(const std::string& element);
   std::string Fill();
   std::string Stroke() const;
   // A dotted cosmetic pen on an opaque background: its gaps are painted too.
   bool DottedOverGaps() const;
+  // A one-pixel line, drawn on the pixels right of and below its whole coordinates.
+  bool ThinStroke() const;
   SvgTextMetrics& Text();
 
   PenSpec pen_;
@@ -95,7 +107,9 @@ class SvgDevice : public Device {
     Rgb back;
     std::string fill;
   };
-  std::vector<CachedFill> fills_;  // the fill attribute of each hatch and tile look made so far
+  std::vector<CachedFill> fills_;
+  double patternScale_ = 1.0;
+  std::int64_t shapes_ = 0;  // outlines written for more than one look  // the fill attribute of each hatch and tile look made so far
   std::unique_ptr<SvgTextMetrics> metrics_;
 };
 

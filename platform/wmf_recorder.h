@@ -66,7 +66,6 @@ class WmfRecorder : public Device {
   std::string records_;
   std::vector<Object> objects_;
   std::uint32_t maxRecord_ = 0;
-  std::size_t recordStart_ = 0;
   PenSpec pen_;
   BrushSpec brush_;
   FontSpec font_;

@@ -8,7 +8,7 @@ packages=(
   libgdal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ghostscript libwmf-bin poppler-utils zlib1g-dev
-  librsvg2-bin dpkg-dev desktop-file-utils appstream
+  librsvg2-bin dpkg-dev desktop-file-utils appstream lintian man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -81,10 +81,5 @@ Offset SegmentOffset(const Pt& p, const A& a, const B& b) {
   t = std::clamp(t, 0.0, 1.0);
   return {p.x - (ax + t * dx), p.y - (ay + t * dy)};
 }
-// Distance from p to the segment a-b, for points of either kind.
-template <typename A, typename B>
-double SegmentDistance(const Pt& p, const A& a, const B& b) {
-  return SegmentOffset(p, a, b).Length();
-}
 
 }  // namespace convert::gis

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/printable_text.h"
+#include "convert/gis/projection.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/regular_file.h"
@@ -23,7 +24,10 @@ static bool IsCompanionOf(const std::string& input, const std::string& output) {
 
 int RunImport(const std::string& input, std::string output, const ImportOptions& options, std::ostream& out,
               std::ostream& err) {
-  if (core::SplitPath(output).extension.empty()) output += ".IDT";
+  // A name that exists is used as it is; a new one without an extension becomes an IDT file.
+  if (core::SplitPath(output).extension.empty() && platform::CheckInputFile(output) == platform::InputCheck::Missing)
+    output += ".IDT";
+  KeepProjectionOffline();
   if (platform::SameFile(input, output) || IsCompanionOf(input, output)) {
     err << "zuconv: 入力と出力が同じファイルです: " << core::PrintableText(output) << "\n";
     return 1;
@@ -40,8 +44,8 @@ int RunImport(const std::string& input, std::string output, const ImportOptions&
     err << "zuconv: 取り込みに失敗しました: " << core::PrintableText(r.message) << "\n";
     return 1;
   }
-  if (!platform::SaveAtomically(output, idt)) {
-    err << "zuconv: 書き込みに失敗しました: " << core::PrintableText(output) << "\n";
+  if (std::string reason; !platform::SaveAtomically(output, idt, &reason)) {
+    err << "zuconv: 書き込みに失敗しました: " << core::PrintableText(output) << ": " << reason << "\n";
     return 1;
   }
   out << "地域: " << summary.areas << "\n"

@@ -6,30 +6,14 @@
 
 #include <unistd.h>
 
+#include "platform/text_codec.h"
+
 namespace convert::gis {
 
 namespace {
 
 // Deeper text is no boundary file; the limit keeps SkipValue's recursion small.
 constexpr std::size_t kMaxDepth = 64;
-
-void AppendUtf8(unsigned cp, std::string* out) {
-  if (cp < 0x80) {
-    out->push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out->push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
 
 // JSON's grammar of a number: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
 bool IsJsonNumber(const char* s, const char* end, bool* integer) {
@@ -198,7 +182,7 @@ bool JsonScanner::ReadString(std::string* out) {
             return failed_ = true, false;
           cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
         }
-        AppendUtf8(cp, out);
+        platform::AppendUtf8(cp, out);
         break;
       }
       default: return failed_ = true, false;

@@ -1,11 +1,56 @@
 #include "convert/gis/projection.h"
 
+#include <cpl_error.h>
 #include <ogr_spatialref.h>
+#include <ogr_srs_api.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+#include "core/text_utils.h"
 
 namespace convert::gis {
+namespace {
+
+// The library's own words on the last failure, cut to a line's length.
+std::string LibraryReason() {
+  std::string text = CPLGetLastErrorMsg();
+  if (text.empty()) return text;
+  constexpr std::size_t kMax = 200;
+  if (text.size() > kMax) {
+    std::size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // a UTF-8 character whole
+    text = text.substr(0, cut) + "…";
+  }
+  return ": " + text;
+}
+
+// Collects the library's messages for the failure texts instead of printing them.
+class QuietLibrary {
+ public:
+  QuietLibrary() {
+    CPLPushErrorHandler(CPLQuietErrorHandler);
+    CPLErrorReset();
+  }
+  ~QuietLibrary() { CPLPopErrorHandler(); }
+  QuietLibrary(const QuietLibrary&) = delete;
+  QuietLibrary& operator=(const QuietLibrary&) = delete;
+};
+
+bool IsUrl(const std::string& text) {
+  const std::string upper = core::AsciiUpper(text);
+  return upper.find("://") != std::string::npos || upper.rfind("HTTP:", 0) == 0 || upper.rfind("HTTPS:", 0) == 0 ||
+         upper.rfind("FTP:", 0) == 0;
+}
+
+}  // namespace
+
+void KeepProjectionOffline() {
+  // The variable reaches contexts the library makes later; the call those it made already.
+  ::setenv("PROJ_NETWORK", "OFF", 1);
+  OSRSetPROJEnableNetwork(FALSE);
+}
 
 Projector::Projector() = default;
 Projector::~Projector() = default;
@@ -24,20 +69,24 @@ std::string Projector::FittedConic(const Box& b) {
 }
 
 Outcome Projector::Make(const std::string& sourceWkt, const std::string& target, Projector* out) {
+  KeepProjectionOffline();
+  if (IsUrl(target)) return Outcome::Fail("投影法に URL は使えません (ネットワークにはつなぎません): " + target);
+  QuietLibrary quiet;
   OGRSpatialReference source;
   OGRSpatialReference dest;
   if (sourceWkt.empty()) {
     source.SetWellKnownGeogCS("WGS84");
   } else if (source.importFromWkt(sourceWkt.c_str()) != OGRERR_NONE) {
-    return Outcome::Fail("入力の座標系を読めません");
+    return Outcome::Fail("入力の座標系を読めません" + LibraryReason());
   }
-  if (dest.SetFromUserInput(target.c_str()) != OGRERR_NONE) {
-    return Outcome::Fail("投影法を読めません: " + target);
+  const char* const offline[] = {"ALLOW_NETWORK_ACCESS=NO", nullptr};
+  if (dest.SetFromUserInput(target.c_str(), offline) != OGRERR_NONE) {
+    return Outcome::Fail("投影法を読めません: " + target + LibraryReason());
   }
   source.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
   dest.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
   out->transform_.reset(OGRCreateCoordinateTransformation(&source, &dest));
-  if (!out->transform_) return Outcome::Fail("座標変換を作れません: " + target);
+  if (!out->transform_) return Outcome::Fail("座標変換を作れません: " + target + LibraryReason());
   return {};
 }
 

@@ -11,6 +11,10 @@ class OGRCoordinateTransformation;
 
 namespace convert::gis {
 
+// Switches off every network access of the projection library in this process (grids and
+// definitions are never fetched, no cache is written), whatever the environment asks.
+void KeepProjectionOffline();
+
 class Projector {
  public:
   Projector();

@@ -1,7 +1,9 @@
 #include "convert/gis/source_map.h"
 
 #include "convert/gis/geojson_reader.h"
+#include "convert/gis/shape_index.h"
 #include "convert/gis/source_areas.h"
+#include "core/text_utils.h"
 
 #include <cpl_http.h>
 #include <gdal.h>
@@ -167,6 +169,9 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
 
   std::string local;
   if (Outcome where = LocalSourcePath(path, &local); !where.ok) return where;
+  if (core::AsciiUpper(std::filesystem::path(local).extension().string()) == ".SHP") {
+    if (Outcome index = CheckShapeIndex(local); !index.ok) return index;
+  }
   if (HasGeoJsonName(local) && ReadGeoJson(local, options, map)) return {};
   // Only the library's reading needs its drivers (and the memory they take).
   GDALAllRegister();

@@ -12,7 +12,7 @@
 #include "ui_conv_form.h"
 
 TConvForm::TConvForm(platform::Host& host, QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::TConvForm>()), host_(host) {
+    : QWidget(parent), ui_(std::make_unique<Ui::TConvForm>()), host_(host), import_(host, this) {
   ui_->setupUi(this);
   chooser_ = [this](const QString& title, const QString& filter) {
     return QFileDialog::getOpenFileName(this, title, QString(), filter);
@@ -25,6 +25,7 @@ TConvForm::TConvForm(platform::Host& host, QWidget* parent)
   connect(ui_->TXT2IDTBtn, &QPushButton::clicked, this, &TConvForm::TXT2IDTBtnClick);
   connect(ui_->GoBtn, &QPushButton::clicked, this, &TConvForm::GoBtnClick);
   connect(ui_->CancelBtn, &QPushButton::clicked, this, &TConvForm::Reset);
+  connect(ui_->ImportBtn, &QPushButton::clicked, this, &TConvForm::ImportBtnClick);
   connect(ui_->BitBtn3, &QPushButton::clicked, this, [] { QApplication::quit(); });
   ui_->Edit1->installEventFilter(this);
   ui_->Edit2->installEventFilter(this);
@@ -123,6 +124,11 @@ void TConvForm::GoBtnClick() {
     host_.ShowBox(platform::Utf8ToSjis(core::PrintableText(result.message)), platform::Utf8ToSjis("ZUCONV"),
                   {platform::Buttons::Ok, platform::Icon::Exclamation});
   }
+}
+
+void TConvForm::ImportBtnClick() {
+  Reset();
+  import_.open();
 }
 
 void TConvForm::Timer1Timer() {

@@ -1,12 +1,14 @@
 #pragma once
 // The window of ZUCONV: two file fields, the direction buttons, the execute button and the
-// status line that clears itself 1500 ms after a conversion.
+// status line that clears itself 1500 ms after a conversion; a button opens the import of
+// GIS boundary files.
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "convert/convert_files.h"
+#include "convert/gui/import_dialog.h"
 #include "platform/host.h"
 
 namespace Ui {
@@ -29,6 +31,7 @@ class TConvForm : public QWidget {
   convert::Direction direction() const { return direction_; }
   Ui::TConvForm* ui() const { return ui_.get(); }
   QTimer* Timer1() { return &timer1_; }
+  TImportDialog* ImportDialog() { return &import_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,6 +45,7 @@ class TConvForm : public QWidget {
   void TXT2IDTBtnClick();
   void GoBtnClick();
   void Timer1Timer();
+  void ImportBtnClick();
   void ChooseDirection(convert::Direction direction, const QString& message);
 
   std::unique_ptr<Ui::TConvForm> ui_;
@@ -49,4 +53,5 @@ class TConvForm : public QWidget {
   QTimer timer1_;
   convert::Direction direction_ = convert::Direction::None;
   FileChooser chooser_;
+  TImportDialog import_;
 };

@@ -7,8 +7,10 @@
 #include <QStorageInfo>
 #include <fstream>
 
+#include "core/messages.h"
 #include "core/text_utils.h"
 #include "platform/paths.h"
+#include "platform/qt_host.h"
 #include "platform/qt_text.h"
 #include "platform/regular_file.h"
 #include "platform/text_codec.h"
@@ -72,12 +74,15 @@ DataFileDialogSetup TDataFileDialog::ForData(const core::Workspace& ws, DataFile
   s.commentColour = reading ? p.color(QPalette::Button) : p.color(QPalette::Dark);
   s.at = frameCorner + QPoint((reading ? 16 : 18) * charWidth, 4 * captionHeight);
   if (!reading) s.defaultExt = platform::SjisToUtf8(ws.DataExt);
+  s.saving = !reading;
   return s;
 }
 
 void TDataFileDialog::Prepare(const DataFileDialogSetup& setup) {
   setWindowTitle(setup.caption);
   defaultExt_ = setup.defaultExt;
+  defaultName_ = setup.name;
+  saving_ = setup.saving;
   ui_->DatName->setText(platform::ToUnicode(setup.name));
   ui_->DatComment->clear();
   Colour(ui_->FileListBox, QPalette::Base, setup.fileListColour);
@@ -118,14 +123,54 @@ std::optional<std::string> TDataFileDialog::Run(const DataFileDialogSetup& setup
   return ChosenPath();
 }
 
+QString TDataFileDialog::TypedPath() const {
+  const QString name = ui_->DatName->text();
+  if (name.startsWith(QStringLiteral("~/"))) return QDir::homePath() + name.mid(1);
+  if (QDir::isAbsolutePath(name)) return name;
+  return folder_ + (folder_.endsWith('/') ? "" : "/") + name;
+}
+
 std::string TDataFileDialog::ChosenPath() const {
-  QString folder = folder_;
-  if (!folder.endsWith('/')) folder += '/';
-  std::string name = ui_->DatName->text().toStdString();
-  const std::size_t slash = name.rfind('/');
+  std::string path = TypedPath().toStdString();
+  const std::size_t slash = path.rfind('/');
   const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
-  if (!defaultExt_.empty() && base < name.size() && name.find('.', base) == std::string::npos) name += defaultExt_;
-  return folder.toStdString() + name;
+  if (!defaultExt_.empty() && base < path.size() && path.find('.', base) == std::string::npos) path += defaultExt_;
+  return path;
+}
+
+void TDataFileDialog::Refuse(const std::string& utf8) {
+  platform::QtHost own(this);
+  platform::Host& host = host_ ? *host_ : own;
+  core::ShowBox(host, platform::Utf8ToSjis(utf8), platform::Utf8ToSjis("警告"),
+                {platform::Buttons::Ok, platform::Icon::Exclamation});
+}
+
+void TDataFileDialog::done(int result) {
+  if (result == QDialog::Accepted) {
+    const QString typed = TypedPath();
+    if (QFileInfo(typed).isDir()) {
+      SetFolder(typed);
+      ui_->DatName->setText(platform::ToUnicode(defaultName_));
+      return;
+    }
+    if (saving_) {
+      const QFileInfo target(QString::fromStdString(ChosenPath()));
+      const QFileInfo folder(target.absolutePath());
+      if (target.fileName().isEmpty()) {
+        Refuse("ファイル名を入力してください。");
+        return;
+      }
+      if (!folder.isDir()) {
+        Refuse("フォルダ：" + folder.filePath().toStdString() + " がありません。");
+        return;
+      }
+      if (!folder.isWritable()) {
+        Refuse("フォルダ：" + folder.filePath().toStdString() + " には書き込めません。");
+        return;
+      }
+    }
+  }
+  QDialog::done(result);
 }
 
 void TDataFileDialog::SetFolder(const QString& folder) {

@@ -13,6 +13,7 @@
 
 #include "core/workspace.h"
 #include "data/data_dialogs.h"
+#include "platform/host.h"
 
 namespace Ui {
 class TDataFileDialog;
@@ -31,6 +32,9 @@ struct DataFileDialogSetup {
   // Saving: added to a typed name that has no extension of its own, so that "name" is
   // saved as "name.DAT" and shows in the file list afterwards. Empty when reading; UTF-8.
   std::string defaultExt;
+  // OK is refused, with the reason, while the chosen file's folder does not exist or cannot
+  // be written.
+  bool saving = false;
 };
 
 class TDataFileDialog : public QDialog {
@@ -48,9 +52,11 @@ class TDataFileDialog : public QDialog {
   void Prepare(const DataFileDialogSetup& setup);
   // Prepare, then run modally: folder + typed name (Shift-JIS) on OK, nothing on Cancel.
   std::optional<std::string> Run(const DataFileDialogSetup& setup);
-  // Folder of the file list + the name field (Shift-JIS), with the default extension
-  // added to a name without one.
+  // The name field taken in the folder of the file list (a path typed there, "/..." or
+  // "~/...", stands for itself), with the default extension added to a name without one.
   std::string ChosenPath() const;
+  // Where the reasons for refusing OK are shown; unset, in a box over the dialog.
+  void SetHost(platform::Host* host) { host_ = host; }
 
   // Shows a folder (UTF-8 path of the file system) in the folder and file lists.
   void SetFolder(const QString& folder);
@@ -61,6 +67,8 @@ class TDataFileDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // OK on a folder shows that folder; a file that cannot be saved there says why.
+  void done(int result) override;
 
  private:
   void FillDrives();
@@ -68,6 +76,9 @@ class TDataFileDialog : public QDialog {
   void FillFiles();
   void ApplyFilter(int index);
   void FileChosen();
+  // The typed name as a path, before the default extension.
+  QString TypedPath() const;
+  void Refuse(const std::string& utf8);
 
   std::unique_ptr<Ui::TDataFileDialog> ui_;
   QString folder_;
@@ -75,6 +86,9 @@ class TDataFileDialog : public QDialog {
   QString mask_;
   bool commentOn_ = true;
   std::string defaultExt_;
+  std::string defaultName_;
+  bool saving_ = false;
+  platform::Host* host_ = nullptr;
 };
 
 }  // namespace data

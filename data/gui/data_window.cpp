@@ -106,7 +106,11 @@ void TDataWindow::FocusTitleField() { Edit0->setFocus(Qt::OtherFocusReason); }
 
 void TDataWindow::FocusValueField(int caretX) {
   Edit1->setFocus(Qt::MouseFocusReason);
-  if (caretX >= 0) Edit1->setCursorPosition(Edit1->cursorPositionAt(QPoint(caretX, 0)));
+  if (caretX >= 0) {
+    Edit1->setCursorPosition(Edit1->cursorPositionAt(QPoint(caretX, 0)));
+  } else {
+    Edit1->selectAll();  // arriving by a key: typing replaces the value
+  }
 }
 
 void TDataWindow::UpdateLayout() {
@@ -213,8 +217,19 @@ void TDataWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TDataWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == Edit0 || watched == Edit1) && event->type() == QEvent::ShortcutOverride) {
+    // Copy and paste in the data window are those of the table (the data menu's items), not
+    // of the field's text: the field lets the shortcut through.
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)) return true;
+  }
   if ((watched == Edit0 || watched == Edit1) && event->type() == QEvent::KeyPress) {
     int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == Edit1 && key == Qt::Key_F2) {
+      Edit1->deselect();  // edit the value in place, the caret after it
+      Edit1->end(false);
+      return true;
+    }
     // Enter reaches NextRow through the dummy button, the arrows directly; either way the key
     // is consumed here so that the window does not see it a second time.
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -188,6 +189,14 @@ void TMapMain::BuildChildren() {
   Connect("SelectBase", [this] { SelectBaseClick(); });
   Connect("RedrawMap", [this] { drawWindow_->RedrawMap(); });
   Connect("ClearMap", [this] { drawWindow_->ClearMap(); });
+  Connect("DecUndo", [this] { drawWindow_->UndoDecoration(); });
+  // Copy and paste of the table belong to the data window: elsewhere the keys keep their
+  // own meaning.
+  for (const char* name : {"CopyData", "PasteData"}) {
+    QAction* action = items_.value(name);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    dataWindow_->addAction(action);
+  }
   Connect("WhiteBaseMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::BaseMap); });
   Connect("WhiteDataMap", [this] { map::ShowBlankMap(ws_, host_, *drawWindow_, map::BlankMapSource::DataMap); });
   Connect("TRXSave", [this] { TRXSaveClick(); });
@@ -267,6 +276,7 @@ void TMapMain::MenuCheck() {
     items_.value(kArming[i])->setChecked(marks[i]);
   }
   SetEnabled("DecFree", s.DecFree);
+  SetEnabled("DecUndo", s.DecUndo);
 }
 
 void TMapMain::resizeEvent(QResizeEvent* event) {
@@ -362,6 +372,10 @@ bool TMapMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Close && (watched == dataChild_ || watched == mapChild_) && !closing_) {
     event->ignore();
     return true;
+  }
+  if (event->type() == QEvent::ShortcutOverride && !closing_) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->window() == this && IsShortcut(*static_cast<QKeyEvent*>(event))) MenuCheck();
   }
   if (watched == menuBar() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
     PlaceRowIndicator();

@@ -23,6 +23,7 @@
 #include "platform/host.h"
 
 class QDialog;
+class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -96,7 +97,6 @@ class TMapMain : public QMainWindow {
   data::DataMenuHandlers* DataCommands() const { return dataCommands_.get(); }
   map::StatisticsCommands* StatisticsCommands() const { return statistics_.get(); }
   map::DesktopExportDialogs* ExportDialogs() const { return exportDialogs_.get(); }
-  const std::vector<ToolEntry>& Tools() const { return tools_; }
   THelpWindow* HelpWindow() const { return help_; }
 
   // Shows a dialog modally; tests replace it to fill the fields and answer for the user.
@@ -168,12 +168,16 @@ class TMapMain : public QMainWindow {
   // The tool-bar panel's font, which also gives the window metrics.
   static constexpr int kPanelFontHeight = -12;
   void PlaceFrame();
+  // The zoom buttons show the magnification they set at its own size.
+  void EndFit();
   void BuildMenus();
   void BuildToolBar();
   void BuildChildren();
   void InsertTools();
   void UpdateWindowList();
   void PlaceRowIndicator();
+  // The key is the shortcut of a menu item.
+  bool IsShortcut(const QKeyEvent& key) const;
   void Connect(const QString& item, std::function<void()> handler);
   void SetEnabled(const QString& item, bool enabled);
   void RefreshOffered();
@@ -222,9 +226,9 @@ class TMapMain : public QMainWindow {
   std::vector<ToolEntry> tools_;
   std::vector<QAction*> toolItems_;
   std::vector<QAction*> windowItems_;
+  std::vector<QAction*> shortcutItems_;
   bool closing_ = false;
   bool shutDown_ = false;
-  FitState fit_;
   QDialog* about_ = nullptr;
 
   THelpWindow* help_ = nullptr;

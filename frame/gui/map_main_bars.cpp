@@ -1,7 +1,9 @@
 // The frame's menu bar, tool bar, tools entries and window list.
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -86,6 +88,10 @@ void TMapMain::BuildMenus() {
           if (h != handlers_.end() && Offered(name)) (*h)();
         });
         action->setEnabled(Offered(name));
+        if (item.shortcut) {
+          action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+          shortcutItems_.push_back(action);
+        }
       }
       action->setObjectName(item.name);
       items_.insert(item.name, action);
@@ -95,13 +101,24 @@ void TMapMain::BuildMenus() {
                            "DecTri", "DecCross"}) {
     items_.value(name)->setCheckable(true);
   }
+  items_.value("FitToWindow")->setCheckable(true);
   connect(menus_.value("menu7"), &QMenu::aboutToShow, this, &TMapMain::UpdateWindowList);
+  // The enabling is worked out when a menu opens; a shortcut works it out first as well.
+  qApp->installEventFilter(this);
   rowIndicator_ = new QLabel(bar);
   rowIndicator_->setObjectName("RowIndicator");
   rowIndicator_->setContentsMargins(4, 0, 8, 0);
   // Not the bar's corner widget: a maximised child puts its buttons there and would hide
   // the indicator; it is placed to the left of whatever stands in that corner instead.
   bar->installEventFilter(this);
+}
+
+bool TMapMain::IsShortcut(const QKeyEvent& key) const {
+  const QKeySequence pressed(key.keyCombination());
+  for (QAction* action : shortcutItems_) {
+    if (action->shortcut() == pressed) return true;
+  }
+  return false;
 }
 
 void TMapMain::PlaceRowIndicator() {

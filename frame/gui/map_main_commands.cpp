@@ -13,7 +13,6 @@
 #include "frame/gui/option_dialogs.h"
 #include "frame/zoom.h"
 #include "map/gui/draw_window.h"
-#include "map/map_transform.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "ui_about_dialog.h"
@@ -39,22 +38,25 @@ void TMapMain::ArmDecorationClick(int mode) {
 }
 
 void TMapMain::SpeedExLarge() {
+  EndFit();  // the magnification is seen at its own size
   ZoomIn(ws_);
   RepaintMap();
 }
 
 void TMapMain::SpeedExSmall() {
+  EndFit();
   ZoomOut(ws_);
   RepaintMap();
 }
 
 void TMapMain::FitToWindowClick() {
-  if (ws_.MapKind == core::MapNone && !ws_.BackgroundLoaded) return;
-  const map::Extent extent = map::MapExtent(ws_);
-  const QSize window = drawWindow_->viewport()->size();
-  if (!FitToWindow(ws_, fit_, extent.width, extent.height, window.width(), window.height())) return;
-  ws_.ScrollResetPending = true;
-  RepaintMap();
+  drawWindow_->SetFitToWindow(!drawWindow_->FitsToWindow());
+  items_.value("FitToWindow")->setChecked(drawWindow_->FitsToWindow());
+}
+
+void TMapMain::EndFit() {
+  drawWindow_->SetFitToWindow(false);
+  items_.value("FitToWindow")->setChecked(false);
 }
 
 void TMapMain::OpenHelp(const char* extension) {

@@ -49,9 +49,11 @@ void TMapMain::DefDrawPositionClick() {
 void TMapMain::DefSepNumberClick() {
   sepNum_->Fill(ws_);
   PlaceDialog(*sepNum_, 18 * metrics_.CharWidth, 5 * metrics_.FontHeight);
-  if (RunDialog(*sepNum_) != QDialog::Accepted) return;
-  // The count applies to the next choropleth; the map shown keeps its classes.
-  sepNum_->Apply(ws_, host_);
+  // The count applies to the next choropleth; the map shown keeps its classes. A count out of
+  // range is said, and the dialog comes back with it to be corrected or cancelled.
+  while (RunDialog(*sepNum_) == QDialog::Accepted) {
+    if (sepNum_->Apply(ws_, host_)) return;
+  }
 }
 
 void TMapMain::DefPaintStyleClick() {
@@ -105,7 +107,7 @@ void TMapMain::LineWidthClick() {
   ws_.LineStyle = static_cast<std::int16_t>(borderStyle_->Value());
   ws_.ChangedSettings |= core::SetLineWidth;
   map::DeletePens(drawWindow_->Resources());
-  map::CreatePens(drawWindow_->Resources(), ws_);
+  map::CreatePens(drawWindow_->Resources(), ws_, 1.0);
   RepaintMap();
 }
 

@@ -15,6 +15,7 @@
 
 #include "map/gui/dec_input_dialog.h"
 #include "map/gui/map_cursors.h"
+#include "map/map_transform.h"
 #include "map/render_pipeline.h"
 #include "platform/null_device.h"
 #include "platform/qt_text.h"
@@ -172,7 +173,7 @@ void TDrawWindow::RePaintExposed() {
   dev.RecordPatternFills();
   for (const QRect& part : parts) painter.fillRect(part, ToColor(ws_.WindowColour));
   dev.SetClipArea(parts);
-  DrawMapToCanvas(ws_, res_, dev, 1.0, 0, ScrollX(), ScrollY());
+  DrawMapToCanvas(ws_, res_, dev, viewScale_, 0, ScrollX(), ScrollY());
   input_.RedrawInProgress(dev);
   patterned_ -= parts;
   NotePatterns(dev, parts);
@@ -202,10 +203,11 @@ void TDrawWindow::RePaint() {
   QSize size = viewport()->size();
   if (buffer_.size() != size) buffer_ = QImage(size, QImage::Format_RGB32);
   buffer_.fill(ToColor(ws_.WindowColour));
+  viewScale_ = fit_ ? FitScale(MapBounds(ws_), size.width(), size.height()) : 1.0;
   QPainter painter(&buffer_);
   platform::PainterDevice dev(painter);
   dev.RecordPatternFills();
-  DrawMapToCanvas(ws_, res_, dev, 1.0, 0, ScrollX(), ScrollY());
+  DrawMapToCanvas(ws_, res_, dev, viewScale_, 0, ScrollX(), ScrollY());
   // A marker or rubber band in progress stays on the picture, so its next move removes it.
   input_.RedrawInProgress(dev);
   stale_ = false;
@@ -237,6 +239,20 @@ void TDrawWindow::ResetForNewMap() {
 
 void TDrawWindow::RedrawMap() {
   if (RedrawAllowed(ws_, host_, refreshValues_)) InvalidateMap();
+}
+
+bool TDrawWindow::UndoDecoration() {
+  input_.Cancel();
+  return input_.UndoLast();
+}
+
+void TDrawWindow::SetFitToWindow(bool fit) {
+  if (fit == fit_) return;
+  input_.Cancel();
+  fit_ = fit;
+  horizontalScrollBar()->setValue(0);
+  verticalScrollBar()->setValue(0);
+  InvalidateMap();
 }
 
 void TDrawWindow::UpdateCursor() { viewport()->setCursor(CursorOf(CursorFor(ws_.DecorationMode))); }

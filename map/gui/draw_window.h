@@ -40,6 +40,9 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   void RedrawMap();
   void UpdateCursor();
   void InvalidateMap() override;
+  // Command "元に戻す": gives up an input in progress and removes the last decoration; false
+  // when there is none.
+  bool UndoDecoration();
 
   DrawingResources& Resources() { return res_; }
   // The picture the window shows; decoration input draws its rubber bands into it and then
@@ -49,6 +52,13 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   void PresentBackBuffer(const QRect& part = QRect());
   int ScrollX() const override;
   int ScrollY() const override;
+
+  // "ウィンドウに合わせる": the window shows the whole map, decorations and all, scaled to fit
+  // it (also after a resize); the map's settings, files, prints and copies do not change.
+  void SetFitToWindow(bool fit);
+  bool FitsToWindow() const { return fit_; }
+  // Screen pixels per document pixel of the picture shown last.
+  double ViewScale() const override { return viewScale_; }
 
   TDecInputDialog& TextStrip() { return *strip_; }
   // The text strip lies over this box of the screen (the main window's tool bar), measured
@@ -111,6 +121,8 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   std::function<void()> refreshValues_;
   std::function<QRect()> toolBar_;
   int charWidth_ = 6;
+  bool fit_ = false;
+  double viewScale_ = 1.0;
   std::function<void(const QString&)> showPosition_;
   TDecInputDialog* strip_ = nullptr;
   DecorationInput input_;

@@ -148,6 +148,7 @@ std::optional<std::string> DesktopExportDialogs::ChooseMetafile(bool saving) {
   s.fileListColour = saving ? p.color(QPalette::Button) : QColor(Qt::white);
   s.commentColour = saving ? p.color(QPalette::Dark) : p.color(QPalette::Button);
   s.at = corner_() + QPoint(18 * charWidth_, 4 * captionHeight_);
+  s.saving = saving;
   file_->Prepare(s);
   if (run_(*file_) != QDialog::Accepted) return std::nullopt;
   return file_->ChosenPath();

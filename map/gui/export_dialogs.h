@@ -107,10 +107,7 @@ class DesktopExportDialogs : public ExportDialogs {
   std::optional<std::string> ChooseMetafile(bool saving) override;
   std::optional<int> AskColourChange(int current) override;
 
-  TMetaSaveDialog& SaveDialog() { return *save_; }
   TCopySelDialog& CopyDialog() { return *copy_; }
-  TMetaHelpDialog& HelpDialog() { return *help_; }
-  TLineColChangeDialog& ColourDialog() { return *colour_; }
   data::TDataFileDialog& FileDialog() { return *file_; }
 
  private:

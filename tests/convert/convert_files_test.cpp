@@ -119,3 +119,55 @@ TEST_F(CommandLineTest, FailsWithAMessageAndANonZeroStatus) {
   EXPECT_EQ(RunZuconv({"--to-idt"}), 2);
   EXPECT_EQ(RunZuconv({"--bogus"}), 2);
 }
+
+TEST_F(CommandLineTest, ADerivedOutputNeverReplacesAFileANamedOneDoes) {
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/KANTO.IDT"), Kanto()));
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/KANTO.TXT"), "hand-edited\r\n"));
+  std::string err;
+  EXPECT_EQ(RunZuconv({"--to-text", "KANTO.IDT"}, &err), 1);
+  EXPECT_NE(err.find("出力ファイルがすでにあります"), std::string::npos) << err;
+  EXPECT_EQ(*platform::ReadFileBytes(Path("WORK/KANTO.TXT")), "hand-edited\r\n");
+  ASSERT_EQ(RunZuconv({"--to-text", "KANTO.IDT", "KANTO.TXT"}), 0);
+  const std::string text = *platform::ReadFileBytes(Path("WORK/KANTO.TXT"));
+  // The same both ways: the map made from the text stands beside the text.
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/KANTO.IDT"), "old map"));
+  EXPECT_EQ(RunZuconv({"--to-idt", "KANTO.TXT"}, &err), 1);
+  EXPECT_EQ(*platform::ReadFileBytes(Path("WORK/KANTO.IDT")), "old map");
+  EXPECT_EQ(RunZuconv({"--to-idt", "KANTO.TXT", "KANTO.IDT"}), 0);
+  EXPECT_EQ(*platform::ReadFileBytes(Path("WORK/KANTO.IDT")), Kanto());
+  EXPECT_NE(text.find("@STARTOFPOINTS"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, AnOutputNamedExplicitlyIsUsedAsItIs) {
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/KANTO.IDT"), Kanto()));
+  // An existing name gets no extension; a new one without an extension does, as in the window.
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/plain"), "old"));
+  EXPECT_EQ(RunZuconv({"--to-text", "KANTO.IDT", "plain"}), 0);
+  EXPECT_NE(platform::ReadFileBytes(Path("WORK/plain")).value_or(""), "old");
+  EXPECT_FALSE(fs::exists(Path("WORK/plain.TXT")));
+  EXPECT_EQ(RunZuconv({"--to-text", "KANTO.IDT", "fresh"}), 0);
+  EXPECT_TRUE(fs::exists(Path("WORK/fresh.TXT")));
+  // A name in another letter case is another file: out.txt stays as it was.
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/out.txt"), "other case"));
+  EXPECT_EQ(RunZuconv({"--to-text", "KANTO.IDT", "OUT.TXT"}), 0);
+  EXPECT_EQ(*platform::ReadFileBytes(Path("WORK/out.txt")), "other case");
+  EXPECT_TRUE(fs::exists(Path("WORK/OUT.TXT")));
+  // A FIFO or device is refused, pointing at "-" for standard output.
+  ASSERT_EQ(::mkfifo(Path("WORK/pipe").c_str(), 0600), 0);
+  std::string err;
+  EXPECT_EQ(RunZuconv({"--to-text", "KANTO.IDT", "pipe"}, &err), 1);
+  EXPECT_NE(err.find("標準出力に書くには -"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(Path("WORK/pipe.TXT")));
+}
+
+TEST_F(CommandLineTest, AMinusWritesToStandardOutput) {
+  ASSERT_TRUE(platform::SaveAtomically(Path("WORK/KANTO.IDT"), Kanto()));
+  ASSERT_EQ(RunZuconv({"--to-text", "KANTO.IDT", "KANTO.TXT"}), 0);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"--to-text", "KANTO.IDT", "-"}, out, err, nullptr, nullptr), 0) << err.str();
+  EXPECT_EQ(out.str(), *platform::ReadFileBytes(Path("WORK/KANTO.TXT")));
+  std::ostringstream idt;
+  EXPECT_EQ(RunCommandLine({"--to-idt", "KANTO.TXT", "-"}, idt, err, nullptr, nullptr), 0) << err.str();
+  EXPECT_EQ(idt.str(), Kanto());
+  EXPECT_FALSE(fs::exists(Path("WORK/-")));
+}

@@ -161,8 +161,6 @@ TEST(ParseImageFile, RefusesWhatTheWorkspaceCannotHold) {
       {head + "#\r\n0\r\n1\r\n40000\r\n2\r\n3\r\n4\r\n1\r\n0\r\n", "coordinate beyond 16 bits"},
       {head + "#\r\n0\r\n1\r\n1x\r\n2\r\n3\r\n4\r\n1\r\n0\r\n", "malformed integer"},
       {head + "#\r\n1\r\n123456789012\r\n0\r\n0\r\n", "value text over 11 bytes"},
-      {head + "#\r\n0\r\n0\r\n1\r\n1\r\n2\r\n3\r\n" + std::string(81, 'x') + "\r\n", "text over 80 bytes"},
-      {"@W\r\n" + std::string(256, 't') + "\r\nkanto.idt\r\n" + tail, "title over 255 bytes"},
       {"@W\r\n\r\n\r\n" + tail, "empty map name"},
       {"@P\r\nt\r\nkanto.idt\r\n1..5\r\n2\r\n1\r\n1\r\n" + tail, "malformed real"},
       {"@P\r\nt\r\nkanto.idt\r\nnan\r\n2\r\n1\r\n1\r\n" + tail, "nan"},
@@ -176,6 +174,62 @@ TEST(ParseImageFile, RefusesWhatTheWorkspaceCannotHold) {
     EXPECT_FALSE(p.error.empty()) << c.why;
   }
   EXPECT_TRUE(ParseImageFile(head + tail).ok);
+}
+
+TEST(ParseImageFile, RefusesFieldsOutOfTheirRangeWithTheLine) {
+  const std::string tail = "#\r\n0\r\n0\r\n0\r\n";
+  const std::string limits = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+  auto choropleth = [&](const char* rule, const char* mode) {
+    return "@P\r\nt\r\nkanto.idt\r\n1\r\n2\r\n" + std::string(rule) + "\r\n" + mode + "\r\n" + limits + tail;
+  };
+  auto circle = [&](const char* radius, const char* plus, const char* minus) {
+    return "@M\r\nt\r\nkanto.idt\r\n" + std::string(radius) + "\r\n100\r\n50\r\n" + plus + "\r\n" + minus +
+           "\r\n" + tail;
+  };
+  const struct {
+    std::string file;
+    std::size_t line;
+    const char* field;
+  } refused[] = {
+      {choropleth("0", "1"), 6, "区分の境界 0 は 1 から 2 まで"},
+      {choropleth("99", "1"), 6, "区分の境界 99"},
+      {choropleth("1", "-7"), 7, "インデックスの形式 -7 は 0 から 7 まで"},
+      {choropleth("2", "8"), 7, "インデックスの形式 8"},
+      {circle("10", "9", "1"), 7, "正の色 9 は 0 から 8 まで"},
+      {circle("10", "7", "-1"), 8, "負の色 -1"},
+      {"@W\r\n\r\nkanto.idt\r\n#\r\n-32768\r\n0\r\n0\r\n", 5, "データ数 -32768 は 0 から 3440 まで"},
+  };
+  for (const auto& c : refused) {
+    const ImageFileParse p = ParseImageFile(c.file);
+    EXPECT_FALSE(p.ok) << c.field;
+    EXPECT_EQ(p.line, c.line) << c.field;
+    EXPECT_NE(p.error.find(c.field), std::string::npos) << p.error;
+  }
+  // The ends of each range, and what drawing takes as it is (a negative radius, a text's
+  // background mode other than 1 or 2), are read.
+  for (const std::string& file : std::vector<std::string>{choropleth("1", "0"), choropleth("2", "7"), circle("-5", "0", "8"),
+                                  "@W\r\n\r\nkanto.idt\r\n#\r\n0\r\n0\r\n1\r\n1\r\n2\r\n9\r\nx\r\n"}) {
+    const ImageFileParse p = ParseImageFile(file);
+    EXPECT_TRUE(p.ok) << p.line << ": " << p.error;
+  }
+}
+
+TEST(ParseImageFile, CutsALongTitleAndTextOnAWholeCharacterAndSaysSo) {
+  std::string title, text = "x";
+  for (int i = 0; i < 150; ++i) title += "あ";  // 300 bytes: 255 falls inside a character
+  for (int i = 0; i < 50; ++i) text += "字";    // 101 bytes: 80 falls inside one
+  const std::string file = Crlf({"@P", title.c_str(), "kanto.idt", "1", "2", "1", "1", "", "", "", "", "", "", "", "#",
+                                 "0", "0", "2", "1", "2", "1", text.c_str(), "3", "4", "2", "短い"});
+  const ImageFileParse p = ParseImageFile(file);
+  ASSERT_TRUE(p.ok) << p.line << ": " << p.error;
+  EXPECT_EQ(p.content.title, Utf8ToSjis(title).substr(0, 254));
+  ASSERT_EQ(p.content.texts.size(), 2u);
+  EXPECT_EQ(p.content.texts[0].Text, Utf8ToSjis(text).substr(0, 79));
+  EXPECT_EQ(p.content.texts[1].Text, Utf8ToSjis("短い"));
+  ASSERT_EQ(p.notes.size(), 2u);
+  EXPECT_EQ(p.notes[0], "2 行目: タイトルが 300 バイトあるので 254 バイトで切りました");
+  EXPECT_EQ(p.notes[1], "22 行目: 文字が 101 バイトあるので 79 バイトで切りました");
+  EXPECT_TRUE(ParseImageFile(Crlf({"@W", "", "kanto.idt", "#", "0", "0", "0"})).notes.empty());
 }
 
 TEST(ReadImageFile, ReplacesKindDataAndDecorations) {
@@ -253,6 +307,34 @@ TEST(ReadImageFile, AFailedLoadKeepsTheDataTable) {
   EXPECT_EQ(ws.DataTitle, "kept");
   EXPECT_EQ(ws.ValueText[1], "5");
   EXPECT_EQ(ws.DataMapFile, "kanto.idt");
+  fs::remove(file);
+}
+
+TEST(ReadImageFile, AnotherKindOfFileIsNamedAsNotAMapImage) {
+  MapWorkspace m;
+  const fs::path file = fs::temp_directory_path() / ("image_other_" + std::to_string(::getpid()) + ".trx");
+  const std::string image = ChoroplethWith({"#", "0", "0", "0"});
+  const struct {
+    std::string bytes;
+    const char* what;
+  } others[] = {
+      {"\xEF\xBB\xBF" + image, "a byte-order mark before the tag"},
+      {"@p" + image.substr(2), "a lower-case tag"},
+      {Crlf({"kanto.idt", "人口", "12", "34"}), "a data file"},
+      {Crlf({"題名", "none.idt", "1", "2", "1", "1", "", "", "", "", "", "", "", "#", "0", "0", "0"}),
+       "a title-first file whose map cannot be read"},
+  };
+  for (const auto& o : others) {
+    platform::SaveAtomically(file.string(), o.bytes);
+    const ImageReadResult r = ReadImageFile(m.ws, file.string());
+    EXPECT_FALSE(r.ok()) << o.what;
+    EXPECT_EQ(r.detail.find("地図イメージファイルではありません"), 0u) << o.what << ": " << r.detail;
+  }
+  // A tagged file that is cut is named for its fault alone.
+  platform::SaveAtomically(file.string(), image.substr(0, image.find("#")));
+  const ImageReadResult cut = ReadImageFile(m.ws, file.string());
+  EXPECT_EQ(cut.status, ImageReadStatus::Malformed);
+  EXPECT_EQ(cut.detail.find("地図イメージファイルではありません"), std::string::npos) << cut.detail;
   fs::remove(file);
 }
 

@@ -91,7 +91,9 @@ TEST(AreaMatcher, PrefectureCodesOnTheMapOfThePrefecturesInCodeOrder) {
     data::AreaMatch r = m.ByCode(Utf8ToSjis(c.cell));
     EXPECT_EQ(r.area, c.area) << c.cell;
     EXPECT_EQ(r.outcome, c.area ? MatchOutcome::Matched : MatchOutcome::Unmatched) << c.cell;
-    if (c.area) EXPECT_EQ(r.rule, MatchRule::Code);
+    if (c.area) {
+      EXPECT_EQ(r.rule, MatchRule::Code);
+    }
   }
   // The same names in another order, or another map, give no codes.
   std::swap(prefs[0], prefs[1]);

@@ -149,9 +149,9 @@ TEST(DataFile, FailedReadLeavesTheTableAlone) {
   EXPECT_EQ(f.host.boxes[0].text, Message(3, S("無い.IDT")));
 
   EXPECT_FALSE(LoadDataFile(ctx, f.dir.Path() + "absent.dat"));
-  EXPECT_EQ(f.host.boxes.back().text, Message(6));
+  EXPECT_EQ(f.host.boxes.back().text, platform::Utf8ToSjis("ファイル：" + f.dir.Path() + "absent.dat が見つかりません。"));
   EXPECT_FALSE(LoadDataFile(ctx, f.dir.Path()));  // a folder is no data file
-  EXPECT_EQ(f.host.boxes.back().text, Message(6));
+  EXPECT_EQ(f.host.boxes.back().text, platform::Utf8ToSjis("ファイル：" + f.dir.Path() + " を開けません。"));
 
   std::string empty = f.dir.Write("empty.dat", "");
   EXPECT_FALSE(LoadDataFile(ctx, empty));

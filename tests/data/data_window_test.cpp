@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <filesystem>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +113,41 @@ TEST(DataWindow, TypingWithEnterAndArrowsStoresValues) {
   f.window->VertScrollBar->setValue(grid.Position() - 36);
   EXPECT_EQ(f.window->Edit1->geometry().top(), grid.RowTop(31) - grid.Position());
   EXPECT_EQ(grid.CurrentRow(), 31);
+}
+
+TEST(DataWindow, ArrivingByAKeySelectsTheValueAClickOrF2EditsIt) {
+  WindowFixture f;
+  f.fixture.ws.ValueText[2] = "12379841";
+  f.fixture.ws.ValueText[3] = "500";
+  f.window->Grid().LoadEditFields();
+  QLineEdit* edit = f.window->Edit1;
+  Click(f.window, QPoint(10, f.window->Grid().RowTop(1) + 2));
+  const struct {
+    int key;
+    int row;
+  } arrivals[] = {{Qt::Key_Down, 2}, {Qt::Key_Return, 3}, {Qt::Key_Up, 2}};
+  for (const auto& a : arrivals) {
+    Key(edit, a.key);
+    ASSERT_EQ(f.window->Grid().CurrentRow(), a.row);
+    EXPECT_EQ(edit->selectedText(), edit->text()) << a.key;
+  }
+  Type(edit, QStringLiteral("2"));  // replaces "12379841"
+  Key(edit, Qt::Key_Down);
+  EXPECT_EQ(f.fixture.ws.ValueText[2], "2");
+
+  // F2 keeps the value and puts the caret after it.
+  Key(edit, Qt::Key_F2);
+  EXPECT_FALSE(edit->hasSelectedText());
+  Type(edit, QStringLiteral("1"));
+  Key(edit, Qt::Key_Up);
+  EXPECT_EQ(f.fixture.ws.ValueText[3], "5001");
+
+  // A click places the caret where it lands.
+  DataGrid& grid = f.window->Grid();
+  Click(f.window, QPoint(grid.ValueColumn() + 1, grid.RowTop(3) - grid.Position() + 2));
+  ASSERT_EQ(grid.CurrentRow(), 3);
+  EXPECT_FALSE(edit->hasSelectedText());
+  EXPECT_EQ(edit->cursorPosition(), 0);
 }
 
 TEST(DataWindow, ValueFieldHoldsTenBytes) {
@@ -341,4 +378,56 @@ TEST(DataMenuHandlers, CopyToAnEditorAndPasteASpreadsheetColumnBack) {
   EXPECT_EQ(f.fixture.ws.ValueText[3], "3");
   EXPECT_EQ(f.fixture.ws.ValueText[4], "40");
   EXPECT_EQ(f.window->Edit0->text(), QStringLiteral("人口"));
+}
+
+TEST(DataDialogs, APathTypedInTheNameFieldIsTheFileSaved) {
+  datatest::ScratchDir here, there;
+  std::filesystem::create_directory(there.Path() + "sub");
+  core::Workspace ws;
+  ws.ProgramDir = here.Path();
+  ws.DataDir = here.Path();
+  TDataFileDialog saving;
+  saving.Prepare(TDataFileDialog::ForData(ws, DataFileUse::Save, QPoint(0, 0), 6, 20));
+  const struct {
+    QString typed;
+    std::string chosen;
+  } cases[] = {
+      {QString::fromStdString(there.Path() + "a"), there.Path() + "a.DAT"},
+      {QString::fromStdString(there.Path() + "b.txt"), there.Path() + "b.txt"},
+      {QStringLiteral("~/c.DAT"), QDir::homePath().toStdString() + "/c.DAT"},
+      {QStringLiteral("sub2/d"), here.Path() + "sub2/d.DAT"},
+  };
+  for (const auto& c : cases) {
+    saving.form().DatName->setText(c.typed);
+    EXPECT_EQ(saving.ChosenPath(), c.chosen) << c.typed.toStdString();
+  }
+
+  // OK: a folder is shown, a missing folder says why, a good path is taken.
+  platform::ScriptedHost host;
+  saving.SetHost(&host);
+  const struct {
+    std::string typed;
+    bool accepted;
+    const char* message;  // the start of the refusal; empty: none
+  } answers[] = {
+      {there.Path() + "sub", false, ""},
+      {there.Path() + "none/x.DAT", false, "フォルダ："},
+      {there.Path(), false, ""},
+      {there.Path() + "sub/e", true, ""},
+  };
+  for (const auto& a : answers) {
+    host.boxes.clear();
+    saving.setResult(QDialog::Rejected);
+    saving.form().DatName->setText(QString::fromStdString(a.typed));
+    saving.accept();
+    EXPECT_EQ(saving.result() == QDialog::Accepted, a.accepted) << a.typed;
+    if (*a.message) {
+      ASSERT_EQ(host.boxes.size(), 1u) << a.typed;
+      EXPECT_EQ(platform::SjisToUtf8(host.boxes[0].text).rfind(a.message, 0), 0u) << a.typed;
+    } else {
+      EXPECT_TRUE(host.boxes.empty()) << a.typed;
+    }
+  }
+  EXPECT_EQ(saving.Folder().toStdString() + "/", there.Path());  // the folder typed last is shown
+  EXPECT_EQ(saving.ChosenPath(), there.Path() + "sub/e.DAT");
 }

@@ -75,4 +75,56 @@ TEST(DecorationWiring, TextStripLiesOverTheRightEndOfTheToolBar) {
   EXPECT_EQ(f.ws.Texts.Items[0].BackMode, 2);
 }
 
+TEST(DecorationWiring, DrawingTheMapAgainAsksAndCanKeepTheDecorations) {
+  FrameFixture f("frame_decoration_redraw");
+  frame::TMapMain& m = *f.main;
+  m.Item("WhiteBaseMap")->trigger();
+  m.ArmDecorationClick(3);
+  QWidget* view = m.DrawWindow()->viewport();
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(30, 40));
+  QTest::mouseMove(view, QPoint(90, 70));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(90, 70));
+  ASSERT_EQ(f.ws.Figures.Count, 1);
+
+  const struct {
+    platform::Answer answer;
+    int figures;
+  } answers[] = {{platform::Answer::Cancel, 1}, {platform::Answer::No, 1}, {platform::Answer::Yes, 0}};
+  for (const auto& a : answers) {
+    f.host.answers.push_back(a.answer);
+    f.host.boxes.clear();
+    m.Item("WhiteBaseMap")->trigger();
+    ASSERT_EQ(f.Boxes().size(), 1u);
+    EXPECT_EQ(f.Boxes()[0].rfind("修飾を消して描き直しますか？", 0), 0u);
+    EXPECT_EQ(f.ws.Figures.Count, a.figures) << static_cast<int>(a.answer);
+  }
+  f.host.boxes.clear();
+  m.Item("WhiteBaseMap")->trigger();  // nothing left to lose: no question
+  EXPECT_TRUE(f.host.boxes.empty());
+}
+
+TEST(DecorationWiring, UndoItemRemovesDecorationsWhateverTheirOrigin) {
+  FrameFixture f("frame_decoration_undo");
+  frame::TMapMain& m = *f.main;
+  m.Item("WhiteBaseMap")->trigger();
+  // As a map image file leaves them, not drawn in this run.
+  f.ws.Figures.Items[0] = {10, 10, 80, 60, core::KindLine};
+  f.ws.Figures.Count = 1;
+  f.ws.Texts.Items[0].Text = "t";
+  f.ws.Texts.Count = 1;
+  QAction* undo = m.Item("DecUndo");
+  EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(undo->text(), QString::fromUtf8("元に戻す (&U)"));
+  m.MenuCheck();
+  ASSERT_TRUE(undo->isEnabled());
+  m.DrawWindow()->setFocus();
+  QTest::keyClick(m.DrawWindow(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f.ws.Texts.Count, 0);
+  EXPECT_EQ(f.ws.Figures.Count, 1);
+  undo->trigger();
+  EXPECT_EQ(f.ws.Figures.Count, 0);
+  m.MenuCheck();
+  EXPECT_FALSE(undo->isEnabled());
+}
+
 }  // namespace

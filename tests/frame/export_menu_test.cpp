@@ -10,9 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <set>
 
 #include "frame_fixture.h"
 #include "map/gui/export_dialogs.h"
+#include "platform/recording_device.h"
+#include "platform/wmf_player.h"
 
 namespace {
 
@@ -122,4 +125,31 @@ TEST(ExportMenu, LineColourDialogAndTheCopyChoicesEscape) {
   QApplication::sendEvent(&copy, &esc);
   EXPECT_EQ(copy.Chosen(), map::ResultText);
   EXPECT_EQ(copy.result(), map::ResultText);
+}
+
+// A saved picture's pens follow its own scale (1): the print scale of the settings widens
+// the black thick pens of printing only.
+TEST(ExportMenu, SavedPicturesPensDoNotFollowThePrintScale) {
+  for (const char* printSize : {"3.00", "0.50"}) {
+    FrameFixture f("export_pens", std::string("BaseMap = kanto.idt\r\nColorChange = 4\r\nLineWidth = 2\r\nPrintSize = ") +
+                                      printSize + "\r\n");
+    frame::TMapMain& m = *f.main;
+    m.Item("WhiteBaseMap")->trigger();
+    f.dialogs.push_back(Press("AllBtn"));
+    f.dialogs.push_back([](QDialog& d) {
+      FrameFixture::Type(d, "DatName", "pens.wmf");
+      return true;
+    });
+    m.Item("WMetaSave")->trigger();
+    std::optional<std::string> saved = platform::ReadFileBytes(f.dir + "pens.wmf");
+    ASSERT_TRUE(saved) << printSize;
+    platform::WmfRead read = platform::ReadWmf(*saved);
+    ASSERT_TRUE(read.picture) << read.error;
+    platform::RecordingDevice dev;
+    read.picture->Play(dev);
+    std::set<std::string> pens;
+    for (const std::string& call : dev.Calls("Pen ")) pens.insert(call);
+    EXPECT_TRUE(pens.count("Pen solid 2 #000000")) << printSize;
+    for (const std::string& pen : pens) EXPECT_TRUE(pen == "Pen solid 2 #000000" || pen == "Pen solid 0 #000000") << pen;
+  }
 }

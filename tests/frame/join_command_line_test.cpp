@@ -102,3 +102,25 @@ TEST(JoinCommandLine, RefusalsWriteNothing) {
   }
   EXPECT_EQ(Bytes(short_table), "Hokkaido,1\n");
 }
+
+TEST(JoinCommandLine, AnOutputNamedAsAPictureOrMapIsAWrongCommandLine) {
+  const std::string dir = FreshDir("join_picture_name");
+  const std::string map = kMaps + "全国２.IDT";
+  for (const char* name : {"out.png", "OUT.PDF", "map.2020.svg", "x.wmf", "x.trx", "x.IDT"}) {
+    Result r = Join({kTable, "--map", map, "-o", dir + name, "--name-column", "2", "--value-column", "3"});
+    EXPECT_EQ(r.status, 2) << name;
+    EXPECT_NE(r.err.find("データファイルの名前"), std::string::npos) << r.err;
+    EXPECT_EQ(Bytes(dir + name), "(none)") << name;
+  }
+  // Any other name is the user's choice of a data file's name.
+  EXPECT_EQ(Join({kTable, "--map", map, "-o", dir + "population.txt", "--name-column", "2", "--value-column", "3"}).status,
+            0);
+}
+
+TEST(JoinCommandLine, AnOutputInAnotherLetterCaseIsAnotherFile) {
+  const std::string dir = FreshDir("join_case");
+  ASSERT_TRUE(platform::SaveAtomically(dir + "out.dat", "other case"));
+  ASSERT_EQ(Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "OUT.DAT", "--value-column", "3"}).status, 0);
+  EXPECT_EQ(Bytes(dir + "out.dat"), "other case");
+  EXPECT_NE(Bytes(dir + "OUT.DAT"), "(none)");
+}

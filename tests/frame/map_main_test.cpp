@@ -13,9 +13,15 @@
 #include <QStyle>
 #include <QElapsedTimer>
 #include <QTextBrowser>
+#include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 #include "frame/command_table.h"
+#include "map/gui/draw_window.h"
+#include "map/map_transform.h"
+#include "map/render_pipeline.h"
+#include "platform/painter_device.h"
 #include "frame/gui/help_window.h"
 #include "frame_fixture.h"
 #include "platform/text_codec.h"
@@ -53,7 +59,7 @@ TEST(MapMain, MenuTreeToolBarAndCaption) {
   EXPECT_EQ(ItemNames(m.Menu("submenu1")), (QStringList{"DefDataDir", "DefDataExt", "DefAreaLength"}));
   EXPECT_EQ(ItemNames(m.Menu("menu6")),
             (QStringList{"DecChar1", "DecChar2", "N12", "DecLine", "DecDot", "DecRect", "DecCircle", "DecSquare",
-                         "DecTri", "DecCross", "N13", "DecFree"}));
+                         "DecTri", "DecCross", "N13", "DecFree", "N14", "DecUndo"}));
   EXPECT_TRUE(m.Menu("menu8")->actions().isEmpty());
   int items = 0;
   for (const frame::MenuSpec& spec : frame::MainMenuTree()) {
@@ -69,7 +75,7 @@ TEST(MapMain, MenuTreeToolBarAndCaption) {
       }
     }
   }
-  EXPECT_EQ(items, 59);  // with submenu1
+  EXPECT_EQ(items, 60);  // with submenu1
   int x = 0;
   for (const frame::ToolButtonSpec& spec : frame::ToolBarButtons()) {
     QToolButton* b = m.Button(spec.name);
@@ -205,40 +211,53 @@ TEST(MapMain, ZoomButtonsRoundTrip) {
   EXPECT_EQ(f.ws.ChangedSettings & core::SetDrawSize, 0);
 }
 
-TEST(FitToWindow, FitsKeepingProportionsThenGoesBack) {
-  core::Workspace ws;
-  ws.DrawScaleX = 1.0L;
-  ws.DrawScaleY = 2.0L;
-  frame::FitState state;
-  // A 640 x 800 map in a 320 x 600 window: the width decides, half size.
-  ASSERT_TRUE(frame::FitToWindow(ws, state, 640, 800, 320, 600));
-  EXPECT_NEAR(static_cast<double>(ws.DrawScaleX), 0.5, 1e-9);
-  EXPECT_NEAR(static_cast<double>(ws.DrawScaleY), 1.0, 1e-9);
-  ASSERT_TRUE(frame::FitToWindow(ws, state, 320, 400, 320, 600));
-  EXPECT_EQ(static_cast<long double>(ws.DrawScaleX), 1.0L);
-  EXPECT_EQ(static_cast<long double>(ws.DrawScaleY), 2.0L);
-  // A zoom after the fit: the next use fits again.
-  ASSERT_TRUE(frame::FitToWindow(ws, state, 640, 800, 1280, 1600));
-  frame::ZoomIn(ws);
-  ASSERT_TRUE(frame::FitToWindow(ws, state, 1408, 3520, 1280, 1600));
-  EXPECT_TRUE(state.fitted);
-  EXPECT_EQ(ws.ChangedSettings, 0);
-  frame::FitState fresh;
-  EXPECT_FALSE(frame::FitToWindow(ws, fresh, 0, 400, 320, 600));
-}
-
-TEST(MapMain, FitButtonFitsTheMapWindowAndGoesBack) {
+TEST(MapMain, FitToWindowScalesTheViewOnlyDecorationsIncluded) {
   FrameFixture f("frame_fit");
   TMapMain& m = *f.main;
-  f.ws.MapKind = core::MapBlank;  // a 640 x 400 map
+  m.Item("WhiteBaseMap")->trigger();
+  f.ws.Figures.Items[0] = {100, 100, 300, 200, core::KindLine};
+  f.ws.Figures.Count = 1;
   Wait(40);  // the children are laid out
+  map::TDrawWindow& w = *m.DrawWindow();
+  const long double before = f.ws.DrawScaleX;
   ASSERT_TRUE(m.Button("SpeedFitBtn")->isEnabled());
   m.Button("SpeedFitBtn")->click();
-  EXPECT_NE(static_cast<long double>(f.ws.DrawScaleX), 1.0L);
-  EXPECT_EQ(static_cast<long double>(f.ws.DrawScaleX), static_cast<long double>(f.ws.DrawScaleY));
-  m.Item("FitToWindow")->trigger();
-  EXPECT_EQ(static_cast<long double>(f.ws.DrawScaleX), 1.0L);
+  w.viewport()->repaint();
+  const double scale = map::FitScale(map::MapBounds(f.ws), w.viewport()->width(), w.viewport()->height());
+  ASSERT_NE(scale, 1.0);
+  EXPECT_DOUBLE_EQ(w.ViewScale(), scale);
+  EXPECT_TRUE(m.Item("FitToWindow")->isChecked());
+  EXPECT_EQ(static_cast<long double>(f.ws.DrawScaleX), before);  // nothing reaches the settings
   EXPECT_EQ(f.ws.ChangedSettings & core::SetDrawSize, 0);
+
+  // The whole picture is scaled: the window shows what a pass at the view scale draws.
+  QImage fresh(w.viewport()->size(), QImage::Format_RGB32);
+  fresh.fill(Qt::white);
+  {
+    QPainter painter(&fresh);
+    platform::PainterDevice dev(painter);
+    map::DrawMapToCanvas(f.ws, w.Resources(), dev, scale, 0, 0, 0);
+  }
+  EXPECT_EQ(w.BackBuffer(), fresh);
+
+  // Input while fitted lands in document coordinates at scale 1.
+  m.ArmDecorationClick(3);
+  QTest::mousePress(w.viewport(), Qt::LeftButton, {}, QPoint(40, 30));
+  QTest::mouseMove(w.viewport(), QPoint(80, 60));
+  QTest::mouseRelease(w.viewport(), Qt::LeftButton, {}, QPoint(80, 60));
+  ASSERT_EQ(f.ws.Figures.Count, 2);
+  EXPECT_EQ(f.ws.Figures.Items[1].X1, std::lround(40 / scale));
+  EXPECT_EQ(f.ws.Figures.Items[1].Y2, std::lround(60 / scale));
+
+  m.Item("FitToWindow")->trigger();  // back to the map's own size
+  w.viewport()->repaint();
+  EXPECT_EQ(w.ViewScale(), 1.0);
+  m.Button("SpeedFitBtn")->click();
+  m.Button("SpeedExLargeBtn")->click();  // a zoom shows its magnification at its own size
+  w.viewport()->repaint();
+  EXPECT_EQ(w.ViewScale(), 1.0);
+  EXPECT_FALSE(m.Item("FitToWindow")->isChecked());
+  EXPECT_NEAR(static_cast<double>(f.ws.DrawScaleX), static_cast<double>(before) * 1.1, 1e-9);
 }
 
 TEST(MapMain, ToolsStandBetweenHelpAndAbout) {

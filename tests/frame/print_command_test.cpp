@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -154,7 +159,10 @@ TEST(PrintCommand, BadValuesExitTwoAndWriteNothing) {
       {{"--print-data", kData, "-o", pdf, "--line-interval", "abc"}, "--line-interval"},
       {{"--print-data", kData, "-o", pdf, "--font-size", "0"}, "--font-size"},
       {{"--print-data", kData, "-o", pdf, "--font-size", "700"}, "１行も"},
+      {{"--print-data", kData, "-o", pdf, "--margins", "0,0,150,150"}, "余白で印刷できる範囲がありません"},
       {{"--print-data", kData, "-o", pdf, "--scale", "2"}, "--scale"},
+      {{"--print-data", dir + "map.2020.trx", "-o", pdf}, "データファイル (.DAT) を指定してください"},
+      {{"--print-data", PROGRAM_DIR "/全国２.IDT", "-o", pdf}, "データファイル (.DAT) を指定してください"},
       {{"--print-data", kData, "-o", pdf, "--page", "B4"}, "--page"},
   };
   for (const Case& c : cases) {
@@ -171,4 +179,50 @@ TEST(PrintCommand, BadValuesExitTwoAndWriteNothing) {
   const Result unwritable = Tiruma2({"--print", kData, "-o", dir + "no-folder/x.pdf"});
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("書き込めませんでした"), std::string::npos) << unwritable.err;
+}
+
+TEST(PrintCommand, TheOutputIsTheNameGivenByteForByte) {
+  const std::string dir = FreshDir("cli_print_names");
+  // Not UTF-8 (a name from an older system), and a name beside one in other letter case.
+  const std::string latin1 = dir + "K\xf6ln.pdf";
+  std::FILE* other = std::fopen((dir + "out.pdf").c_str(), "wb");
+  std::fputs("other case", other);
+  std::fclose(other);
+  for (const char* mode : {"--print", "--print-data"}) {
+    for (const std::string& pdf : {latin1, dir + "OUT.PDF"}) {
+      ASSERT_EQ(Tiruma2({mode, kData, "-o", pdf}).status, 0) << mode << pdf;
+      EXPECT_EQ(Output("head -c 5 '" + pdf + "'"), "%PDF-") << mode << pdf;
+      std::remove(pdf.c_str());
+    }
+  }
+  // The picture of --render too.
+  std::FILE* png = std::fopen((dir + "out.png").c_str(), "wb");
+  std::fputs("other case", png);
+  std::fclose(png);
+  ASSERT_EQ(Tiruma2({"--render", kData, "-o", dir + "OUT.PNG"}).status, 0);
+  EXPECT_EQ(Output("cat '" + dir + "out.pdf' '" + dir + "out.png'"), "other caseother case");
+  EXPECT_EQ(Output("ls -A '" + dir + "'"), "OUT.PNG\nout.pdf\nout.png\n");
+}
+
+// A print server that takes connections and never answers: a command that asked it anything
+// would wait until the time limit below.
+TEST(PrintCommand, WritingAPdfNeverAsksAPrintServer) {
+  const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof at;
+  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(::listen(server, 8), 0);
+  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&at), &length), 0);
+  const std::string dir = FreshDir("cli_print_server");
+  const std::string env = "CUPS_SERVER=127.0.0.1:" + std::to_string(ntohs(at.sin_port)) +
+                          " TIRUMA2_HOME='" PROGRAM_DIR "' QT_QPA_PLATFORM=offscreen timeout 60 ";
+  for (const char* mode : {"--print", "--print-data"}) {
+    const std::string status =
+        Output(env + "'" PROGRAM_DIR "/tiruma2' " + mode + " '" + kData + "' -o '" + dir + "p.pdf' 2>&1; echo $?");
+    EXPECT_EQ(status.substr(status.size() - 2), "0\n") << mode << status;
+    EXPECT_LT(::accept(server, nullptr, nullptr), 0) << mode << " connected to the print server";
+  }
+  ::close(server);
 }

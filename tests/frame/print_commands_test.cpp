@@ -123,7 +123,7 @@ TEST(PrintCommands, PrinterButtonOpensTheSetUpDialogAndAPrinterIsChosenBeforePri
   });
   f.answers.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
   // No PDF file and no printer when 印 刷 is pressed: the set-up dialog again, cancelled.
-  f.answers.push_back([&f](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+  f.answers.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
   f.main->PrintMapClick();
   ASSERT_EQ(f.titles.size(), 3u);
   EXPECT_EQ(f.titles[1], f.titles[2]);

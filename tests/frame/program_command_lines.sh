@@ -34,10 +34,11 @@ expect 1 "" "$tiruma2" --render /nonexistent/map.idt -o /tmp/never-written.png
 # The converter loads the GIS library only for an import, from the library beside it.
 if ldd "$zuconv" | grep -q libgdal; then echo "FAIL: $zuconv links the GIS library at start-up"; failures=$((failures + 1)); fi
 out=$(mktemp -d)
-expect 0 "地域: 47" "$zuconv" --import "$(dirname "$zuconv")/japan-prefectures.geojson" -o "$out/japan.IDT"
+boundaries=$(cd "$(dirname "$0")/../.." && pwd)/resources/maps/japan-prefectures.geojson
+expect 0 "地域: 47" "$zuconv" --import "$boundaries" -o "$out/japan.IDT"
 # Without the importer beside it, the converter says so and still converts.
 cp "$zuconv" "$out/zuconv"
-expect 1 "zuconv_import.so" "$out/zuconv" --import "$(dirname "$zuconv")/japan-prefectures.geojson" -o "$out/lone.IDT"
+expect 1 "zuconv_import.so" "$out/zuconv" --import "$boundaries" -o "$out/lone.IDT"
 expect 0 "" "$out/zuconv" --to-text "$(dirname "$zuconv")/全国２.IDT" "$out/japan.txt"
 # TIRUMA2 loads the window and printing libraries only for the window and the print commands;
 # without its window library beside it, those say so and the headless commands still run.

@@ -29,11 +29,20 @@ TEST(SettingsDialogs, ClassCountNineIsRefused) {
     FrameFixture::Type(d, "Num", "9");
     return true;
   });
+  // After the message the dialog is there again with the count typed, to be corrected.
+  f.dialogs.push_back([&f](QDialog& d) {
+    EXPECT_EQ(f.Boxes(), (std::vector<std::string>{"設定データに誤りがあります。"}));
+    EXPECT_EQ(Field(d, "Num"), "9");
+    FrameFixture::Type(d, "Num", "3");
+    return true;
+  });
   f.main->DefSepNumberClick();
-  EXPECT_EQ(f.shown.back(), "塗り分け区分数の設定");
-  EXPECT_EQ(f.ws.ClassCount, 5);
-  EXPECT_EQ(f.Boxes(), (std::vector<std::string>{"設定データに誤りがあります。"}));
-  f.dialogs.push_back([](QDialog& d) { FrameFixture::Type(d, "Num", "3"); return true; });
+  EXPECT_EQ(f.shown, (std::vector<QString>{"塗り分け区分数の設定", "塗り分け区分数の設定"}));
+  EXPECT_EQ(f.ws.ClassCount, 3);
+  EXPECT_TRUE(f.dialogs.empty());
+  // Cancel after a refused count leaves the count as it was.
+  f.dialogs.push_back([](QDialog& d) { FrameFixture::Type(d, "Num", "1"); return true; });
+  f.dialogs.push_back([](QDialog&) { return false; });
   f.main->DefSepNumberClick();
   EXPECT_EQ(f.ws.ClassCount, 3);
   EXPECT_TRUE(f.ws.ChangedSettings & core::SetDivision);

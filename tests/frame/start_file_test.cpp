@@ -54,11 +54,15 @@ TEST(OpenStartFile, ByKindFallsBackToBaseMap) {
       {"/d/MAP.TRX", {MapImageRead::Blank, 0}, {"trx /d/MAP.TRX"}, "kanto.IDT"},
       {"/d/MAP.TRX", {MapImageRead::Choropleth, 0}, {"trx /d/MAP.TRX", "fields"}, "other.IDT"},
       {"/d/PIC.WMF", {}, {"wmf /d/PIC.WMF"}, "kanto.IDT"},
-      {"/d/NOTES.TXT", {}, {}, "kanto.IDT"},
+      {"NOTES.TXT", {}, {}, "kanto.IDT"},
   };
   for (const Case& c : cases) {
     Fixture f("start_kind");
     f.ws.StartFile = c.file;
+    if (f.ws.StartFile == "NOTES.TXT") {  // a file of no kind opens nothing, without a word
+      f.ws.StartFile = f.ws.ProgramDir + c.file;
+      platform::SaveAtomically(f.ws.StartFile, "notes");
+    }
     MapImageRead image = c.image;
     f.readers.ReadMapImage = [&](const std::string& p) { f.calls.push_back("trx " + p); return image; };
     OpenStartFile(f.ws, f.host, f.readers);
@@ -87,12 +91,17 @@ TEST(OpenStartFile, IdtFileBecomesTheDataMap) {
   EXPECT_EQ(f.ws.DataMapFile, f.ws.StartFile);
   EXPECT_EQ(f.ws.AreaCount, 2);
 
-  Fixture g("start_idt_missing");
-  g.ws.StartFile = "/nowhere/X.IDT";
-  OpenStartFile(g.ws, g.host, g.readers);
-  EXPECT_EQ(g.ws.DataMapFile, "other.IDT");  // the procedure ends without a message
-  EXPECT_TRUE(g.host.boxes.empty());
-  EXPECT_EQ(g.ws.BaseMap, "kanto.IDT");
+}
+
+TEST(OpenStartFile, AMissingFileIsNamed) {
+  for (const char* file : {"/nowhere/X.IDT", "/nowhere/NOTES.TXT"}) {
+    Fixture g("start_missing");
+    g.ws.StartFile = file;
+    OpenStartFile(g.ws, g.host, g.readers);
+    ASSERT_EQ(g.host.boxes.size(), 1u) << file;
+    EXPECT_EQ(platform::SjisToUtf8(g.host.boxes[0].text), std::string("ファイル：") + file + " が見つかりません。");
+    EXPECT_EQ(g.ws.BaseMap, "kanto.IDT");
+  }
 }
 
 TEST(OpenStartFile, UnreadableBaseMapGivesMessage2) {

@@ -28,13 +28,19 @@ struct DataFolder : testing_support::ProgramFolder {
   std::string Out() const { return (dir / "out.png").string(); }
 };
 
-int Render(const std::string& input, const std::string& output, std::optional<map::DataMapKind> kind = {},
-           int classes = 0, std::string* err = nullptr) {
+map::RenderRequest Request(const std::string& input, const std::string& output,
+                           std::optional<map::DataMapKind> kind = {}, int classes = 0) {
   map::RenderRequest request;
   request.input = input;
   request.output = output;
   request.kind = kind;
   request.classes = classes;
+  return request;
+}
+
+int Render(const std::string& input, const std::string& output, std::optional<map::DataMapKind> kind = {},
+           int classes = 0, std::string* err = nullptr) {
+  const map::RenderRequest request = Request(input, output, kind, classes);
   std::ostringstream errors;
   int status = map::RunRenderCommand(request, errors);
   if (err) *err = errors.str();
@@ -161,7 +167,7 @@ TEST(RenderDataFile, MetafileLegendTextAndBackground) {
 
 TEST(RenderDataFile, ColourChoroplethFillsWithTheChosenColours) {
   DataFolder folder;
-  map::RenderRequest request{"tiruma2", folder.Data("13\r\n962\r\n"), folder.Out(), {}, 2};
+  map::RenderRequest request = Request(folder.Data("13\r\n962\r\n"), folder.Out(), {}, 2);
   request.choices.colours = "#123456,#abcdef";
   std::ostringstream errors;
   ASSERT_EQ(map::RunRenderCommand(request, errors), 0) << errors.str();
@@ -184,7 +190,7 @@ namespace {
 QImage RenderScaled(DataFolder& folder, const std::string& input, double scale, bool smooth = false, int dpi = 0) {
   // Classes belong to a data file's choropleth; an IDT map draws its blank map.
   const bool blank = QString::fromStdString(input).endsWith(".idt", Qt::CaseInsensitive);
-  map::RenderRequest request{"tiruma2", input, folder.Out(), {}, blank ? 0 : 2};
+  map::RenderRequest request = Request(input, folder.Out(), {}, blank ? 0 : 2);
   request.choices.colours = "#123456,#abcdef";
   request.scale = scale;
   request.smooth = smooth;
@@ -316,9 +322,9 @@ TEST(RenderMapImage, ProposalsAndScaleDoNotApplyToMapImages) {
   DataFolder folder;
   const std::string image = (folder.dir / "a.trx").string();
   ASSERT_EQ(Render(folder.Data("13\r\n962\r\n"), image, {}, 2), 0);
-  map::RenderRequest fromImage{"tiruma2", image, folder.Out()};
+  map::RenderRequest fromImage = Request(image, folder.Out());
   fromImage.choices.method = core::ProposeNatural;
-  map::RenderRequest toImage{"tiruma2", folder.Data("13\r\n962\r\n"), (folder.dir / "b.trx").string()};
+  map::RenderRequest toImage = Request(folder.Data("13\r\n962\r\n"), (folder.dir / "b.trx").string());
   toImage.scale = 2.0;
   for (const map::RenderRequest& request : {fromImage, toImage}) {
     std::ostringstream errors;

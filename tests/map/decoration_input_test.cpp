@@ -390,4 +390,27 @@ TEST(DecorationInput, UndoTakesBackTheLastDecorationOfAnyKind) {
   EXPECT_EQ(w.ws->Figures.Count, 0);
 }
 
+TEST(DecorationInput, UndoReachesDecorationsItDidNotAdd) {
+  Window w;
+  // As a map image file leaves them: two figures and a text, in no known order.
+  w.ws->Figures.Items[0] = {10, 10, 50, 50, core::KindLine};
+  w.ws->Figures.Items[1] = {20, 20, 60, 30, core::KindRectangle};
+  w.ws->Figures.Count = 2;
+  w.ws->Texts.Items[0].Text = "t";
+  w.ws->Texts.Count = 1;
+  w.Arm(3);
+  w.Drag({100, 100}, {150, 120});
+  ASSERT_EQ(w.ws->Figures.Count, 3);
+
+  const std::pair<int, int> after[] = {{2, 1}, {2, 0}, {1, 0}, {0, 0}, {0, 0}};
+  for (auto [figures, texts] : after) {
+    w.window->UndoDecoration();
+    EXPECT_EQ(w.ws->Figures.Count, figures);
+    EXPECT_EQ(w.ws->Texts.Count, texts);
+  }
+  EXPECT_EQ(w.ws->Figures.Items[0].X2, 50);  // removal drops records from the end only
+  w.Settle();
+  EXPECT_TRUE(w.BufferIsClean());
+}
+
 }  // namespace

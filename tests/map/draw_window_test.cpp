@@ -10,7 +10,11 @@
 #include "platform/text_codec.h"
 
 #include "core/idt_file.h"
+#include "map/background_metafile.h"
 #include "platform/scripted_host.h"
+#include "platform/wmf_format.h"
+#include "platform/wmf_recorder.h"
+#include "tests/support/reference_image.h"
 
 namespace {
 
@@ -256,4 +260,25 @@ TEST(TDrawWindow, AWalkOfScrollStepsOffThePatternTilesGivesThePixelsOfAFreshPain
           << "set " << set << " at " << at.x() << ", " << at.y();
     }
   }
+}
+
+// Over a background picture the window's hatches leave their gaps to the picture.
+TEST(TDrawWindow, HatchGapsShowTheBackgroundPicture) {
+  PatternedWindow w;
+  platform::WmfRecorder picture;
+  picture.SelectBrush(platform::BrushSpec{platform::BrushKind::Solid, 0x00FFFF});
+  picture.Rectangle(0, 0, 700, 500);
+  ASSERT_TRUE(map::LoadMetafileBytes(*w.ws, w.window->Resources(),
+                                     platform::wmf::PlaceableHeader(0, 0, 700, 500) + picture.Finish()));
+  const QImage shown = w.FreshPaint();
+  EXPECT_TRUE(test_support::MatchesReferenceImage(shown, FIXTURE_DIR "/pictures/window_hatches_over_background.png"));
+  // Inside the first cell (a hatch of the first class), between its lines: the picture.
+  int white = 0, cyan = 0;
+  for (int y = 75; y < 100; ++y)
+    for (int x = 15; x < 45; ++x) {
+      white += shown.pixel(x, y) == 0xFFFFFFFFu;
+      cyan += shown.pixel(x, y) == 0xFF00FFFFu;
+    }
+  EXPECT_EQ(white, 0);
+  EXPECT_GT(cyan, 300);
 }

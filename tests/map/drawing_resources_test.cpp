@@ -26,33 +26,33 @@ TEST(BrushTable, HatchesSolidsTilesAndHollowInOrder) {
   for (auto [i, text] : cases) EXPECT_EQ(RecordingDevice::Describe(res.BrushTable[i]), text) << i;
 }
 
-TEST(CreatePens, FollowTheBorderStyleAndThePrintScale) {
+TEST(CreatePens, FollowTheBorderStyleAndThePicturesScale) {
   struct Case {
     int lineStyle;
-    long double printScale;
+    double scale;
     const char* pens[8];
   };
   const Case cases[] = {
-      {0, -1.0L, {"solid 0 #102030", "solid 0 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
+      {0, -1.0, {"solid 0 #102030", "solid 0 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
                   "dot 0 #000000", "solid 0 #102030", "solid 0 #000000"}},
-      {1, 3.0L, {"solid 0 #102030", "solid 0 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
+      {1, 3.0, {"solid 0 #102030", "solid 0 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
                  "dot 0 #000000", "solid 2 #102030", "solid 6 #000000"}},
-      {2, 1.5L, {"solid 2 #102030", "solid 2 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
+      {2, 1.5, {"solid 2 #102030", "solid 2 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
                  "dot 0 #000000", "solid 2 #102030", "solid 2 #000000"}},
-      {2, -1.0L, {"solid 2 #102030", "solid -2 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
+      {2, -1.0, {"solid 2 #102030", "solid -2 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
                   "dot 0 #000000", "solid 2 #102030", "solid -2 #000000"}},
-      {3, 1.0L, {"dot 0 #102030", "dot 0 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
+      {3, 1.0, {"dot 0 #102030", "dot 0 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
                  "dot 0 #000000", "solid 0 #102030", "solid 0 #000000"}},
-      {4, 2.0L, {"dot 0 #102030", "dot 0 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
+      {4, 2.0, {"dot 0 #102030", "dot 0 #000000", "solid 0 #102030", "solid 0 #000000", "dot 0 #102030",
                  "dot 0 #000000", "solid 2 #102030", "solid 4 #000000"}},
   };
   for (const Case& c : cases) {
     core::Workspace ws;
     ws.WindowTextColour = 0x102030;
     ws.LineStyle = static_cast<std::int16_t>(c.lineStyle);
-    ws.PrintScale = c.printScale;
+    ws.PrintScale = 3.0L;  // the settings' print scale is for printing only
     map::DrawingResources res;
-    map::CreatePens(res, ws);
+    map::CreatePens(res, ws, c.scale);
     for (int i = 0; i < 8; ++i)
       EXPECT_EQ(RecordingDevice::Describe(res.PenSet[i]), c.pens[i]) << "style " << c.lineStyle << " pen " << i;
   }

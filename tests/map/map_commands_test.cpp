@@ -30,8 +30,6 @@ struct Fixture {
     ws->ProgramDir = FIXTURE_DIR "/";
     ws->BaseMap = "kanto.idt";
     ws->DataMapFile = "missing.idt";
-    ws->Figures.Count = 3;
-    ws->Texts.Count = 2;
   }
 };
 

@@ -105,3 +105,34 @@ TEST(MapExtent, IsTheLargestOfMapDecorationsAndBackground) {
   EXPECT_EQ(e.width, 2000);
   EXPECT_EQ(e.height, 400);
 }
+
+TEST(MapBounds, TheMapAndBackgroundWithoutDecorations) {
+  core::Workspace ws;
+  ws.MapResolution = {640, 400};
+  ws.DrawScaleX = 1.5L;
+  EXPECT_EQ(map::MapBounds(ws).width, 0);  // nothing drawn
+  ws.MapKind = core::MapBlank;
+  ws.Figures.Items[0] = {100, 100, 3000, 2000, core::KindLine};
+  ws.Figures.Count = 1;
+  map::Extent e = map::MapBounds(ws);
+  EXPECT_EQ(e.width, 960);
+  EXPECT_EQ(e.height, 400);
+  ws.BackgroundLoaded = true;
+  ws.BackgroundWidth = 1000;
+  EXPECT_EQ(map::MapBounds(ws).width, 1000);
+}
+
+TEST(FitScale, WholeMapKeepingItsProportions) {
+  const struct {
+    map::Extent bounds;
+    int w, h;
+    double scale;
+  } cases[] = {
+      {{640, 800}, 320, 600, 0.5},   // the width decides
+      {{640, 400}, 1280, 400, 1.0},  // the height decides
+      {{200, 100}, 600, 600, 3.0},   // a small map is enlarged
+      {{0, 400}, 320, 600, 1.0},     // nothing to fit
+      {{640, 400}, 0, 600, 1.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(map::FitScale(c.bounds, c.w, c.h), c.scale);
+}

@@ -106,7 +106,7 @@ TEST(MetafileExport, PictureOnlyLeavesOutTextsAndKeepsEverythingElse) {
 TEST(MetafileExport, MonochromeDrawsEveryLineBlack) {
   SampleMap m;
   m.ws->WindowTextColour = 0x0000FF;
-  map::CreatePens(m.res, *m.ws);
+  map::CreatePens(m.res, *m.ws, 1.0);
   for (std::uint8_t flags : {std::uint8_t(0), std::uint8_t(map::Monochrome)}) {
     std::vector<std::string> pens = Played(map::MetafileFileBytes(*m.ws, m.res, flags), "Pen ");
     const bool blue = std::any_of(pens.begin(), pens.end(), [](const std::string& p) { return p.find("#0000FF") != std::string::npos; });

@@ -15,6 +15,9 @@
 
 #include "map/render_command.h"
 #include "platform/file_io.h"
+#include "platform/wmf_format.h"
+#include "platform/wmf_recorder.h"
+#include "tests/support/reference_image.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -149,9 +152,89 @@ TEST(RenderOutput, SvgKeepsTheFillsAndTheLegendLayoutOfThePng) {
   EXPECT_LT(astray, ink / 20);
 }
 
+// At scale 2 the SVG's hatches and tiles repeat every 16 pixels with lines 2 pixels wide, as
+// the PNG's do: read back, its fills are the PNG's.
+TEST(RenderOutput, SvgPatternsScaleWithThePicture) {
+  SampleFolder folder;
+  for (bool tiles : {false, true}) {
+    auto scaled = [&](map::RenderRequest& r) {
+      r.scale = 2.0;
+      r.noText = true;
+      if (!tiles) return;
+      std::string rows;  // a row of eight for each number of classes, 2 to 8
+      for (int row = 2; row <= 8; ++row) rows += std::string(rows.empty() ? "" : ",") + "15,17,19,24,26,30,31,33";
+      r.choices.settings.push_back("Pattern=" + rows);
+    };
+    folder.Render("png", scaled);
+    folder.Render("svg", scaled);
+    const QImage png = QImage(QString::fromStdString(folder.Path("map.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage raster = Rasterise("rsvg-convert", {QString::fromStdString(folder.Path("map.svg")), "-o",
+                                                     QString::fromStdString(folder.Path("svg.png"))},
+                                    QString::fromStdString(folder.Path("svg.png")));
+    ASSERT_EQ(raster.size(), png.size());
+    const FillComparison fills = CompareFills(png, raster);
+    EXPECT_GT(fills.compared, 400000) << tiles;
+    EXPECT_EQ(fills.different, 0) << tiles;
+  }
+}
+
+// One-pixel outlines of the SVG, read back, light the pixels the PNG lights: the outlines of
+// areas, the legend's boxes and the frames of the insets alike.
+TEST(RenderOutput, SvgOutlinesLandOnThePngsPixels) {
+  SampleFolder folder;
+  auto noText = [](map::RenderRequest& r) { r.noText = true; };
+  folder.Render("png", noText);
+  folder.Render("svg", noText);
+  const QImage png = QImage(QString::fromStdString(folder.Path("map.png"))).convertToFormat(QImage::Format_RGB32);
+  const QImage raster = Rasterise("rsvg-convert", {QString::fromStdString(folder.Path("map.svg")), "-o",
+                                                   QString::fromStdString(folder.Path("svg.png"))},
+                                  QString::fromStdString(folder.Path("svg.png")));
+  ASSERT_EQ(raster.size(), png.size());
+  int black = 0, same = 0;
+  for (int y = 0; y < png.height(); ++y)
+    for (int x = 0; x < png.width(); ++x) {
+      if (png.pixel(x, y) != qRgb(0, 0, 0)) continue;
+      ++black;
+      same += raster.pixel(x, y) == qRgb(0, 0, 0);
+    }
+  EXPECT_GT(black, 10000);
+  EXPECT_GT(same, black * 95 / 100) << same << " of " << black;
+  EXPECT_TRUE(test_support::MatchesReferenceImage(raster, FIXTURE_DIR "/pictures/svg_outlines.png", {0, 0}));
+}
+
+// Over a background picture the hatches leave their gaps unpainted in every output: where the
+// PDF read back shows the picture (as it always did), so does the PNG.
+TEST(RenderOutput, HatchGapsShowTheBackgroundPicture) {
+  SampleFolder folder;
+  platform::WmfRecorder picture;
+  picture.SelectBrush(platform::BrushSpec{platform::BrushKind::Solid, 0x00FFFF});
+  picture.Rectangle(0, 0, 640, 600);
+  const std::string wmf = folder.Path("cyan.wmf");
+  ASSERT_TRUE(platform::SaveAtomically(wmf, platform::wmf::PlaceableHeader(0, 0, 640, 600) + picture.Finish()));
+  auto withBackground = [&](map::RenderRequest& r) { r.background = wmf; };
+  folder.Render("png", withBackground);
+  folder.Render("pdf", withBackground);
+  const QImage png = QImage(QString::fromStdString(folder.Path("map.png"))).convertToFormat(QImage::Format_RGB32);
+  QImage raster = Rasterise("pdftoppm", {"-r", "96", "-png", "-singlefile", QString::fromStdString(folder.Path("map.pdf")),
+                                         QString::fromStdString(folder.Path("pdf"))},
+                            QString::fromStdString(folder.Path("pdf.png")));
+  ASSERT_EQ(raster.size(), png.size());
+  int shown = 0, painted = 0;
+  for (int y = 0; y < png.height(); ++y)
+    for (int x = 0; x < png.width(); ++x) {
+      if (raster.pixel(x, y) != qRgb(0, 255, 255)) continue;
+      ++shown;
+      painted += png.pixel(x, y) == qRgb(255, 255, 255);
+    }
+  EXPECT_GT(shown, 200000);
+  EXPECT_EQ(painted, 0);
+  EXPECT_TRUE(test_support::MatchesReferenceImage(png, FIXTURE_DIR "/pictures/hatches_over_background.png"));
+}
+
 // The pictures of the sample data as they were drawn before the fills and the SVG writer were
-// made faster: PNG pixels (decoded) and SVG bytes by their SHA-256. The texts take the fonts
-// that scripts/setup.sh installs.
+// made faster (the SVG's since its one-pixel outlines land on the PNG's pixels and its patterns
+// follow the scale): PNG pixels (decoded) and SVG bytes by their SHA-256. The texts take the
+// fonts that scripts/setup.sh installs.
 TEST(RenderOutput, PicturesKeepThePixelsAndBytesTheyHadBefore) {
   SampleFolder folder;
   // Eight classes of hatches, tiles and a solid brush.
@@ -169,11 +252,11 @@ TEST(RenderOutput, PicturesKeepThePixelsAndBytesTheyHadBefore) {
   };
   const Case cases[] = {
       {"png", false, 1.0, false, "15f73c1b02d43b492e24f04bc8f3b34ff8103632cc13ba54c1c54a7ab7b2fd9d"},
-      {"svg", false, 1.0, false, "89b7a9b3cd98dc969413ab611aaad69ec77372f64a02527b03d6b38032f2b644"},
+      {"svg", false, 1.0, false, "452c17b0c2516fe047e19429b267c3c324a59d6a6fde1bbd6c252a50b5388fe6"},
       {"png", true, 1.0, true, "7e278bc4977ba42ed3a97126457c50b5b76b521e0e3fc5983a3697fdce772976"},
-      {"svg", true, 1.0, true, "c91053aaec79d17bf25192447271e699450c0f3df8705078ea99bb21e0eb467f"},
+      {"svg", true, 1.0, true, "e13160329f7ecf65969337e3e063f8c79152c840b167c627e8c5df6681c2183f"},
       {"png", true, 2.0, true, "3e5e2cacd6aa51b66f12f8c84f54c4560ed398b135f5f6e3744657e2194ed27f"},
-      {"svg", true, 2.0, false, "952195e27f8360985b2f8f81d17d5ad40ad184335231d1fd8b9fecc3386d1e40"},
+      {"svg", true, 2.0, false, "ddcacc38cffe955c67d3dd80a4b5bc4de5767c4f6f57fec0d25731c4243047b0"},
   };
   for (const Case& c : cases) {
     const std::string bytes = folder.Render(c.extension, [&](map::RenderRequest& r) {

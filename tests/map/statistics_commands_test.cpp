@@ -39,8 +39,6 @@ struct Fixture {
     ws->DataMapFile = "kanto.idt";
     ws->AreaCount = static_cast<std::int16_t>(values.size());
     for (std::size_t i = 0; i < values.size(); ++i) ws->ValueText[i + 1] = values[i];
-    ws->Figures.Count = 2;
-    ws->Texts.Count = 1;
     ws->ClassCount = 2;
   }
   std::vector<std::string> Messages() const {

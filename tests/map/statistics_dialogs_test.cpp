@@ -263,3 +263,51 @@ TEST(StatisticsCommands, MenuCommandsRunTheirDialogs) {
   EXPECT_EQ(ws.CircleRefText, "480");
   EXPECT_EQ(ws.MapKind, core::MapCircle);
 }
+
+TEST(StatisticsCommands, LimitsOutOfOrderWarnBeforeDrawing) {
+  auto ws = std::make_unique<core::Workspace>();
+  ws->ProgramDir = FIXTURE_DIR "/";
+  ws->DataMapFile = "kanto.idt";
+  ws->AreaCount = 2;
+  ws->ValueText[1] = "13";
+  ws->ValueText[2] = "962";
+  ws->ClassCount = 3;
+  platform::ScriptedHost host;
+  struct View : MapView {
+    void ResetForNewMap() override {}
+    void InvalidateMap() override {}
+  } view;
+  QWidget frame;
+  StatisticsCommands commands(frame, *ws, host, view, nullptr);
+  TDataInfoDialog& dialog = commands.DataInfoDialog();
+  // Each time the dialog opens the user types limits and presses 描画.
+  std::vector<std::pair<QString, QString>> typed = {{"500", "100"}, {"500", "100"}, {"100", "500"}};
+  int shown = 0;
+  std::function<void()> answer = [&] {
+    QTimer::singleShot(0, &dialog, [&] {
+      const auto& [first, second] = typed[shown++];
+      dialog.form().Sep1->setText(first);
+      dialog.form().Sep2->setText(second);
+      if (shown < static_cast<int>(typed.size())) answer();
+      dialog.form().OKBtn->click();
+    });
+  };
+  answer();
+  host.answers = {platform::Answer::No, platform::Answer::No};  // back to the dialog, which shows what was typed
+  ASSERT_TRUE(commands.PaintMapClick());
+  EXPECT_EQ(shown, 3);
+  ASSERT_EQ(host.boxes.size(), 2u);  // the second time nothing was changed, the warning comes again
+  EXPECT_EQ(platform::SjisToUtf8(host.boxes[0].text), "区分の境界値が小さい順に並んでいません。このまま描きますか？");
+  EXPECT_EQ(ws->ClassLimits[0], "100");
+
+  // The user may draw them as they are.
+  typed = {{"900", "10"}};
+  shown = 0;
+  host.boxes.clear();
+  answer();
+  host.answers = {platform::Answer::Yes};
+  ASSERT_TRUE(commands.PaintMapClick());
+  EXPECT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(ws->ClassLimits[0], "900");
+  EXPECT_EQ(ws->ClassLimits[1], "10");
+}

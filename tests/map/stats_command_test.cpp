@@ -89,7 +89,17 @@ TEST_F(StatsCommand, FailuresGoToStderrWithStatusOne) {
   }
   std::string out, err;
   EXPECT_EQ(Run(dir_ + "none.dat", &out, &err), 1);
-  EXPECT_EQ(err, "ファイル指定エラーです。\n");
+  EXPECT_EQ(err, "ファイル：" + dir_ + "none.dat が見つかりません。\n");
+
+  // A map file, and a data file saved in UTF-8, are told as such instead of as a missing map
+  // named in garbled characters.
+  platform::SaveAtomically(dir_ + "map.dat", *platform::ReadFileBytes(dir_ + "kanto.idt"));
+  EXPECT_EQ(Run(dir_ + "map.dat", &out, &err), 1);
+  EXPECT_EQ(err, "ファイル：" + dir_ + "map.dat は地図情報ファイル (IDT) で、データファイルではありません。\n");
+  platform::SaveAtomically(dir_ + "utf8.dat", "kanto.idt\r\n関東の人口\r\n1\r\n2\r\n");
+  EXPECT_EQ(Run(dir_ + "utf8.dat", &out, &err), 1);
+  EXPECT_EQ(err, "ファイル：" + dir_ + "utf8.dat は UTF-8 で書かれています。データファイルはシフトJISです。シフトJIS で保存し直してください。\n");
+  EXPECT_EQ(out, "");
 }
 
 TEST_F(StatsCommand, ClassCount) {
@@ -101,15 +111,24 @@ TEST_F(StatsCommand, ClassCount) {
 
 TEST_F(StatsCommand, ChoicesOfTheCommandLine) {
   std::string path = Data("m.dat", "kanto.idt\r\n\r\n1234\r\n5678\r\n");
+  auto choices = [](std::vector<std::string> settings, std::optional<core::ProposalMethod> method, bool nice,
+                    std::vector<std::string> limits = {}) {
+    MapChoices c;
+    c.settings = std::move(settings);
+    c.method = method;
+    c.nice = nice;
+    c.limits = std::move(limits);
+    return c;
+  };
   struct Case {
     MapChoices choices;
     const char* limits;
   } cases[] = {
-      {{{}, core::ProposeEqualInterval, false}, "区分値1\t 3456\n区分値2\t\n"},
-      {{{}, core::ProposeEqualInterval, true}, "区分値1\t 3000\n区分値2\t\n"},
-      {{{}, {}, false, {"2000.5"}}, "区分値1\t2000.5\n区分値2\t\n区分値3\t\n"},
+      {choices({}, core::ProposeEqualInterval, false), "区分値1\t 3456\n区分値2\t\n"},
+      {choices({}, core::ProposeEqualInterval, true), "区分値1\t 3000\n区分値2\t\n"},
+      {choices({}, {}, false, {"2000.5"}), "区分値1\t2000.5\n区分値2\t\n区分値3\t\n"},
       // A setting for this run only: three classes.
-      {{{"division=3"}, core::ProposeEqualInterval}, "区分値1\t 2715\n区分値2\t 4197\n区分値3\t\n"},
+      {choices({"division=3"}, core::ProposeEqualInterval, false), "区分値1\t 2715\n区分値2\t 4197\n区分値3\t\n"},
   };
   for (const Case& c : cases) {
     std::string out, err;

@@ -7,11 +7,15 @@ status=0
 ran=0
 if command -v desktop-file-validate >/dev/null; then
   ran=1
-  desktop-file-validate "$dir"/*.desktop || status=1
+  # Hints are printed with status 0: any output fails.
+  out=$(desktop-file-validate "$dir"/*.desktop 2>&1) || status=1
+  if [ -n "$out" ]; then echo "$out"; status=1; fi
 fi
 if command -v appstreamcli >/dev/null; then
   ran=1
-  appstreamcli validate --no-net "$dir"/*.metainfo.xml || status=1
+  # Pedantic: any remark at all (a missing release, a style hint) fails.
+  out=$(appstreamcli validate --pedantic --no-net "$dir"/*.metainfo.xml 2>&1) || status=1
+  if grep -Eq '^[EWIP]: ' <<<"$out"; then echo "$out"; status=1; fi
 fi
 if command -v update-mime-database >/dev/null; then
   ran=1

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix (a name with a blank and Japanese in it) and runs the
 # installed programs from another folder with an empty home: they must find their base map,
-# sample data and help pages in PREFIX/share/tiruma2.
+# sample data and help pages in PREFIX/share/tiruma2; a change of settings goes to the user's
+# config folder, never into the shared settings file, also where that file is writable.
 set -euo pipefail
 cmake=$1
 build=$2
+settings_run=$3
+source=$(cd "$(dirname "$0")/../.." && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 prefix="$tmp/インストール 先"
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+# As the README installs: stripped, without the build's debugging information.
+"$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
 
 status=0
 for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2_window.so \
@@ -20,6 +24,9 @@ for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2
     share/icons/hicolor/scalable/apps/jp.tiruma2.tiruma2.svg \
     share/icons/hicolor/scalable/apps/jp.tiruma2.zuconv.svg; do
   if [ ! -s "$prefix/$f" ]; then echo "not installed: $f"; status=1; fi
+done
+for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2_window.so; do
+  if readelf -S "$prefix/$f" | grep -q '\.debug_'; then echo "not stripped: $f"; status=1; fi
 done
 # Width and height of a PNG, from its header.
 png_size() {
@@ -43,6 +50,29 @@ run "$prefix/bin/tiruma2" --print "$prefix/share/tiruma2/人口2020.DAT" -o prin
 [ "$(head -c 5 printed.pdf 2>/dev/null)" = "%PDF-" ] || { echo "the installed program does not print"; status=1; }
 run "$prefix/bin/zuconv" --to-text "$prefix/share/tiruma2/全国２.IDT" map.txt >/dev/null
 if ! grep -q "@STARTOFPOINTS" map.txt; then echo "no text form written"; status=1; fi
-run "$prefix/bin/zuconv" --import "$prefix/share/tiruma2/japan-prefectures.geojson" -o imported.IDT >/dev/null ||
+if [ -e "$prefix/share/tiruma2/japan-prefectures.geojson" ]; then echo "the boundary file is installed"; status=1; fi
+run "$prefix/bin/zuconv" --import "$source/resources/maps/japan-prefectures.geojson" -o imported.IDT >/dev/null ||
   { echo "the installed converter does not import"; status=1; }
+
+# The program starts and shuts down as the window does, from the installed bin/ folder.
+shipped="$prefix/share/tiruma2/tiruma2.INI"
+shipped_sum=$(sha256sum <"$shipped")
+cp "$settings_run" "$prefix/bin/settings_run"
+settings_kept_apart() {  # who, home, class count
+  if [ "$(sha256sum <"$shipped")" != "$shipped_sum" ]; then echo "$1: the shared settings file changed"; status=1; fi
+  grep -q "^Division *= $3"$'\r'"\$" "$2/.config/tiruma2/tiruma2.INI" 2>/dev/null ||
+    { echo "$1: the change is not in $2/.config/tiruma2/tiruma2.INI"; status=1; }
+}
+run "$prefix/bin/settings_run" 5
+settings_kept_apart "$(id -un)" "$tmp/home" 5
+# As another user with a home of its own, in a prefix that user owns (so its shared folder
+# is writable to it).
+if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null; then
+  chmod 755 "$tmp"
+  mkdir "$tmp/user-home"
+  chown -R 65534:65534 "$prefix" "$tmp/user-home"
+  setpriv --reuid=65534 --regid=65534 --clear-groups env -u TIRUMA2_HOME -u XDG_CONFIG_HOME \
+    HOME="$tmp/user-home" "$prefix/bin/settings_run" 6
+  settings_kept_apart "user 65534" "$tmp/user-home" 6
+fi
 exit $status

@@ -66,12 +66,33 @@ TEST(Paths, ProgramDirectoryOfFindsTheFilesBesideOrInShare) {
   }
 }
 
-TEST(Paths, SettingsDirectoryFallsBackToConfigHomeWhenNotWritable) {
+TEST(Paths, SettingsDirectoryKeepsTheSharedFolderOfAnInstallationUnwritten) {
+  // Writable folders all of them (a personal prefix, or root): only the installation's shared
+  // folder sends the settings to the user's config folder; a build folder and $TIRUMA2_HOME
+  // elsewhere keep them in the program folder.
+  std::string root = testing::TempDir() + "paths_settings/";
+  system(("rm -rf '" + root + "' && mkdir -p '" + root + "prefix/bin' '" + root + "prefix/share/tiruma2' '" +
+          root + "build/bin' '" + root + "home'")
+             .c_str());
   std::string config = testing::TempDir() + "xdg_config";
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  struct Case {
+    std::string program, executable, expected;
+  } cases[] = {
+      {root + "prefix/share/tiruma2/", root + "prefix/bin/", config + "/tiruma2/"},
+      {root + "prefix/bin/../share/tiruma2", root + "prefix/bin", config + "/tiruma2/"},
+      {root + "build/bin/", root + "build/bin/", root + "build/bin/"},
+      {root + "home/", root + "prefix/bin/", root + "home/"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::SettingsDirectory(c.program, c.executable), c.expected) << c.program;
   if (geteuid() != 0) {  // root may write anywhere
-    EXPECT_EQ(platform::SettingsDirectory("/proc/"), config + "/tiruma2/");
+    EXPECT_EQ(platform::SettingsDirectory("/proc/", root + "build/bin/"), config + "/tiruma2/");
   }
-  EXPECT_EQ(platform::SettingsDirectory(testing::TempDir()).back(), '/');
   unsetenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  const std::string savedHome = home ? home : "";
+  setenv("HOME", (root + "home").c_str(), 1);
+  EXPECT_EQ(platform::SettingsDirectory(root + "prefix/share/tiruma2/", root + "prefix/bin/"),
+            root + "home/.config/tiruma2/");
+  setenv("HOME", savedHome.c_str(), 1);
 }

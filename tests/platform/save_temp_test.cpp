@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -117,4 +119,42 @@ TEST(SaveTemp, ARunningSaveKeepsItsTemporaryFileHoweverOld) {
   ASSERT_TRUE(slow.Commit());
   EXPECT_EQ(platform::ReadFileBytes(folder / "big.idt").value_or(""), "first half second half");
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"big.idt", "other.dat"}));
+}
+
+TEST(SaveTemp, AnInterruptedSaveRemovesItsTemporaryFile) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    Folder folder;
+    folder.Leave("map.idt", false);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      platform::AtomicFile file(folder / "map.idt");
+      file.Write(std::string(1 << 20, 'x'));
+      ::raise(signal);
+      ::_exit(0);  // not reached: the signal ends the process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"map.idt"}) << signal;
+    EXPECT_EQ(platform::ReadFileBytes(folder / "map.idt").value_or(""), "partial");
+  }
+}
+
+TEST(SaveTemp, ALaterSaveRemovesWhatAKilledSaveLeft) {
+  Folder folder;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::AtomicFile file(folder / "map.idt");
+    file.Write("half");
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_EQ(folder.Names().size(), 1u);
+  folder.Age(*folder.Names().begin());  // a few seconds later
+  // The next save removes it before it writes: on a full disk that is the space it needs.
+  platform::AtomicFile next(folder / "other.idt");
+  EXPECT_EQ(folder.Names().size(), 1u);
 }

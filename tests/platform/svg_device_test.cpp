@@ -69,8 +69,11 @@ TEST(SvgDevice, OutlinesOfOneLookShareAPathUnlessTheyOverlap) {
   dev.LineTo(7, 7);
   std::string svg = dev.Finish(100, 100, false);
   SCOPED_TRACE(svg);
-  EXPECT_EQ(Count(svg, "<path d=\"M0 0l10 0-10 10zM50 50l10 0-10 10z\" fill=\"#0000FF\" fill-rule=\"evenodd\""), 1);
-  EXPECT_EQ(Count(svg, "<path d=\"M5 5l10 0-10 10z\""), 1);
+  // Filled and outlined, the outlines are written once and used by the fill and the stroke.
+  EXPECT_EQ(Count(svg, "<path id=\"o0\" d=\"M0 0l10 0-10 10zM50 50l10 0-10 10z\""), 1);
+  EXPECT_EQ(Count(svg, "<use xlink:href=\"#o0\" fill=\"#0000FF\" fill-rule=\"evenodd\" stroke=\"none\"/>"), 1);
+  EXPECT_EQ(Count(svg, "<use xlink:href=\"#o0\" fill=\"none\" stroke=\"#000000\""), 1);
+  EXPECT_EQ(Count(svg, "d=\"M5 5l10 0-10 10z\""), 1);
   EXPECT_EQ(Count(svg, "<path d=\"M0 0l5-5M0 0l7 7\" fill=\"none\" stroke=\"#000000\""), 1);
   EXPECT_EQ(Count(svg, "<path "), 3);
 }
@@ -186,7 +189,8 @@ TEST(SvgDevice, DottedLinesKeepTheirMeaning) {
   dev.LineTo(10, 0);
   dev.LineTo(10, 10);
   std::string svg = dev.Finish(200, 50);
-  EXPECT_EQ(Count(svg, "<path d=\"M0 0l10 0 0 10\""), 2);  // gaps under, dots on top
+  EXPECT_EQ(Count(svg, "d=\"M0 0l10 0 0 10\""), 1);
+  EXPECT_EQ(Count(svg, "<use "), 2);  // gaps under, dots on top
   EXPECT_NE(svg.find("stroke-dasharray=\"1,1\""), std::string::npos);
 }
 
@@ -203,7 +207,8 @@ TEST(SvgDevice, DottedPolygonOutlinesKeepTheBackgroundMode) {
     std::string svg = dev.Finish(16, 16, false);
     bool opaque = mode == BackMode::Opaque;
     SCOPED_TRACE(svg);
-    EXPECT_EQ(Count(svg, "<path d=\"M0 0l16 0 0 16-16 0z\""), opaque ? 2 : 1);
+    EXPECT_EQ(Count(svg, "d=\"M0 0l16 0 0 16-16 0z\""), 1);
+    EXPECT_EQ(Count(svg, "<use "), opaque ? 2 : 0);
     EXPECT_EQ(Count(svg, "stroke=\"#00FF00\" stroke-width=\"1\""), opaque ? 1 : 0);
     EXPECT_EQ(svg.rfind("stroke-dasharray") > svg.rfind("#00FF00") || !opaque, true);  // dots on top
   }

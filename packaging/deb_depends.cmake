@@ -1,0 +1,26 @@
+# Read by cpack (CPACK_PROJECT_CONFIG_FILE) with TIRUMA2_DEB_ELF_FILES, TIRUMA2_DEB_FONTS
+# and TIRUMA2_DEB_WORK (a folder of its own) set: Depends from dpkg-shlibdeps over the built programs and parts, then the fonts.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(NOT DPKG_SHLIBDEPS)
+    message(FATAL_ERROR "dpkg-shlibdeps not found (Debian dpkg-dev): the package's Depends cannot be found")
+  endif()
+  # dpkg-shlibdeps wants a debian/control in the folder it runs in; an empty one will do.
+  set(work ${TIRUMA2_DEB_WORK})
+  file(MAKE_DIRECTORY ${work}/debian)
+  file(TOUCH ${work}/debian/control)
+  set(arguments)
+  foreach(elf IN LISTS TIRUMA2_DEB_ELF_FILES)
+    list(APPEND arguments "-e${elf}")
+  endforeach()
+  execute_process(COMMAND ${DPKG_SHLIBDEPS} -O --ignore-missing-info ${arguments}
+    WORKING_DIRECTORY ${work} RESULT_VARIABLE status OUTPUT_VARIABLE found ERROR_VARIABLE notes)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "dpkg-shlibdeps failed: ${notes}")
+  endif()
+  string(REGEX MATCH "shlibs:Depends=([^\n]*)" line "${found}")
+  if(NOT CMAKE_MATCH_1)
+    message(FATAL_ERROR "dpkg-shlibdeps named no libraries: ${found}")
+  endif()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CMAKE_MATCH_1}, ${TIRUMA2_DEB_FONTS}")
+endif()
