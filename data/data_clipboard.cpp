@@ -1,5 +1,6 @@
 #include "data/data_clipboard.h"
 
+#include "core/messages.h"
 #include "core/text_utils.h"
 #include "data/table_text.h"
 
@@ -41,6 +42,7 @@ void CopyDataText(DataContext& ctx, DataDialogs& dialogs, TextClipboard& clipboa
   if (!layout) return;
   ctx.view.StoreEditFields();
   clipboard.SetText(CopyDataTextBytes(ctx.ws, *layout));
+  core::ShowCopiedStatus(ctx.host);
 }
 
 PasteMode PasteModeOf(const std::string& text) {
