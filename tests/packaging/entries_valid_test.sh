@@ -34,10 +34,15 @@ if command -v update-mime-database >/dev/null; then
 fi
 if command -v man >/dev/null; then
   ran=1
-  for page in "$dir"/man/*.1; do
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  # The pages as an installation into /usr makes them.
+  pages=$(mktemp -d)
+  for page in "$dir"/man/*.1.in "$dir"/man/*/*.1.in; do
+    [ -e "$page" ] || continue
+    sed 's|@CMAKE_INSTALL_PREFIX@|/usr|g' "$page" >"$pages/page.1"
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$pages/page.1" 2>&1 >/dev/null)
     if [ -n "$warnings" ]; then echo "$page: $warnings"; status=1; fi
   done
+  rm -rf "$pages"
 fi
 [ $ran -eq 1 ] || exit 77
 exit $status

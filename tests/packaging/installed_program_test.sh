@@ -54,6 +54,19 @@ if [ -e "$prefix/share/tiruma2/japan-prefectures.geojson" ]; then echo "the boun
 run "$prefix/bin/zuconv" --import "$source/resources/maps/japan-prefectures.geojson" -o imported.IDT >/dev/null ||
   { echo "the installed converter does not import"; status=1; }
 
+# The manual pages name the prefix installed into, and their examples run there as printed
+# (the prefix quoted, since this one has a blank in it).
+export P="$prefix"
+for page in tiruma2 zuconv; do
+  text=$(gzip -dc "$prefix/share/man/man1/$page.1.gz")
+  grep -qF "$prefix/share/tiruma2/" <<<"$text" || { echo "$page.1 does not name $prefix"; status=1; }
+  examples=$(awk '/^\.EX/ { on = 1; next } /^\.EE/ { on = 0 } on' <<<"$text" | sed -e 's/\\-/-/g' -e 's/\\e/\\/g')
+  examples=${examples//"$prefix"/'"$P"'}
+  mkdir -p "$tmp/examples/$page"
+  (cd "$tmp/examples/$page" && PATH="$prefix/bin:$PATH" run bash -e -c "$examples" >/dev/null 2>"$tmp/examples/$page.err") ||
+    { echo "an example of $page.1 fails: $(cat "$tmp/examples/$page.err")"; status=1; }
+done
+
 # The program starts and shuts down as the window does, from the installed bin/ folder.
 shipped="$prefix/share/tiruma2/tiruma2.INI"
 shipped_sum=$(sha256sum <"$shipped")
