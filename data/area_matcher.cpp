@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "core/limits.h"
+#include "core/text_utils.h"
+#include "data/area_code.h"
 #include "data/width_fold.h"
 #include "platform/text_codec.h"
 
 namespace data {
 namespace {
-
-constexpr const char* kPrefectures[47] = {
-    "北海道", "青森県", "岩手県", "宮城県", "秋田県", "山形県", "福島県", "茨城県", "栃木県", "群馬県",
-    "埼玉県", "千葉県", "東京都", "神奈川県", "新潟県", "富山県", "石川県", "福井県", "山梨県", "長野県",
-    "岐阜県", "静岡県", "愛知県", "三重県", "滋賀県", "京都府", "大阪府", "兵庫県", "奈良県", "和歌山県",
-    "鳥取県", "島根県", "岡山県", "広島県", "山口県", "徳島県", "香川県", "愛媛県", "高知県", "福岡県",
-    "佐賀県", "長崎県", "熊本県", "大分県", "宮崎県", "鹿児島県", "沖縄県"};
 
 const std::array<std::string, 8>& Suffixes() {
   static const std::array<std::string, 8> s = [] {
@@ -24,10 +20,6 @@ const std::array<std::string, 8>& Suffixes() {
     return out;
   }();
   return s;
-}
-
-bool IsDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<int> Union(std::vector<int> a, const std::vector<int>& b) {
@@ -71,37 +63,49 @@ std::string_view SuffixStem(std::string_view key) {
   return key;
 }
 
-int PrefectureOfCode(std::string_view sjis) {
-  const std::string key = NameKey(sjis);
-  if (!IsDigits(key)) return 0;
-  int code = 0;
-  if (key.size() <= 2) {
-    code = std::stoi(key);
-  } else if (key.size() == 5 && key.compare(2, 3, "000") == 0) {
-    code = std::stoi(key.substr(0, 2));
-  }
-  return code >= 1 && code <= 47 ? code : 0;
-}
-
-AreaMatcher::AreaMatcher(const std::vector<std::string>& names, int count) {
+AreaMatcher::AreaMatcher(const std::vector<std::string>& names, int count, const std::vector<std::string>& codes)
+    : prefectureOf_(count + 1, 0) {
   prefectureMap_ = count == 47;
   for (int i = 1; i <= count; ++i) {
     std::string key = NameKey(names[i]);
     const std::string_view stem = SuffixStem(key);
     if (prefectureMap_) {
       // A map that writes 東京 for 東京都 is still the prefecture map.
-      const std::string pref = NameKey(platform::Utf8ToSjis(kPrefectures[i - 1]));
+      const std::string pref = NameKey(PrefectureName(i));
       prefectureMap_ = key == pref || stem == pref || key == SuffixStem(pref);
     }
     if (stem.size() != key.size()) byStem_[std::string(stem)].push_back(i);
     byKey_[std::move(key)].push_back(i);
+    const std::string code = static_cast<std::size_t>(i) < codes.size() ? CodeOfKey(codes[i], CodeForm::Strict) : "";
+    if (!code.empty()) {
+      byCode_.emplace(code, i);
+      prefectureOf_[i] = PrefectureOfAreaCode(code);
+      knowsPrefectures_ = knowsPrefectures_ || code.size() == 5;
+    }
+  }
+  if (prefectureMap_ && byCode_.empty()) {
+    for (int i = 1; i <= 47; ++i) prefectureOf_[i] = i;
   }
 }
 
-AreaMatch AreaMatcher::ByName(std::string_view cell) const {
-  const std::string key = NameKey(cell);
+std::vector<int> AreaMatcher::InPrefecture(const std::vector<int>& areas, int prefecture) const {
+  std::vector<int> in;
+  for (int a : areas) {
+    if (prefectureOf_[a] == prefecture) in.push_back(a);
+  }
+  return in;
+}
+
+AreaMatch AreaMatcher::ByNameKey(const std::string& key, int prefecture) const {
   if (key.empty()) return {};
-  if (auto it = byKey_.find(key); it != byKey_.end()) return Found(it->second, MatchRule::Name);
+  if (auto it = byKey_.find(key); it != byKey_.end()) {
+    AreaMatch m = Found(it->second, MatchRule::Name);
+    if (m.outcome == MatchOutcome::Ambiguous && prefecture != 0) {
+      const std::vector<int> in = InPrefecture(m.candidates, prefecture);
+      if (!in.empty()) m = Found(in, MatchRule::InPrefecture);
+    }
+    return m;
+  }
   // One side may lack the suffix the other has: 東京 <-> 東京都. Two different suffixes (大阪市
   // and 大阪府) are different areas.
   std::vector<int> areas;
@@ -110,13 +114,86 @@ AreaMatch AreaMatcher::ByName(std::string_view cell) const {
   if (stem.size() != key.size()) {
     if (auto it = byKey_.find(std::string(stem)); it != byKey_.end()) areas = Union(areas, it->second);
   }
-  return Found(areas, MatchRule::Suffix);
+  if (areas.size() > 1 && prefecture != 0) {
+    const std::vector<int> in = InPrefecture(areas, prefecture);
+    if (!in.empty()) return Found(in, MatchRule::InPrefecture);
+  }
+  if (!areas.empty()) return Found(areas, MatchRule::Suffix);
+  // A map made from this table may hold the name cut to the bytes an area name has.
+  if (key.size() > static_cast<std::size_t>(core::AreaNameBytes)) {
+    // A cut that several areas bear is listed as ambiguous.
+    if (auto it = byKey_.find(core::CutBytes(key, core::AreaNameBytes)); it != byKey_.end())
+      return Found(it->second, MatchRule::Shortened);
+  }
+  return {};
+}
+
+AreaMatch AreaMatcher::ByName(std::string_view cell, int prefecture) const {
+  const std::string key = NameKey(cell);
+  if (key.empty()) return {};
+  AreaMatch m = ByNameKey(key, prefecture);
+  if (m.outcome == MatchOutcome::Matched) return m;
+  // The cell may carry a code beside the name, or start with the prefecture.
+  if (const CodeAndName split = SplitCodeAndName(key); !split.code.empty()) {
+    if (TakesCodes()) {
+      AreaMatch byCode = ByCodeText(split.code);
+      if (byCode.outcome == MatchOutcome::Matched) return Checked(byCode, split.name);
+    }
+    AreaMatch byName = ByNameKey(split.name, prefecture);
+    if (byName.outcome != MatchOutcome::Unmatched) return byName;
+  }
+  std::string_view rest;
+  if (const int p = LeadingPrefecture(key, &rest); p != 0 && (prefecture == 0 || prefecture == p)) {
+    AreaMatch inside = ByNameKey(std::string(rest), p);
+    // Only an area known to lie in that prefecture: 北海道伊達市 is not 福島県's 伊達市.
+    if (inside.outcome == MatchOutcome::Matched && prefectureOf_[inside.area] == p) {
+      inside.rule = MatchRule::InPrefecture;
+      return inside;
+    }
+    if (inside.outcome == MatchOutcome::Ambiguous) return inside;
+  }
+  // As the exact and suffix tries left it: unmatched or ambiguous.
+  return m;
+}
+
+AreaMatch AreaMatcher::ByCodeText(const std::string& code) const {
+  if (code.empty()) return {};
+  const MatchRule rule = code.size() == 2 || (code.size() == 5 && code.compare(2, 3, "000") == 0 && prefectureMap_)
+                             ? MatchRule::Code
+                             : MatchRule::MunicipalCode;
+  if (!byCode_.empty()) {
+    auto it = byCode_.find(code);
+    // A prefecture is "01" on one map and "01000" on another.
+    if (it == byCode_.end() && code.size() == 5 && code.compare(2, 3, "000") == 0) it = byCode_.find(code.substr(0, 2));
+    if (it == byCode_.end() && code.size() == 2) it = byCode_.find(code + "000");
+    if (it == byCode_.end()) return {};
+    return Found({it->second}, it->first.size() == 2 ? MatchRule::Code : MatchRule::MunicipalCode);
+  }
+  if (!prefectureMap_) return {};
+  const int p = code.size() == 2 || code.compare(2, 3, "000") == 0 ? PrefectureOfAreaCode(code) : 0;
+  return p ? Found({p}, rule) : AreaMatch{};
+}
+
+AreaMatch AreaMatcher::Checked(AreaMatch byCode, const std::string& name) const {
+  const AreaMatch byName = ByNameKey(name, prefectureOf_[byCode.area]);
+  const bool contradicts =
+      (byName.outcome == MatchOutcome::Matched && byName.area != byCode.area) ||
+      (byName.outcome == MatchOutcome::Ambiguous &&
+       std::find(byName.candidates.begin(), byName.candidates.end(), byCode.area) == byName.candidates.end());
+  if (!contradicts) return byCode;
+  byCode.outcome = MatchOutcome::Contradicted;
+  byCode.candidates = byName.outcome == MatchOutcome::Matched ? std::vector<int>{byName.area} : byName.candidates;
+  return byCode;
 }
 
 AreaMatch AreaMatcher::ByCode(std::string_view cell) const {
-  const int code = prefectureMap_ ? PrefectureOfCode(cell) : 0;
-  if (code == 0) return {};
-  return Found({code}, MatchRule::Code);
+  const std::string key = NameKey(cell);
+  if (!TakesCodes() || key.empty()) return {};
+  if (const CodeAndName split = SplitCodeAndName(key); !split.code.empty()) {
+    AreaMatch m = ByCodeText(split.code);
+    return m.outcome == MatchOutcome::Matched ? Checked(m, split.name) : m;
+  }
+  return ByCodeText(CodeOfKey(key, CodeForm::Loose));
 }
 
 }  // namespace data

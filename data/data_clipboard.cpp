@@ -1,7 +1,10 @@
 #include "data/data_clipboard.h"
 
+#include "core/limits.h"
+#include "core/messages.h"
 #include "core/text_utils.h"
 #include "data/table_text.h"
+#include "platform/text_codec.h"
 
 namespace data {
 namespace {
@@ -94,7 +97,7 @@ bool PasteDataText(DataContext& ctx, DataDialogs& dialogs, const std::string& te
   core::Workspace& ws = ctx.ws;
   std::vector<std::string> items = SplitPasteItems(text);
   std::size_t k = 0;
-  int row = 1;
+  int row = 1, cut = 0;
   if (!items.empty() && ws.AreaCount > 0) {
     if (NumericValue(items[0])) {
       PasteStart start = dialogs.AskPasteStart();
@@ -104,11 +107,20 @@ bool PasteDataText(DataContext& ctx, DataDialogs& dialogs, const std::string& te
     // A value being typed is kept unless the paste overwrites its row.
     ctx.view.StoreEditFields();
     if (!NumericValue(items[0])) ws.DataTitle = TableTitle(WithoutQuotes(items[k++]));
-    for (; k < items.size() && row >= 1 && row <= ws.AreaCount; ++k, ++row) ws.ValueText[row] = TypedValue(items[k]);
+    for (; k < items.size() && row >= 1 && row <= ws.AreaCount; ++k, ++row) {
+      ws.ValueText[row] = TypedValue(items[k]);
+      if (core::TrimmedField(WithoutControls(items[k])).size() > ws.ValueText[row].size()) ++cut;
+    }
   }
   ctx.view.LoadEditFields();
   ws.DataModified = true;
   ctx.view.Repaint();
+  // A value cut to fit is a different value: the user is told how many were.
+  if (cut > 0)
+    core::ShowBox(ctx.host,
+                  platform::Utf8ToSjis(std::to_string(core::ValueTextBytes) + " バイトに収まらない値が " +
+                                       std::to_string(cut) + " 個あり、切り詰めて貼り付けました"),
+                  platform::Utf8ToSjis("警告"), {platform::Buttons::Ok, platform::Icon::Exclamation});
   return true;
 }
 

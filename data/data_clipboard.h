@@ -29,7 +29,8 @@ std::vector<std::string> SplitPasteItems(const std::string& text);
 
 // Values (and perhaps the title) from pasted text. A first item that is not a number is the
 // title and the values start at row 1; otherwise the user chooses between row 1 and
-// currentRow, or cancels without any change. False when cancelled.
+// currentRow, or cancels without any change. Values longer than a value's 11 bytes are cut,
+// and a warning says how many were. False when cancelled.
 bool PasteDataText(DataContext& ctx, DataDialogs& dialogs, const std::string& text, int currentRow);
 // PasteDataText with the clipboard's text; nothing happens when it holds none.
 void PasteData(DataContext& ctx, DataDialogs& dialogs, const TextClipboard& clipboard, int currentRow);

@@ -69,33 +69,51 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
     return 1;
   }
   ws->DataMapFile = map;
-  JoinOptions options{req.keyKind, req.keyColumn, req.valueColumn, req.headerRows};
+  const JoinOptions guessed = GuessJoinOptions(read.table, *ws, req.valueColumn);
+  JoinOptions options;
+  options.keyKind = req.keyKind;
+  options.keyColumn = req.keyColumn;
+  options.valueColumn = req.valueColumn;
+  options.headerRows = req.headerRows;
+  options.prefectureColumn = req.prefectureColumn < 0 ? 0 : req.prefectureColumn;
+  options.aggregate = req.aggregate;
+  options.perColumn = req.perColumn;
+  options.perUnit = req.perUnit;
   if (req.keyColumn == 0) {
-    const JoinOptions guessed = GuessJoinOptions(read.table, *ws, req.valueColumn);
     options.keyKind = guessed.keyKind;
     options.keyColumn = guessed.keyColumn;
+    options.keyGuessed = true;
   }
-  const JoinResult result = JoinTable(read.table, ws->AreaName, ws->AreaCount, options);
+  if (req.prefectureColumn < 0 && guessed.prefectureColumn != options.keyColumn &&
+      guessed.prefectureColumn != options.valueColumn && guessed.prefectureColumn != options.perColumn) {
+    options.prefectureColumn = guessed.prefectureColumn;
+    options.prefectureGuessed = guessed.prefectureGuessed;
+  }
+  const JoinResult result = JoinToMap(read.table, *ws, options);
   if (!result.ok) {
     err << kPrefix << result.message << '\n';
     return 1;
   }
+  for (const std::string& line : JoinChoiceLines(result, options, title.has_value())) err << line << '\n';
   for (const JoinRow& row : result.rows) {
     if (row.outcome == RowOutcome::Matched) continue;
     err << "表の " << row.row << " 行目「" << Shown(row.label) << "」: " << RowOutcomeText(row, ws->AreaName) << '\n';
   }
+  if (options.aggregate == Aggregate::Sum) {
+    for (int i = 1; i <= ws->AreaCount; ++i) {
+      if (result.rowsOf[i] > 1) err << Shown(ws->AreaName[i]) << ": " << result.rowsOf[i] << " 行を合計\n";
+    }
+  }
   err << JoinSummaryText(result, ws->AreaCount) << '\n';
-  // A table none of whose rows lands is the wrong table or the wrong columns, not empty data.
-  if (result.matched == 0) {
-    err << kPrefix << "表のどの行も地図の区域に入りません (名前か番号の列を --name-column / --code-column で指定してください)\n";
+  if (const std::string refusal = JoinRefusal(result, options); !refusal.empty()) {
+    err << kPrefix << refusal << '\n';
     return 1;
   }
-  if (req.strict && result.Problems() > 0) {
-    err << kPrefix << "--strict: 入らない行があるので書き出しません\n";
+  if (req.strict && result.StrictFailures() > 0) {
+    err << kPrefix << "--strict: 入らない行、表にない区域か丸めた値があるので書き出しません\n";
     return 1;
   }
-  ws->DataTitle = TableTitle(title.value_or(result.headerTitle));
-  for (int i = 1; i <= ws->AreaCount; ++i) ws->ValueText[i] = TypedValue(result.values[i]);
+  StoreJoin(*ws, result, title.value_or(result.title));
   if (!DataFileMapLine(*ws)) {
     err << kPrefix << "地図のファイル名を Shift-JIS で書けません: " << core::PrintableText(req.map) << '\n';
     return 1;

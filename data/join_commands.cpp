@@ -1,8 +1,10 @@
 #include "data/join_commands.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/messages.h"
+#include "data/area_code.h"
 #include "data/table_value.h"
 #include "platform/text_codec.h"
 
@@ -20,12 +22,24 @@ void Warn(platform::Host& host, const std::string& utf8) {
 void Join(DataContext& ctx, JoinDialogs& dialogs, const Table& table, bool fromClipboard) {
   std::optional<JoinChoice> choice = dialogs.AskJoin(table, GuessJoinOptions(table, ctx.ws), fromClipboard);
   if (!choice) return;
-  const JoinResult result = JoinTable(table, ctx.ws.AreaName, ctx.ws.AreaCount, choice->options);
-  if (!result.ok) {
-    Warn(ctx.host, result.message);
+  const JoinResult result = JoinToMap(table, ctx.ws, choice->options);
+  // The dialog's OK is off for these; nothing is changed if one gets here all the same.
+  if (const std::string refusal = JoinRefusal(result, choice->options); !refusal.empty()) {
+    Warn(ctx.host, refusal);
     return;
   }
-  if (ApplyJoin(ctx, result, choice->title) && ctx.activateNextChild) ctx.activateNextChild();
+  if (ApplyJoin(ctx, result, choice->options, choice->title) && ctx.activateNextChild) ctx.activateNextChild();
+}
+
+// A column header that says the column holds codes.
+bool SaysCode(const std::string& sjis) {
+  static const std::string code = NameKey(platform::Utf8ToSjis("コード"));
+  const std::string key = NameKey(sjis);
+  if (key.find(code) != std::string::npos) return true;
+  // Lower case only for the ASCII word: a Shift-JIS second byte may be a capital letter.
+  std::string ascii = key;
+  for (char& c : ascii) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ascii.find("code") != std::string::npos;
 }
 
 // Without areas there is nothing to join to: said before the user picks a table.
@@ -41,33 +55,64 @@ JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws, int 
   JoinOptions o;
   const int columns = static_cast<int>(std::min<std::size_t>(table.Columns(), 1000));
   const std::size_t rows = std::min(table.rows.size(), kGuessRows);
+  const AreaMatcher matcher(ws.AreaName, std::max<int>(0, ws.AreaCount), ws.AreaCode);
   if (ws.AreaCount >= 1 && columns >= 1) {
-    const AreaMatcher matcher(ws.AreaName, ws.AreaCount);
     int bestNames = 0, bestCodes = 0, nameColumn = 0, codeColumn = 0;
     for (int c = 1; c <= columns; ++c) {
       if (c == valueColumn) continue;
+      // A column of numbers is codes only in the forms codes take (a rank 1, 2, 3 is not)
+      // or under a header that says so.
+      bool header = false, codeForms = true;
       int names = 0, codes = 0;
       for (std::size_t r = 1; r <= rows; ++r) {
         const std::string& cell = table.Cell(r, c);
+        if (r <= 5 && SaysCode(cell)) header = true;
         if (matcher.ByName(cell).outcome == MatchOutcome::Matched) ++names;
+        const std::string key = NameKey(cell);
+        const bool digits = !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
+        if (digits && CodeOfKey(key, CodeForm::Strict).empty()) codeForms = false;
         if (matcher.ByCode(cell).outcome == MatchOutcome::Matched) ++codes;
       }
+      if (!header && !codeForms) codes = 0;
       if (names > bestNames) bestNames = names, nameColumn = c;
       if (codes > bestCodes) bestCodes = codes, codeColumn = c;
     }
-    if (nameColumn) o.keyColumn = nameColumn;
-    else if (codeColumn) o.keyColumn = codeColumn, o.keyKind = KeyKind::Code;
+    // Names that match beat numbers that might be codes.
+    if (nameColumn) o.keyColumn = nameColumn, o.keyGuessed = true;
+    else if (codeColumn) o.keyColumn = codeColumn, o.keyKind = KeyKind::Code, o.keyGuessed = true;
   }
   o.valueColumn = o.keyColumn == 1 ? 2 : 1;
   for (int c = o.keyColumn + 1; c <= columns; ++c) {
-    bool number = false;
-    for (std::size_t r = 1; r <= rows && !number; ++r) number = ReadCellValue(table.Cell(r, c)).kind == CellValueKind::Number;
+    // A column whose header says コード holds no values.
+    bool number = false, codes = false;
+    for (std::size_t r = 1; r <= rows && !number && !codes; ++r) {
+      const std::string& cell = table.Cell(r, c);
+      codes = r <= 5 && SaysCode(cell);
+      number = ReadCellValue(cell).kind == CellValueKind::Number;
+    }
+    if (codes) continue;
     if (number) {
       o.valueColumn = c;
       break;
     }
   }
-  o.headerRows = GuessHeaderRows(table, o.valueColumn);
+  // On a map whose areas know their prefecture, a column of prefecture names tells apart the
+  // areas of one name.
+  if (matcher.KnowsPrefectures() && o.keyKind == KeyKind::Name) {
+    for (int c = 1; c <= columns && o.prefectureColumn == 0; ++c) {
+      if (c == o.keyColumn || c == o.valueColumn || c == valueColumn) continue;
+      int prefectures = 0, filled = 0;
+      for (std::size_t r = 1; r <= rows; ++r) {
+        const std::string key = NameKey(table.Cell(r, c));
+        if (key.empty()) continue;
+        ++filled;
+        if (PrefectureOfName(key)) ++prefectures;
+      }
+      if (prefectures > 0 && prefectures * 2 >= filled) o.prefectureColumn = c, o.prefectureGuessed = true;
+    }
+  }
+  if (ws.AreaCount >= 1) o.headerRows = GuessHeaderRows(table, matcher, o);
+  else o.headerRows = 0;
   return o;
 }
 

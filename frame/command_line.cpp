@@ -74,7 +74,7 @@ OptionTable<CommandLine> MakeTable() {
        "IDT 地図ファイル、データファイルか地図イメージファイル (.trx) の地図を PNG, PDF, SVG, WMF ファイルに描くか、地図イメージファイルに書き出します", 1, 1},
       {"--stats DATA [--classes K] [--circle] [options]",
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
-      {"--join TABLE --map MAP -o OUTPUT [--name-column N | --code-column N] --value-column M",
+      {"--join TABLE --map MAP -o OUTPUT [--name-column N | --code-column N] --value-column M [--aggregate sum] [--per-column D [--per K]]",
        "CSV/TSV の表を区域名 (またはコード) で地図に照合し、データファイルに書き出します", 1, 1},
       {"--print INPUT -o OUTPUT.pdf [--scale S] [--margins L,R,T,B] [--copies N] [--page PAGE] [--landscape]",
        "地図イメージファイル (.trx)、IDT 地図ファイルかデータファイルの地図を印刷と同じく PDF ファイルに印刷します", 1, 1},
@@ -219,7 +219,7 @@ OptionTable<CommandLine> MakeTable() {
             }},
       Entry{{{"name-column"}, "N", "区域名の列 (1 から数えて; 既定: 区域名のいちばん多い列)", -1, Bit(JoinMode)},
             [](CommandLine& c, const std::string& v) { return KeyColumn(c, v, data::KeyKind::Name); }},
-      Entry{{{"code-column"}, "N", "都道府県コードの列 (47 都道府県の地図で)", -1, Bit(JoinMode)},
+      Entry{{{"code-column"}, "N", "コードの列: 都道府県コード (01..47, 01000) か市区町村コード (5 桁、検査数字つき 6 桁、先頭の 0 が落ちた 4 桁)、「01101_札幌市中央区」も", -1, Bit(JoinMode)},
             [](CommandLine& c, const std::string& v) { return KeyColumn(c, v, data::KeyKind::Code); }},
       Entry{{{"value-column"}, "M", "値の列 (1 から数えて)", -1, Bit(JoinMode)},
             [](CommandLine& c, const std::string& v) { return ReadColumn(v, &c.join.valueColumn); }},
@@ -240,7 +240,26 @@ OptionTable<CommandLine> MakeTable() {
               map::ChooseTitle(c.stats.choices, v);
               return std::string();
             }},
-      Entry{{{"strict"}, "", "照合できない行や区域の決まらない行があれば書き出さずに終わります", -1, Bit(JoinMode)},
+      Entry{{{"prefecture-column"}, "P", "都道府県名の列: 同じ名前の区域をその都道府県の中で探します (既定: 市区町村の地図で都道府県名の並ぶ列)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) { return ReadColumn(v, &c.join.prefectureColumn); }},
+      Entry{{{"aggregate"}, "sum", "区域ごとに表の行の値を合計します (地図より細かい表を照合するとき)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) {
+              if (v != "sum") return "sum だけです (" + v + " は使えません)";
+              c.join.aggregate = data::Aggregate::Sum;
+              return std::string();
+            }},
+      Entry{{{"per-column"}, "D", "値を D 列目の値で割った割合にします (値 ÷ D 列目 × K)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) { return ReadColumn(v, &c.join.perColumn); }},
+      Entry{{{"per"}, "K", "割合の単位 K (既定 1; 100, 1000, 100000 など; --per-column と)", -1, Bit(JoinMode)},
+            [](CommandLine& c, const std::string& v) {
+              std::vector<double> k;
+              if (!platform::ReadNumberList(v, 1, &k) || !(k[0] > 0) || k[0] > 1e12)
+                return "0 より大きい数です (" + v + " は使えません)";
+              c.join.perUnit = k[0];
+              c.perGiven = true;
+              return std::string();
+            }},
+      Entry{{{"strict"}, "", "照合できない行、区域の決まらない行、表にない区域か丸めた値があれば書き出さずに終わります (合計の行と表のあとの注は除く)", -1, Bit(JoinMode)},
             [](CommandLine& c, const std::string&) { return c.join.strict = true, std::string(); }},
   };
   return t;
@@ -309,6 +328,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     case JoinMode:
       if (request.join.map.empty() || request.join.output.empty() || request.join.valueColumn == 0) {
         err << platform::RefusalText(table.Syntax(), "--join には --map MAP と -o OUTPUT と --value-column M が要ります");
+        return 2;
+      }
+      if (request.perGiven && request.join.perColumn == 0) {
+        err << platform::RefusalText(table.Syntax(), "--per には --per-column D が要ります");
         return 2;
       }
       request.join.program = program;

@@ -31,6 +31,7 @@ struct CommandLine {
   map::StatsRequest stats;
   data::JoinRequest join;
   int keyColumnsGiven = 0;  // --name-column and --code-column exclude each other
+  bool perGiven = false;    // --per needs --per-column
   PrintRequest print;
   std::string titleError;   // why --title cannot be a map's title, for --render and --stats
   std::string renderScaleError, printScaleError;  // why --scale does not fit that mode's range

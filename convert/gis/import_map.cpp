@@ -179,17 +179,14 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     const double pad = std::min(4.0, std::min(f.Width(), f.Height()) / 8);
     frames[i + 1].target = {f.minX + pad, f.minY + pad, f.maxX - pad, f.maxY - pad};
   }
-  const bool asIs = o.projection == "none" || (o.projection.empty() && !source.geographic);
   for (std::size_t f = 0; f < frames.size(); ++f) {
-    if (asIs) continue;
-    std::string target = o.projection;
-    if (target.empty()) {
+    const std::string target = FrameProjection(o.projection, source.geographic, [&] {
       Box extent;
       for (const Part& p : parts)
         if (p.frame == static_cast<int>(f)) extent.Add(BoundsOf(p.geometry.outer));
-      if (extent.Empty()) continue;
-      target = Projector::FittedConic(extent);
-    }
+      return extent;
+    });
+    if (target.empty()) continue;
     Outcome made = Projector::Make(source.srsWkt, target, &frames[f].projector);
     if (!made.ok) return made;
   }

@@ -14,6 +14,8 @@ using platform::ToUnicode;
 
 // A table may be wide; columns past this are neither shown nor offered.
 constexpr int kMaxColumns = 1000;
+// The rate's units offered: 1, 100, 1000, 10万.
+constexpr double kPerUnits[4] = {1, 100, 1000, 100000};
 
 QTableWidgetItem* Item(const QString& text, bool problem = false) {
   auto* item = new QTableWidgetItem(text);
@@ -35,10 +37,18 @@ TTableJoinDialog::TTableJoinDialog(const core::Workspace& ws, QWidget* parent)
   ui_->Results->verticalHeader()->hide();
   for (QTableWidget* table : {ui_->Preview, ui_->Results})
     table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  for (QSpinBox* box : {ui_->KeyColumn, ui_->ValueColumn, ui_->HeaderRows}) {
+  for (int i = 0; i < 4; ++i) ui_->PerUnit->setItemData(i, QVariant::fromValue(kPerUnits[i]));
+  // Connected first: the recomputation must know the rows are the user's.
+  connect(ui_->HeaderRows, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
+    if (!filling_) headerTouched_ = true;
+  });
+  for (QSpinBox* box : {ui_->KeyColumn, ui_->ValueColumn, ui_->HeaderRows, ui_->PrefectureColumn, ui_->PerColumn}) {
     connect(box, qOverload<int>(&QSpinBox::valueChanged), this, [this] { Recompute(); });
   }
-  connect(ui_->ByName, &QRadioButton::toggled, this, [this] { Recompute(); });
+  for (QAbstractButton* box : {static_cast<QAbstractButton*>(ui_->ByName), static_cast<QAbstractButton*>(ui_->SumRows),
+                               static_cast<QAbstractButton*>(ui_->RateCheck)})
+    connect(box, &QAbstractButton::toggled, this, [this] { Recompute(); });
+  connect(ui_->PerUnit, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Recompute(); });
   connect(ui_->TitleEdit, &QLineEdit::textEdited, this, [this] { titleTyped_ = true; });
 }
 
@@ -46,19 +56,26 @@ TTableJoinDialog::~TTableJoinDialog() = default;
 
 void TTableJoinDialog::Fill(const Table& table, const JoinOptions& offered, bool fromClipboard) {
   table_ = &table;
+  offered_ = offered;
   titleTyped_ = false;
+  headerTouched_ = false;
   filling_ = true;
   setWindowTitle(QString::fromUtf8(fromClipboard ? "名前付き貼付け" : "表の読み込み(名前で照合)"));
   const int columns = static_cast<int>(std::min<std::size_t>(table.Columns(), kMaxColumns));
-  ui_->KeyColumn->setMaximum(std::max(1, columns));
-  ui_->ValueColumn->setMaximum(std::max(1, columns));
+  for (QSpinBox* box : {ui_->KeyColumn, ui_->ValueColumn, ui_->PrefectureColumn, ui_->PerColumn})
+    box->setMaximum(std::max(1, columns));
   ui_->HeaderRows->setMaximum(static_cast<int>(table.rows.size()));
   ui_->KeyColumn->setValue(offered.keyColumn);
   ui_->ValueColumn->setValue(offered.valueColumn);
   ui_->HeaderRows->setValue(std::max(0, offered.headerRows));
-  const bool codes = AreaMatcher(ws_.AreaName, ws_.AreaCount).TakesCodes();
+  ui_->PrefectureColumn->setValue(offered.prefectureColumn);
+  ui_->SumRows->setChecked(offered.aggregate == Aggregate::Sum);
+  ui_->RateCheck->setChecked(offered.perColumn != 0);
+  ui_->PerColumn->setValue(std::max(1, offered.perColumn));
+  const bool codes = AreaMatcher(ws_.AreaName, ws_.AreaCount, ws_.AreaCode).TakesCodes();
   ui_->ByCode->setEnabled(codes);
-  ui_->ByCode->setToolTip(codes ? QString() : QString::fromUtf8("47 都道府県がコード順に並ぶ地図でだけ使えます"));
+  ui_->ByCode->setToolTip(codes ? QString()
+                                : QString::fromUtf8("区域のコードを持つ地図か、47 都道府県がコード順に並ぶ地図でだけ使えます"));
   (offered.keyKind == KeyKind::Code && codes ? ui_->ByCode : ui_->ByName)->setChecked(true);
   ui_->TitleEdit->clear();
   filling_ = false;
@@ -67,28 +84,50 @@ void TTableJoinDialog::Fill(const Table& table, const JoinOptions& offered, bool
 
 JoinChoice TTableJoinDialog::Choice() const {
   JoinChoice c;
-  c.options.keyKind = ui_->ByCode->isChecked() ? KeyKind::Code : KeyKind::Name;
-  c.options.keyColumn = ui_->KeyColumn->value();
-  c.options.valueColumn = ui_->ValueColumn->value();
-  c.options.headerRows = ui_->HeaderRows->value();
+  JoinOptions& o = c.options;
+  o.keyKind = ui_->ByCode->isChecked() ? KeyKind::Code : KeyKind::Name;
+  o.keyColumn = ui_->KeyColumn->value();
+  o.valueColumn = ui_->ValueColumn->value();
+  // Until the user sets them, the header rows follow the columns as the command line guesses them.
+  o.headerRows = headerTouched_ ? ui_->HeaderRows->value() : -1;
+  o.prefectureColumn = ui_->PrefectureColumn->value();
+  o.aggregate = ui_->SumRows->isChecked() ? Aggregate::Sum : Aggregate::None;
+  o.perColumn = ui_->RateCheck->isChecked() ? ui_->PerColumn->value() : 0;
+  o.perUnit = ui_->PerUnit->currentData().value<double>();
+  o.keyGuessed = offered_.keyGuessed && o.keyColumn == offered_.keyColumn && o.keyKind == offered_.keyKind;
+  o.prefectureGuessed = offered_.prefectureGuessed && o.prefectureColumn == offered_.prefectureColumn;
   c.title = platform::ToSjis(ui_->TitleEdit->text());
   return c;
 }
 
 void TTableJoinDialog::Recompute() {
   if (filling_ || !table_) return;
-  result_ = JoinTable(*table_, ws_.AreaName, ws_.AreaCount, Choice().options);
-  // The title follows the value column's header until the user types one.
-  if (!titleTyped_) ui_->TitleEdit->setText(ToUnicode(result_.headerTitle));
-  ui_->OKBtn->setEnabled(result_.ok);
-  if (!result_.ok) {
+  const JoinOptions options = Choice().options;
+  result_ = JoinToMap(*table_, ws_, options);
+  if (result_.ok && !headerTouched_) {
+    filling_ = true;
+    ui_->HeaderRows->setValue(result_.headerRows);
+    filling_ = false;
+  }
+  ui_->PerColumn->setEnabled(ui_->RateCheck->isChecked());
+  ui_->PerUnit->setEnabled(ui_->RateCheck->isChecked());
+  // The title follows the value column's header (and the rate) until the user types one.
+  if (!titleTyped_) ui_->TitleEdit->setText(ToUnicode(result_.title));
+  const std::string refusal = JoinRefusal(result_, options);
+  ui_->OKBtn->setEnabled(refusal.empty());
+  QStringList choices;
+  if (result_.ok) {
+    for (const std::string& line : JoinChoiceLines(result_, options, titleTyped_)) choices << QString::fromUtf8(line.c_str());
+  }
+  ui_->Choices->setText(choices.join('\n'));
+  QString summary = result_.ok ? QString::fromUtf8(JoinSummaryText(result_, ws_.AreaCount).c_str()) : QString();
+  if (!refusal.empty()) {
     ui_->Summary->setStyleSheet("color: #c00000");
-    ui_->Summary->setText(QString::fromUtf8(result_.message.c_str()));
+    summary = QString::fromUtf8(refusal.c_str()) + (summary.isEmpty() ? QString() : "\n" + summary);
   } else {
     ui_->Summary->setStyleSheet(QString());
-    const std::string text = JoinSummaryText(result_, ws_.AreaCount);
-    ui_->Summary->setText(QString::fromUtf8(text.c_str()));
   }
+  ui_->Summary->setText(summary);
   FillPreview();
   FillResults();
 }

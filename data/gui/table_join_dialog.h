@@ -1,7 +1,9 @@
 #pragma once
 // "表の読み込み(名前で照合)" / "名前付き貼付け": the first rows of a table, the columns and
-// header rows to join by, the title, and which rows matched which areas (and by which rule)
-// or did not. Nothing changes in the data until OK, and then only through the command.
+// header rows to join by, the prefecture column, the sum and the rate, the title, the choices
+// the join made, and which rows matched which areas (and by which rule) or did not. OK is off
+// while the join would be refused. Nothing changes in the data until OK, and then only
+// through the command.
 #include <QDialog>
 #include <memory>
 #include <optional>
@@ -41,8 +43,10 @@ class TTableJoinDialog : public QDialog {
   const core::Workspace& ws_;
   std::unique_ptr<Ui::TTableJoinDialog> ui_;
   const Table* table_ = nullptr;
+  JoinOptions offered_;
   JoinResult result_;
   bool titleTyped_ = false;
+  bool headerTouched_ = false;  // the user set the header rows: they are no longer guessed
   bool filling_ = false;
 };
 

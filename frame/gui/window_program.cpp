@@ -8,11 +8,13 @@
 #include "platform/fonts.h"
 #include "platform/qt_host.h"
 #include "platform/translations.h"
+#include "platform/window_app.h"
 
 namespace frame {
 
 int RunWindowProgram(int& argc, char** argv, const std::vector<std::string>& args) {
-  QApplication app(argc, argv);
+  std::unique_ptr<QApplication> started = platform::StartWindowApplication(argc, argv, "tiruma2");
+  QApplication& app = *started;
   // The toolkit takes the locale from the environment; files and dialogs write numbers with a point.
   std::setlocale(LC_NUMERIC, "C");
   platform::InstallToolkitTranslations(app);

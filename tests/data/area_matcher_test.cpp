@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/area_matcher.h"
+#include "core/text_utils.h"
 #include "data/width_fold.h"
 #include "platform/text_codec.h"
 
@@ -100,4 +101,81 @@ TEST(AreaMatcher, PrefectureCodesOnTheMapOfThePrefecturesInCodeOrder) {
   EXPECT_FALSE(AreaMatcher(Names(prefs), 47).TakesCodes());
   EXPECT_FALSE(AreaMatcher(Names({"北海道"}), 1).TakesCodes());
   EXPECT_EQ(AreaMatcher(Names({"北海道"}), 1).ByCode("1").outcome, MatchOutcome::Unmatched);
+}
+
+TEST(AreaMatcher, ANameCutTo18BytesMeetsTheFullName) {
+  // An importer cut these to 18 bytes on whole characters; the second cut is borne by two areas.
+  const std::string full = Utf8ToSjis("南アルプス市芦安地区特別区域");
+  const std::string twinA = Utf8ToSjis("長い名前の区域のそのいち東");
+  const std::vector<std::string> names{"", core::CutBytes(full, 18), core::CutBytes(twinA, 18),
+                                       core::CutBytes(twinA, 18)};
+  AreaMatcher m(names, 3);
+  data::AreaMatch r = m.ByName(full);
+  EXPECT_EQ(r.outcome, MatchOutcome::Matched);
+  EXPECT_EQ(r.area, 1);
+  EXPECT_EQ(r.rule, MatchRule::Shortened);
+  EXPECT_EQ(m.ByName(twinA).outcome, MatchOutcome::Ambiguous);  // the cut name is not unique on the map
+  // A name no longer than 18 bytes is never matched by a cut.
+  EXPECT_EQ(m.ByName(Utf8ToSjis("南アルプス市")).outcome, MatchOutcome::Unmatched);
+}
+
+TEST(AreaMatcher, MunicipalCodesNamesInTheirPrefectureAndContradictions) {
+  const std::vector<std::string> names = Names({"札幌市中央区", "伊達市", "伊達市", "府中市", "府中市", "千代田区"});
+  const std::vector<std::string> codes = {"", "01101", "01233", "07213", "13206", "34207", "13101"};
+  AreaMatcher m(names, 6, codes);
+  ASSERT_TRUE(m.TakesCodes());
+  ASSERT_TRUE(m.KnowsPrefectures());
+  struct Case {
+    const char* cell;
+    int area;
+    MatchRule rule;
+  } byCode[] = {
+      {"01101", 1, MatchRule::MunicipalCode},  {"011011", 1, MatchRule::MunicipalCode},
+      {"1101", 1, MatchRule::MunicipalCode},   {"072133", 3, MatchRule::MunicipalCode},
+      {"7213", 3, MatchRule::MunicipalCode},   {"01101_札幌市中央区", 1, MatchRule::MunicipalCode},
+      {"011012", 0, MatchRule::Name},          {"01102", 0, MatchRule::Name},
+      {"01", 0, MatchRule::Name},
+  };
+  for (const Case& c : byCode) {
+    data::AreaMatch r = m.ByCode(Utf8ToSjis(c.cell));
+    EXPECT_EQ(r.area, c.area) << c.cell;
+    EXPECT_EQ(r.outcome, c.area ? MatchOutcome::Matched : MatchOutcome::Unmatched) << c.cell;
+    if (c.area) EXPECT_EQ(r.rule, c.rule) << c.cell;
+  }
+  // The prefecture of a row (its column, or the start of the name) picks one of two areas.
+  EXPECT_EQ(m.ByName(Utf8ToSjis("伊達市"), 1).area, 2);
+  EXPECT_EQ(m.ByName(Utf8ToSjis("伊達市"), 7).area, 3);
+  EXPECT_EQ(m.ByName(Utf8ToSjis("伊達市"), 7).rule, MatchRule::InPrefecture);
+  EXPECT_EQ(m.ByName(Utf8ToSjis("北海道伊達市")).area, 2);
+  EXPECT_EQ(m.ByName(Utf8ToSjis("広島県府中市")).area, 5);
+  EXPECT_EQ(m.ByName(Utf8ToSjis("北海道府中市")).outcome, MatchOutcome::Ambiguous);  // listed, never guessed
+  data::AreaMatch both = m.ByName(Utf8ToSjis("伊達市"));
+  EXPECT_EQ(both.outcome, MatchOutcome::Ambiguous);
+  EXPECT_EQ(both.candidates, (std::vector<int>{2, 3}));
+  EXPECT_EQ(m.ByName(Utf8ToSjis("伊達市"), 13).outcome, MatchOutcome::Ambiguous);
+  // A code and a name that name different areas.
+  data::AreaMatch wrong = m.ByCode(Utf8ToSjis("01101_千代田区"));
+  EXPECT_EQ(wrong.outcome, MatchOutcome::Contradicted);
+  EXPECT_EQ(wrong.area, 1);
+  EXPECT_EQ(wrong.candidates, (std::vector<int>{6}));
+}
+
+TEST(AreaMatcher, CodeAndNameCellsOnThePrefectureMap) {
+  std::vector<const char*> prefs(kPrefectures, kPrefectures + 47);
+  AreaMatcher m(Names(prefs), 47);
+  for (const char* cell : {"01000_北海道", "01 北海道", "01　北海道", "北海道(01)", "01_北海", "01_Hokkaido"}) {
+    data::AreaMatch byName = m.ByName(Utf8ToSjis(cell));
+    EXPECT_EQ(byName.area, 1) << cell;
+    EXPECT_EQ(byName.outcome, MatchOutcome::Matched) << cell;
+    EXPECT_EQ(m.ByCode(Utf8ToSjis(cell)).area, 1) << cell;
+  }
+  EXPECT_EQ(m.ByName(Utf8ToSjis("01_東京都")).outcome, MatchOutcome::Contradicted);
+  EXPECT_EQ(m.ByCode(Utf8ToSjis("13000 東京都")).area, 13);
+  // The codes the map gives beat the order of its areas.
+  std::vector<std::string> codes{""};
+  for (int i = 1; i <= 47; ++i) codes.push_back((i < 10 ? "0" : "") + std::to_string(i));
+  AreaMatcher coded(Names(prefs), 47, codes);
+  EXPECT_EQ(coded.ByCode("13000").area, 13);
+  EXPECT_EQ(coded.ByCode("13").rule, MatchRule::Code);
+  EXPECT_FALSE(coded.KnowsPrefectures());
 }

@@ -173,3 +173,17 @@ TEST(PasteData, PastedTextSavesAndReadsBackAsTheSameRows) {
     EXPECT_EQ(f.ws.DataTitle.find_first_of("\r\n"), std::string::npos) << text;
   }
 }
+
+TEST(PasteData, ValuesCutToFitAreCounted) {
+  ClipFixture f;
+  DataContext ctx = f.Context();
+  datatest::ScriptedDialogs dialogs;
+  EXPECT_TRUE(PasteDataText(ctx, dialogs, S("人口") + "\r\n123456789012\r\n12345678901\r\n1091.000000000000000\r\n", 1));
+  EXPECT_EQ(f.ws.ValueText[1], "12345678901");
+  EXPECT_EQ(f.ws.ValueText[2], "12345678901");
+  ASSERT_EQ(f.host.boxes.size(), 1u);
+  EXPECT_EQ(platform::SjisToUtf8(f.host.boxes[0].text), "11 バイトに収まらない値が 2 個あり、切り詰めて貼り付けました");
+  // Values that fit say nothing.
+  EXPECT_TRUE(PasteDataText(ctx, dialogs, S("人口") + "\r\n1\r\n2\r\n", 1));
+  EXPECT_EQ(f.host.boxes.size(), 1u);
+}

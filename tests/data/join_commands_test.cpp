@@ -2,6 +2,7 @@
 // clear messages for tables that cannot be read.
 #include <gtest/gtest.h>
 
+#include "core/idt_file.h"
 #include "data/join_commands.h"
 #include "data_test_support.h"
 
@@ -43,6 +44,37 @@ TEST(JoinCommands, OffersTheNameColumnTheNextNumberColumnAndTheHeader) {
   EXPECT_EQ(o.keyColumn, 2);
   EXPECT_EQ(o.valueColumn, 3);
   EXPECT_EQ(o.headerRows, 2);
+}
+
+TEST(JoinCommands, ARankColumnIsNoCodesAndNamesBeatNumbers) {
+  datatest::DataFixture f(3);
+  f.ws.ProgramDir = SOURCE_DIR "/resources/maps/";
+  ASSERT_TRUE(core::ReadAreaList(f.ws, "全国２.IDT"));
+  // A ranking: 1..n beside names the map does not know would land 99 on 北海道 as a code.
+  data::Table rank;
+  rank.rows = {{S("順位"), "Prefecture", S("人口")}};
+  for (int i = 1; i <= 47; ++i) rank.rows.push_back({std::to_string(i), "P" + std::to_string(48 - i), std::to_string(99 - i)});
+  data::JoinOptions o = data::GuessJoinOptions(rank, f.ws);
+  EXPECT_EQ(o.keyKind, data::KeyKind::Name);
+  EXPECT_FALSE(o.keyGuessed);
+  // The same numbers under a header that says コード are codes; so are codes in their own form.
+  rank.rows[0][0] = S("都道府県コード");
+  o = data::GuessJoinOptions(rank, f.ws);
+  EXPECT_EQ(o.keyKind, data::KeyKind::Code);
+  EXPECT_EQ(o.keyColumn, 1);
+  data::Table codes;
+  codes.rows = {{"", S("人口")}};
+  for (int i = 1; i <= 47; ++i) codes.rows.push_back({(i < 10 ? "0" : "") + std::to_string(i), "5"});
+  o = data::GuessJoinOptions(codes, f.ws);
+  EXPECT_EQ(o.keyKind, data::KeyKind::Code);
+  EXPECT_EQ(o.headerRows, 1);
+  // A column of names that match beats a column of codes, wherever they stand.
+  data::Table both;
+  both.rows = {{S("コード"), S("県"), S("人口")}, {"01", S("北海道"), "5"}, {"02", S("青森"), "1"}};
+  o = data::GuessJoinOptions(both, f.ws);
+  EXPECT_EQ(o.keyKind, data::KeyKind::Name);
+  EXPECT_EQ(o.keyColumn, 2);
+  EXPECT_EQ(o.valueColumn, 3);
 }
 
 TEST(JoinCommands, NothingChangesUntilTheDialogsOk) {
@@ -94,6 +126,13 @@ TEST(JoinCommands, TablesThatCannotBeReadAreReportedAndChangeNothing) {
         << platform::SjisToUtf8(f.host.boxes.back().text);
     EXPECT_EQ(f.ws.ValueText[1], "5");
   }
+  // A key column that matches nothing changes nothing, as the command line writes nothing.
+  dialogs.file = f.dir.Write("table.csv", "Tokyo,1\nOsaka,2\n");
+  data::JoinTableFile(ctx, dialogs);
+  EXPECT_EQ(platform::SjisToUtf8(f.host.boxes.back().text),
+            "表のどの行も地図の区域に入りません (区域名かコードの列を指定してください)");
+  EXPECT_EQ(f.ws.ValueText[1], "5");
+  boxes = static_cast<int>(f.host.boxes.size());
   dialogs.file = f.dir.Path() + "missing.csv";
   data::JoinTableFile(ctx, dialogs);
   EXPECT_EQ(platform::SjisToUtf8(f.host.boxes.back().text), "表を読めません: ファイルを開けません");

@@ -32,14 +32,18 @@ TEST(TableJoinDialog, ShowsTheJoinOfTheOfficialTableAndFollowsTheChoices) {
   EXPECT_TRUE(f.ByName->isChecked());
   EXPECT_TRUE(f.ByCode->isEnabled());  // the prefecture map takes codes
   EXPECT_EQ(f.TitleEdit->text(), QString::fromUtf8("人口（人）"));
-  EXPECT_EQ(f.Summary->text(), QString::fromUtf8("値の入る区域 47 / 47、欠測の記号 0、照合できない行 3、区域が決まらない行 "
-                                                 "0、値を入れられない行 0、表にない区域 0"));
+  EXPECT_EQ(f.Summary->text(), QString::fromUtf8("値の入る区域 47 / 47、欠測の記号 0、照合できない行 0、区域が決まらない行 "
+                                                 "0、値を入れられない行 0、表にない区域 0、合計の行 1、表のあとの注 2"));
+  // The choices the join made are shown.
+  EXPECT_EQ(f.Choices->text(), QString::fromUtf8("照合の列: 2 列目「都道府県」の区域名で (区域にいちばん多く当たる列を選びました): 名前が一致 47\n"
+                                                 "見出しの行: 2 行 (最初の区域の行か数の行の前まで)\n"
+                                                 "タイトル: 3 列目 2 行目の見出しから「人口（人）」"));
   EXPECT_EQ(f.Preview->rowCount(), 20);
   EXPECT_EQ(f.Preview->item(3, 1)->text(), QString::fromUtf8("北　海　道"));
   // The rows that do not land come first, then the matched ones.
   ASSERT_EQ(f.Results->rowCount(), 50);
   EXPECT_EQ(f.Results->item(0, 1)->text(), QString::fromUtf8("全国"));
-  EXPECT_EQ(f.Results->item(0, 4)->text(), QString::fromUtf8("地図にない名前です"));
+  EXPECT_EQ(f.Results->item(0, 4)->text(), QString::fromUtf8("合計の行です (区域には入れません)"));
   EXPECT_EQ(f.Results->item(2, 0)->text(), QStringLiteral("52"));
   EXPECT_EQ(f.Results->item(3, 2)->text(), QString::fromUtf8("北海道"));
   EXPECT_EQ(f.Results->item(3, 4)->text(), QString::fromUtf8("名前が一致"));
@@ -64,7 +68,8 @@ TEST(TableJoinDialog, ShowsTheJoinOfTheOfficialTableAndFollowsTheChoices) {
   EXPECT_EQ(choice.options.valueColumn, 3);
   // With 北海道's row taken as a header, the area is listed as left empty, after the misses.
   f.HeaderRows->setValue(4);
-  EXPECT_TRUE(f.Summary->text().endsWith(QString::fromUtf8("表にない区域 1")));
+  EXPECT_TRUE(f.Summary->text().contains(QString::fromUtf8("表にない区域 1、")));
+  EXPECT_TRUE(f.Choices->text().contains(QString::fromUtf8("見出しの行: 4 行 (指定)")));
   EXPECT_EQ(f.Results->item(2, 0)->text(), QStringLiteral("-"));
   EXPECT_EQ(f.Results->item(2, 2)->text(), QString::fromUtf8("北海道"));
   // The same column twice cannot be joined: OK is off and the reason is shown.

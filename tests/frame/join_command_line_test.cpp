@@ -15,6 +15,8 @@ namespace {
 
 const std::string kMaps = SOURCE_DIR "/resources/maps/";
 const std::string kTable = FIXTURE_DIR "/join/prefecture_population.csv";
+const std::string kMunicipal = FIXTURE_DIR "/join/municipal_population.csv";
+const std::string kArea = FIXTURE_DIR "/join/prefecture_area.csv";
 
 struct Result {
   int status;
@@ -43,10 +45,20 @@ TEST(JoinCommandLine, WritesTheSampleDataFromTheOfficialTableAndListsWhatDidNotM
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Bytes(dir + "out.DAT"), Bytes(kMaps + "人口2020.DAT"));
   EXPECT_EQ(r.err,
-            "表の 3 行目「全国」: 地図にない名前です\n"
-            "表の 51 行目「注）人口は令和２年10月１日現在。」: 名前の列が空です\n"
-            "表の 52 行目「資料：総務省統計局「国勢調査」」: 名前の列が空です\n"
-            "値の入る区域 47 / 47、欠測の記号 0、照合できない行 3、区域が決まらない行 0、値を入れられない行 0、表にない区域 0\n");
+            "照合の列: 2 列目「都道府県」の区域名で (指定): 名前が一致 47\n"
+            "見出しの行: 2 行 (最初の区域の行か数の行の前まで)\n"
+            "タイトル: 指定のもの\n"
+            "表の 3 行目「全国」: 合計の行です (区域には入れません)\n"
+            "表の 51 行目「注）人口は令和２年10月１日現在。」: 表のあとの注です (区域には入れません)\n"
+            "表の 52 行目「資料：総務省統計局「国勢調査」」: 表のあとの注です (区域には入れません)\n"
+            "値の入る区域 47 / 47、欠測の記号 0、照合できない行 0、区域が決まらない行 0、値を入れられない行 0、表にない区域 0、"
+            "合計の行 1、表のあとの注 2\n");
+  // The total row and the notes do not fail --strict.
+  r = Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "strict.DAT", "--value-column", "3", "--strict",
+            "--title", "都道府県別人口（2020年国勢調査）"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(Bytes(dir + "strict.DAT"), Bytes(kMaps + "人口2020.DAT"));
+  EXPECT_NE(r.err.find("照合の列: 2 列目「都道府県」の区域名で (区域にいちばん多く当たる列を選びました)"), std::string::npos) << r.err;
 
   // Without a key column the one naming the most areas is taken, as the dialog offers it.
   r = Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "guessed.DAT", "--value-column", "3", "--title",
@@ -67,9 +79,12 @@ TEST(JoinCommandLine, RefusalsWriteNothing) {
   const std::string dir = FreshDir("join_bad");
   const std::string out = dir + "out.DAT";
   const std::string empty = dir + "empty.csv", binary = dir + "binary.csv", short_table = dir + "short.csv";
+  const std::string nothing = dir + "nothing.csv", words = dir + "words.csv";
+  std::ofstream(nothing) << "Hokkaido,1\nAomori,2\n";
+  std::ofstream(words) << "\x96\x6b\x8a\x43\x93\xb9,many\n";  // 北海道 without a number
   std::ofstream(empty) << "\r\n";
   std::ofstream(binary) << std::string("a,b\n\0\x01\x02", 7);
-  std::ofstream(short_table) << "Hokkaido,1\n";
+  std::ofstream(short_table) << "Hokkaido,1\n\x96\x6b\x8a\x43\x93\xb9,2\n";  // 北海道: 46 areas left without a row
   const std::string map = kMaps + "全国２.IDT";
   struct Case {
     std::vector<std::string> args;
@@ -88,10 +103,19 @@ TEST(JoinCommandLine, RefusalsWriteNothing) {
       {{binary, "--map", map, "-o", out, "--value-column", "2"}, 1, "NUL"},
       {{kTable, "--map", dir + "none.IDT", "-o", out, "--value-column", "3"}, 1, "の読み込みに失敗しました"},
       {{kTable, "--map", FIXTURE_DIR "/kanto.idt", "-o", out, "--code-column", "1", "--value-column", "3"}, 1,
-       "都道府県コードで照合できるのは"},
-      {{kTable, "--map", map, "-o", out, "--name-column", "2", "--value-column", "3", "--strict"}, 1, "--strict"},
+       "コードで照合できるのは"},
+      {{short_table, "--map", map, "-o", out, "--value-column", "2", "--strict"}, 1, "--strict"},
       {{short_table, "--map", map, "-o", short_table, "--value-column", "2"}, 1, "出力が入力と同じファイルです"},
-      {{short_table, "--map", map, "-o", out, "--value-column", "2"}, 1, "表のどの行も地図の区域に入りません"},
+      {{nothing, "--map", map, "-o", out, "--value-column", "2"}, 1, "表のどの行も地図の区域に入りません"},
+      {{nothing, "--map", map, "-o", out, "--code-column", "1", "--value-column", "2"}, 1, "表のどのコードも地図の区域に当たりません"},
+      {{words, "--map", map, "-o", out, "--value-column", "2"}, 1, "値の列 (2 列目) に数がありません"},
+      {{kTable, "--map", map, "-o", out, "--value-column", "3", "--aggregate", "mean"}, 2, "--aggregate: sum だけです (mean は使えません)"},
+      {{kTable, "--map", map, "-o", out, "--value-column", "3", "--per", "100"}, 2, "--per には --per-column D が要ります"},
+      {{kTable, "--map", map, "-o", out, "--value-column", "3", "--per-column", "4", "--per", "0"}, 2, "--per: 0 より大きい数です (0 は使えません)"},
+      {{kTable, "--map", map, "-o", out, "--value-column", "3", "--per-column", "x"}, 2, "--per-column: 1 以上の整数です"},
+      {{kTable, "--map", map, "-o", out, "--value-column", "3", "--per-column", "3"}, 1, "割る数の列が名前の列か値の列と同じです"},
+      {{kTable, "--map", map, "-o", out, "--value-column", "3", "--prefecture-column", "0"}, 2, "--prefecture-column: 1 以上の整数です"},
+      {{kMunicipal, "--map", map, "-o", out, "--value-column", "4"}, 1, "表には区域ごとに行がいくつもあります"},
   };
   for (const Case& c : cases) {
     std::ofstream(out, std::ios::binary) << "previous";
@@ -100,7 +124,42 @@ TEST(JoinCommandLine, RefusalsWriteNothing) {
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
     EXPECT_EQ(Bytes(out), "previous") << c.says;
   }
-  EXPECT_EQ(Bytes(short_table), "Hokkaido,1\n");
+  EXPECT_EQ(Bytes(short_table), "Hokkaido,1\n\x96\x6b\x8a\x43\x93\xb9,2\n");
+}
+
+TEST(JoinCommandLine, CodesAreSpokenOfAsCodes) {
+  const std::string dir = FreshDir("join_codes");
+  const std::string table = dir + "codes.csv";
+  std::ofstream(table) << "code,value\n00,1\n01,5\n99,7\n";
+  Result r = Join({table, "--map", kMaps + "全国２.IDT", "-o", dir + "out.DAT", "--code-column", "1", "--value-column", "2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("照合の列: 1 列目「code」のコードで (指定): 都道府県コード 1\n"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("表の 2 行目「00」: 合計の行です"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("表の 4 行目「99」: 地図にないコードです\n"), std::string::npos) << r.err;
+}
+
+TEST(JoinCommandLine, SumsAFinerTableAndSaysHowManyRowsWentIntoEachArea) {
+  const std::string dir = FreshDir("join_sum");
+  Result r = Join({kMunicipal, "--map", kMaps + "全国２.IDT", "-o", dir + "out.DAT", "--value-column", "4", "--aggregate", "sum"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("北海道: 3 行を合計\n青森県: 2 行を合計\n東京都: 3 行を合計\n"), std::string::npos) << r.err;
+  const std::string bytes = Bytes(dir + "out.DAT");
+  const std::string sums = std::string("\x90l\x8C\xFB\x81i\x90l\x81j\r\n") + "532590\r\n443658\r\n\r\n\r\n\r\n\r\n58240\r\n";
+  EXPECT_EQ(bytes.substr(bytes.find("\r\n") + 2, sums.size()), sums);
+  // --strict: the areas the table leaves without a row fail it.
+  r = Join({kMunicipal, "--map", kMaps + "全国２.IDT", "-o", dir + "strict.DAT", "--value-column", "4", "--aggregate", "sum", "--strict"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(Bytes(dir + "strict.DAT"), "(none)");
+}
+
+TEST(JoinCommandLine, RatesPerAColumn) {
+  const std::string dir = FreshDir("join_rate");
+  Result r = Join({kArea, "--map", kMaps + "全国２.IDT", "-o", dir + "out.DAT", "--value-column", "3", "--per-column", "4", "--strict"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("割合: 3 列目 ÷ 4 列目 × 1、割る数がないか 0 の区域 0 (値なし)"), std::string::npos) << r.err;
+  const std::string bytes = Bytes(dir + "out.DAT");
+  const std::string rates = std::string("\x90l\x8C\xFB\x81i\x90l\x81j\x81i1 \x82\xA0\x82\xBD\x82\xE8\x81j\r\n") + "62.62689926\r\n";
+  EXPECT_EQ(bytes.substr(bytes.find("\r\n") + 2, rates.size()), rates);
 }
 
 TEST(JoinCommandLine, AnOutputNamedAsAPictureOrMapIsAWrongCommandLine) {

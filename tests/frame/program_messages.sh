@@ -40,4 +40,13 @@ if [ ! -s "$work/big.pdf" ]; then echo "FAIL: the cropped map was not printed"; 
 if "$tiruma2" --print "$bin/人口2020.DAT" -o "$work/small.pdf" --scale 3 2>&1 | grep -q "はみ出"; then
   echo "FAIL: a map that fits was said to be cut off"; failures=$((failures + 1))
 fi
+# Without a display (none set, or one that cannot be reached) the window programs say so.
+for p in "$tiruma2" "$zuconv"; do
+  name=$(basename "$p")
+  expect 1 "$name: 画面に接続できないので窓を開けません。" "$p"
+  expect 1 "$name --help にあります" env DISPLAY=:97 "$p" "$bin/全国２.IDT"
+done
+# With one, the window runs until it is closed.
+QT_QPA_PLATFORM=offscreen timeout 2 "$zuconv" >/dev/null 2>&1
+if [ $? != 124 ]; then echo "FAIL: zuconv did not keep its window open offscreen"; failures=$((failures + 1)); fi
 [ "$failures" = 0 ]
