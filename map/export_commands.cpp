@@ -50,10 +50,17 @@ void WMetaSaveClick(ExportContext& ctx) {
 void WMetaLoadClick(ExportContext& ctx) {
   std::optional<std::string> path = ctx.dialogs.ChooseMetafile(false);
   if (!path || data::HasWildcard(*path)) return;
-  bool ok;
+  bool ok, nothingVisible = false;
   {
     platform::WaitCursor wait(ctx.host);
-    ok = ReadMetafile(ctx.ws, ctx.res, *path);
+    ok = ReadMetafile(ctx.ws, ctx.res, *path, &nothingVisible);
+  }
+  if (nothingVisible) {
+    // A picture that would show nothing under the map is left out, and the user told why.
+    core::ShowBox(ctx.host,
+                  platform::Utf8ToSjis("ファイル：" + platform::FileNameOf(*path) + " には表示できる図形がありません。"),
+                  platform::Utf8ToSjis("注意"), {platform::Buttons::Ok, platform::Icon::Exclamation});
+    return;
   }
   if (!ok) {
     core::ShowMessage(ctx.host, 4, platform::Utf8ToSjis(platform::FileNameOf(*path)));
