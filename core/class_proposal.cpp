@@ -1,5 +1,7 @@
 #include "core/class_proposal.h"
 
+#include <algorithm>
+
 #include "core/text_utils.h"
 
 namespace core {
@@ -28,6 +30,11 @@ std::vector<long double> ProposeLimits(ProposalMethod method, bool nice, const P
     case ProposeNatural: limits = NaturalBreakLimits(in.sorted, classes); break;
     case ProposeStdDev: limits = StdDevLimits(in.mean, in.deviation, classes); break;
     default: limits = EqualCountLimits(in.sorted, classes); break;
+  }
+  // A limit beyond the smallest or largest value (standard deviations of skewed data) would
+  // show a range no area has in the legend; it is moved to the value at that end.
+  if (!in.sorted.empty()) {
+    for (long double& l : limits) l = std::clamp(l, in.sorted.front(), in.sorted.back());
   }
   return nice ? NiceLimits(limits, decimals) : limits;
 }
