@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "convert/atomic_stream.h"
+#include "core/idt_format.h"
 #include "core/text_utils.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -40,12 +41,14 @@ std::string OtherName(const std::string& path, const std::string& extension) {
 
 namespace {
 
-// The whole input; a failure with its message when it cannot be read.
-Outcome ReadInput(const std::string& from, std::string* bytes) {
+// The whole input, of at most maxBytes; a failure with its message when it cannot be read.
+Outcome ReadInput(const std::string& from, std::uintmax_t maxBytes, std::string* bytes) {
   std::error_code ec;
   if (fs::is_directory(from, ec)) return OpenFailure("フォルダです: " + from);
   if (platform::CheckInputFile(from) == platform::InputCheck::NotRegular)
     return OpenFailure("通常のファイルではありません: " + from);
+  if (const std::uintmax_t size = fs::file_size(from, ec); !ec && size > maxBytes)
+    return OpenFailure("地図のファイルにしては大きすぎます (" + std::to_string(maxBytes) + " バイトまで): " + from);
   // Read whole through the open that refuses a FIFO or device without waiting on it.
   std::optional<std::string> read = platform::ReadFileBytes(from);
   if (!read) return OpenFailure("開けません: " + from);
@@ -57,12 +60,16 @@ Outcome Convert(Direction direction, std::istream& in, std::ostream& out) {
   return direction == Direction::IdtToTxt ? IdtToText(in, out) : TextToIdt(in, out);
 }
 
+std::uintmax_t InputBound(Direction direction) {
+  return direction == Direction::IdtToTxt ? core::MaxMapFileBytes : core::MaxMapTextBytes;
+}
+
 }  // namespace
 
 Outcome ConvertToStream(Direction direction, const std::string& inputPath, std::ostream& out) {
   if (direction == Direction::None) return Outcome::Fail("変換の向きが選ばれていません");
   std::string bytes;
-  if (Outcome r = ReadInput(platform::ExistingPath(inputPath), &bytes); !r.ok) return r;
+  if (Outcome r = ReadInput(platform::ExistingPath(inputPath), InputBound(direction), &bytes); !r.ok) return r;
   std::istringstream in(std::move(bytes));
   Outcome result = Convert(direction, in, out);
   out.flush();
@@ -79,7 +86,7 @@ Outcome ConvertFiles(Direction direction, const std::string& idtPath, const std:
   if (platform::SameFile(from, to)) return Outcome::Fail("入力と出力が同じファイルです: " + to);
 
   std::string bytes;
-  if (Outcome r = ReadInput(from, &bytes); !r.ok) return r;
+  if (Outcome r = ReadInput(from, InputBound(direction), &bytes); !r.ok) return r;
   std::istringstream in(std::move(bytes));
   AtomicOutput out(to);
   if (!out.ok()) return OpenFailure("作れません: " + to + ": " + out.Reason());

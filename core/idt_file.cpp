@@ -223,7 +223,7 @@ bool ReadAreaList(Workspace& ws, const std::string& name) { return ReadAreaList(
 bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes) {
   // The area list never needs the point data, so only the header is read.
   HeaderFile file(MapFilePath(ws, name), chunkBytes);
-  if (!file.Open()) return false;
+  if (!file.Open() || file.size > MaxMapFileBytes) return false;
   while (!file.ReadChunk()) {
   }
   return ParseAreaList(ws, file.head);
@@ -378,7 +378,7 @@ bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes)
   // The header is read in chunks until it and the 0 byte that starts the point data are in;
   // the point records then go straight from the file into the store's blocks.
   HeaderFile file(MapFilePath(ws, name), chunkBytes);
-  if (!file.Open()) return false;
+  if (!file.Open() || file.size > MaxMapFileBytes) return false;
   std::size_t zeroFrom = 0;
   for (;;) {
     file.ReadChunk();

@@ -53,4 +53,12 @@ std::vector<XY> ParseLabelPositions(std::string_view value);
 // "x,y" of @INDEXPOSITION and @RESOLUTION.
 XY ParsePair(std::string_view value);
 
+// The largest map files the programs can hold: the header lines (the comment, the directives
+// and one line per area, each of at most LineBytes and its line end, with room for a few
+// more) and as many points as the point store takes, as 4-byte records in an IDT file and as
+// "x,y" lines of at most 16 bytes in its text form. A larger file is refused before it is read.
+constexpr std::uint64_t MaxHeaderLineBytes = (MaxAreas + 16) * std::uint64_t{LineBytes + 2};
+constexpr std::uint64_t MaxMapFileBytes = MaxHeaderLineBytes + std::uint64_t{PointsPerBlock} * MaxPointBlocks * 4;
+constexpr std::uint64_t MaxMapTextBytes = MaxHeaderLineBytes + std::uint64_t{PointsPerBlock} * MaxPointBlocks * 16;
+
 }  // namespace core

@@ -47,6 +47,7 @@ RasterStroker::Style PainterDevice::FastStyle() const {
   style.colour = 0xFF000000u | pen_.colour;
   style.width = std::max(1, std::abs(pen_.width));
   style.dotted = pen_.style == PenStyle::Dot && style.width == 1;
+  style.dash = DotLength();
   style.opaqueGaps = mode_ == BackMode::Opaque;
   style.gapColour = 0xFF000000u | back_;
   style.notXor = notXor_;
@@ -59,7 +60,11 @@ void PainterDevice::SetPatternScale(double scale) {
   Flush();
   patternScale_ = scale > 0 ? scale : 1.0;
   brushes_.clear();
-  brushDirty_ = true;
+  brushDirty_ = penDirty_ = true;
+}
+
+int PainterDevice::DotLength() const {
+  return static_cast<int>(std::clamp(std::trunc(patternScale_), 1.0, 1000.0));
 }
 
 void PainterDevice::Flush() {

@@ -28,8 +28,9 @@ class PainterDevice : public Device {
   explicit PainterDevice(QPainter& painter);
   ~PainterDevice() override;
 
-  // Printers and PDFs draw hatches and tiles this many times larger, so they keep the size
-  // they have on screen instead of turning into grey at the printer's resolution.
+  // Printers, PDFs and scaled pictures draw hatches and tiles this many times larger, so they
+  // keep the size they have on screen instead of turning into grey at the printer's
+  // resolution; the dots of dotted lines grow as thick pens do, Trunc(scale) pixels each.
   void SetPatternScale(double scale);
 
   // Everything after this is drawn only inside `area` (device pixels, one box or several;
@@ -80,6 +81,8 @@ class PainterDevice : public Device {
   // draws them (StrokeFast answers false).
   bool CanStrokeFast() const;
   RasterStroker::Style FastStyle() const;
+  // Pixels of each dot and each gap of a dotted line.
+  int DotLength() const;
   // `reach` (ReachOf the points) is needed only under a clip area.
   bool StrokeFast(const QPoint* points, int count, bool closed, const QRect& reach);
   void ApplyPen();

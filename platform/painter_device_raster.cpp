@@ -42,7 +42,7 @@ inline void RasterStroker::Plot(int x, int y) {
 
 void RasterStroker::PlotStyled(int x, int y) {
   std::uint32_t colour = style_.colour;
-  if (style_.dotted && (phase_++ & 1)) {
+  if (style_.dotted && ((phase_++ / style_.dash) & 1)) {
     if (!style_.opaqueGaps) return;
     colour = style_.gapColour;
   }

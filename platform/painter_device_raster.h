@@ -17,6 +17,7 @@ class RasterStroker {
     std::uint32_t colour = 0xFF000000;  // ARGB, opaque
     std::uint32_t gapColour = 0xFF000000;
     bool dotted = false;
+    int dash = 1;  // pixels on, then as many off, of a dotted line
     bool opaqueGaps = false;
     bool notXor = false;
     int width = 1;  // 1: cosmetic; wider lines stamp a round pen and keep their end points

@@ -46,7 +46,7 @@ void PainterDevice::ApplyPen() {
       pen.setCapStyle(Qt::FlatCap);
       pen.setJoinStyle(Qt::MiterJoin);
       // Dotted: one on, one off (the toolkit's own dot is one on, two off).
-      if (pen_.style == PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
+      if (pen_.style == PenStyle::Dot) pen.setDashPattern({double(DotLength()), double(DotLength())});
     } else {
       // Wide lines are solid, with round ends and joins.
       pen.setCapStyle(Qt::RoundCap);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -149,7 +150,11 @@ std::string SvgDevice::Stroke() const {
   int width = std::abs(pen_.width);
   std::string s = " stroke=\"" + HexColour(pen_.colour) + "\" stroke-width=\"" + N(width <= 1 ? 1 : width) + "\"";
   if (width > 1) s += " stroke-linecap=\"round\" stroke-linejoin=\"round\"";
-  else if (pen_.style == PenStyle::Dot) s += " stroke-dasharray=\"1,1\"";
+  else if (pen_.style == PenStyle::Dot) {
+    // Each dot and gap Trunc(scale) pixels long, as the image devices draw them.
+    const std::string dot = N(static_cast<std::int64_t>(std::clamp(std::trunc(patternScale_), 1.0, 1000.0)));
+    s += " stroke-dasharray=\"" + dot + "," + dot + "\"";
+  }
   return s;
 }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <deque>
@@ -63,9 +64,8 @@ struct Field {
 class Reader {
  public:
   Reader(JsonScanner* in, const SourceOptions& options, SourceMap* map)
-      : in_(*in), map_(map), collector_(map, !options.codeField.empty()), checker_(OutlineChecker::DefaultThreads()) {
-    name_.wanted = options.nameField;
-    code_.wanted = options.codeField;
+      : in_(*in), map_(map), collector_(map, options), checker_(OutlineChecker::DefaultThreads()) {
+    for (const FieldPlan::Wanted& w : FieldPlan::For(options).fields) fields_.push_back({w.field, "", false});
   }
 
   bool Read(const std::string& path) {
@@ -89,12 +89,13 @@ class Reader {
       }
     }
     if (in_.failed() || in_.Peek() != 0 || in_.failed() || !haveFeatures) return false;
-    if (!name_.given || (!code_.wanted.empty() && !code_.given)) return false;
+    // A field no feature gives may not be one of the layer's: the library says so.
+    if (std::any_of(fields_.begin(), fields_.end(), [](const Field& f) { return !f.given; })) return false;
     Settle(0);
     if (!haveName) map_->layerName = CPLGetBasename(path.c_str());
     map_->srsWkt = Wgs84Wkt();
     map_->geographic = true;
-    return collector_.Finish();
+    return collector_.Finish().empty();
   }
 
  private:
@@ -134,6 +135,7 @@ class Reader {
   bool Feature(Pending* p) {
     std::string key, text;
     bool haveType = false, haveId = false, haveBox = false, haveProperties = false, haveGeometry = false;
+    p->feature.values.assign(fields_.size(), std::string());
     if (!in_.BeginObject()) return false;
     while (in_.NextMember(&key)) {
       if (key == "type" && !haveType) {
@@ -147,7 +149,12 @@ class Reader {
         if (!Properties(&p->feature)) return false;
       } else if (key == "geometry" && !haveGeometry) {
         haveGeometry = true;
-        if (!Geometry(p)) return false;
+        // The outline of a feature that --where leaves out is not read.
+        if (haveProperties && !collector_.Keeps(p->feature.values)) {
+          if (!in_.SkipValue()) return false;
+        } else if (!Geometry(p)) {
+          return false;
+        }
       } else {
         return false;
       }
@@ -158,26 +165,21 @@ class Reader {
   bool Properties(SourceFeature* f) {
     if (in_.Peek() == 'n') return in_.ReadNull();
     std::string key;
-    bool gotName = false, gotCode = false;
+    std::vector<bool> got(fields_.size(), false);
     if (!in_.BeginObject()) return false;
     while (in_.NextMember(&key)) {
-      const bool isName = EqualNoCase(key, name_.wanted);
-      const bool isCode = !code_.wanted.empty() && EqualNoCase(key, code_.wanted);
-      if (!isName && !isCode) {
+      std::size_t i = 0;
+      while (i < fields_.size() && !EqualNoCase(key, fields_[i].wanted)) ++i;
+      if (i == fields_.size()) {
         if (!in_.SkipValue()) return false;
         continue;
       }
-      if ((isName && (gotName || !SameSpelling(&name_, key))) || (isCode && (gotCode || !SameSpelling(&code_, key))))
-        return false;
-      gotName = gotName || isName;
-      gotCode = gotCode || isCode;
+      if (got[i] || !SameSpelling(&fields_[i], key)) return false;
+      got[i] = true;
       std::string value;
       bool set = true;
       if (!Value(&value, &set)) return false;
-      if (set) {
-        if (isName) name_.given = true, f->name = value;
-        if (isCode) code_.given = true, f->code = value;
-      }
+      if (set) fields_[i].given = true, f->values[i] = std::move(value);
     }
     return !in_.failed();
   }
@@ -298,7 +300,7 @@ class Reader {
 
   JsonScanner& in_;
   SourceMap* map_;
-  Field name_, code_;
+  std::vector<Field> fields_;  // as FieldPlan lists them
   AreaCollector collector_;
   std::deque<Pending> pending_;
   OutlineChecker checker_;  // last: its threads stop before the rest goes
@@ -333,6 +335,8 @@ bool ReadGeoJson(const std::string& localPath, const SourceOptions& options, Sou
   map->layerName = std::move(read.layerName);
   map->srsWkt = std::move(read.srsWkt);
   map->geographic = read.geographic;
+  map->unassigned = read.unassigned;
+  map->filtered = read.filtered;
   map->warnings.insert(map->warnings.end(), read.warnings.begin(), read.warnings.end());
   return true;
 }

@@ -54,7 +54,17 @@ int RunImport(const std::string& input, std::string output, const ImportOptions&
       << "範囲外で省いた部分: " << summary.outside << "\n"
       << "1 単位より小さくて省いた穴: " << summary.tinyHoles << "\n"
       << "点: " << summary.points << "\n"
-      << "警告: " << summary.warnings.size() << "\n";
+      << "所属未定地など、コードか名前がなくて省いた地物: " << summary.unassigned << "\n";
+  if (!options.source.where.empty()) out << "--where で省いた地物: " << summary.filtered << "\n";
+  out << "つながる部分をまとめて減った部分: " << summary.dissolved << "\n";
+  // The format holds 10 polygons an area; what is past them is drawn but not filled.
+  out << "輪郭だけになった部分がある地域: " << summary.outlineOnly.size() << "\n";
+  for (const ImportSummary::OutlineOnly& a : summary.outlineOnly) {
+    out << "  " << core::PrintableText(a.area) << ": " << a.parts << " 個\n";
+  }
+  out << "飛び地の塗りが隠れないよう、囲む地域の後に並べた地域: " << summary.moved.size() << "\n";
+  for (const std::string& a : summary.moved) out << "  " << core::PrintableText(a) << "\n";
+  out << "警告: " << summary.warnings.size() << "\n";
   for (const std::string& w : summary.warnings) out << "  " << core::PrintableText(w) << "\n";
   return 0;
 }

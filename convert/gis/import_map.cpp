@@ -4,6 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include "convert/gis/dissolve.h"
+#include "convert/gis/enclaves.h"
+#include "convert/gis/header_names.h"
 #include "convert/gis/idt_writer.h"
 #include "convert/gis/label_point.h"
 #include "convert/gis/legend_corner.h"
@@ -64,6 +67,10 @@ MapRing IsletLine(MapRing ring, int width) {
   return ring;
 }
 
+Outcome TooManyPoints(long long records) {
+  return Outcome::Fail("点が多すぎます: " + std::to_string(records) + " (1,536,000 未満に; --tolerance を大きくしてください)");
+}
+
 MapRing Rounded(const Ring& ring) {
   MapRing out;
   for (const Pt& q : ring) out.push_back({static_cast<int>(std::lround(q.x)), static_cast<int>(std::lround(q.y))});
@@ -108,6 +115,8 @@ Outcome ImportMap(const std::string& path, const ImportOptions& options, std::st
 Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, ImportSummary* summary) {
   *summary = ImportSummary{};
   summary->warnings = source.warnings;
+  summary->unassigned = source.unassigned;
+  summary->filtered = source.filtered;
   if (o.width < 2 * o.margin + 8 || o.height < 2 * o.margin + 8 || o.width > 32767 || o.height > 32767 || o.margin < 1) {
     return Outcome::Fail("解像度または余白が使えません (幅・高さは余白の 2 倍 + 8 以上、32767 以下、余白は 1 以上)");
   }
@@ -120,6 +129,16 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
   }
   if (source.areas.size() > kMaxAreas) {
     return Outcome::Fail("地域が多すぎます: " + std::to_string(source.areas.size()) + " (地図に入るのは 3440 まで)");
+  }
+  // A layer of points or lines alone would give a map of names without a single outline.
+  if (std::all_of(source.areas.begin(), source.areas.end(), [](const SourceArea& a) { return a.parts.empty(); })) {
+    return Outcome::Fail("面の形がある地物がありません (点や線だけのレイヤは地図にできません)");
+  }
+  // The parts of an area that touch or overlap become one, without the borders between them.
+  for (SourceArea& area : source.areas) {
+    const DissolveResult d = DissolveParts(&area.parts);
+    summary->dissolved += d.merged;
+    if (d.failed) summary->warnings.push_back("重なる部分をまとめられませんでした (そのまま取り込みました): " + area.name);
   }
   std::vector<bool> listsAnArea(o.insets.size(), false);
   for (std::size_t i = 0; i < o.insets.size(); ++i) {
@@ -179,17 +198,14 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     const double pad = std::min(4.0, std::min(f.Width(), f.Height()) / 8);
     frames[i + 1].target = {f.minX + pad, f.minY + pad, f.maxX - pad, f.maxY - pad};
   }
-  const bool asIs = o.projection == "none" || (o.projection.empty() && !source.geographic);
   for (std::size_t f = 0; f < frames.size(); ++f) {
-    if (asIs) continue;
-    std::string target = o.projection;
-    if (target.empty()) {
+    const std::string target = FrameProjection(o.projection, source.geographic, [&] {
       Box extent;
       for (const Part& p : parts)
         if (p.frame == static_cast<int>(f)) extent.Add(BoundsOf(p.geometry.outer));
-      if (extent.Empty()) continue;
-      target = Projector::FittedConic(extent);
-    }
+      return extent;
+    });
+    if (target.empty()) continue;
     Outcome made = Projector::Make(source.srsWkt, target, &frames[f].projector);
     if (!made.ok) return made;
   }
@@ -247,6 +263,19 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     return false;
   };
 
+  // The points are known once simplified: a map that cannot hold them is refused before its
+  // labels are sought (each ring is written with a separator; a hole as a closed line).
+  {
+    long long records = 1;
+    for (const Part& p : parts) {
+      if (!usable(p.outerRing)) continue;
+      records += 1 + static_cast<long long>(rings[p.outerRing].size());
+      for (int h : p.holeRings)
+        if (usable(h)) records += 2 + static_cast<long long>(rings[h].size());
+    }
+    if (records >= kMaxPoints) return TooManyPoints(records);
+  }
+
   // Per area: the largest parts are its polygons, the rest and every hole free lines. Size is
   // measured before each frame's scale, so an islet magnified in an inset never takes the
   // first label from the area's main part.
@@ -255,21 +284,16 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
   map.width = o.width;
   map.height = o.height;
   map.areas.resize(source.areas.size());
+  std::vector<std::string> names = HeaderNames(source.areas, &summary->warnings);
+  // Per area, whether each of its polygons is a part that had holes: only such a ring can
+  // hold another area (an enclave).
+  std::vector<std::vector<bool>> holed(source.areas.size());
   std::size_t nextPart = 0;
   for (std::size_t a = 0; a < source.areas.size(); ++a) {
     DrawnArea& out = map.areas[a];
     out.code = source.areas[a].code;
-    bool cut = false;
-    out.name = AreaNameForHeader(source.areas[a].name, &cut);
-    if (out.name.empty()) out.name = AreaNameForHeader(source.areas[a].code.empty() ? "?" : source.areas[a].code, &cut);
-    if (cut) summary->warnings.push_back("名前を 18 バイトに切りました: " + source.areas[a].name);
-    const std::string& utf8 = source.areas[a].name;
-    if (std::count(utf8.begin(), utf8.end(), '?') < [&] {
-          const std::string sjis = platform::Utf8ToSjis(utf8);
-          return std::count(sjis.begin(), sjis.end(), '?');
-        }()) {
-      summary->warnings.push_back("Shift-JIS にない文字を ? にしました: " + utf8);
-    }
+    out.name = std::move(names[a]);
+    int outlineOnly = 0;
     std::vector<const Part*> mine;
     std::vector<MapRing> islets;
     // The parts are in the order of their areas.
@@ -304,13 +328,32 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
         if (depth >= 0.5) {
           out.polygons.push_back(std::move(rings[p->outerRing]));  // each ring is one part's
           out.labels.push_back(label);
+          holed[a].push_back(!holes.empty());
           placed = true;
         }
       }
-      if (!placed) map.lines.push_back(std::move(rings[p->outerRing]));
+      if (!placed) {
+        map.lines.push_back(std::move(rings[p->outerRing]));
+        ++outlineOnly;
+      }
     }
     map.lines.insert(map.lines.end(), islets.begin(), islets.end());
     if (out.polygons.empty()) summary->warnings.push_back("地図に描ける形がありません: " + source.areas[a].name);
+    if (outlineOnly > 0) summary->outlineOnly.push_back({source.areas[a].name, outlineOnly});
+  }
+
+  // The format has no holes: an area's polygon is filled whole, over whatever was drawn before
+  // it. An area lying in a hole of another is therefore put after it.
+  const EnclaveOrder order = OrderForEnclaves(map.areas, holed);
+  for (std::size_t a : order.delayed) summary->moved.push_back(source.areas[a].name);
+  for (std::size_t a : order.tangled) {
+    summary->warnings.push_back("ほかの地域と互いに囲み合っていて、塗りの一部が隠れます: " + source.areas[a].name);
+  }
+  if (!order.delayed.empty() || !order.tangled.empty()) {
+    std::vector<DrawnArea> sorted;
+    sorted.reserve(order.order.size());
+    for (std::size_t a : order.order) sorted.push_back(std::move(map.areas[a]));
+    map.areas = std::move(sorted);
   }
   summary->lines = static_cast<int>(map.lines.size());
 
@@ -328,9 +371,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
 
   long long records = 0;
   std::string out = WriteIdt(map, &records);
-  if (records >= kMaxPoints) {
-    return Outcome::Fail("点が多すぎます: " + std::to_string(records) + " (1,536,000 未満に; --tolerance を大きくしてください)");
-  }
+  if (records >= kMaxPoints) return TooManyPoints(records);
 
   summary->areas = static_cast<int>(map.areas.size());
   for (const DrawnArea& a : map.areas) summary->polygons += static_cast<int>(a.polygons.size());

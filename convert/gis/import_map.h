@@ -43,6 +43,15 @@ struct ImportSummary {
   int outside = 0;         // parts outside the window and every inset: left out
   int tinyHoles = 0;       // holes that shrank below one map unit: left out, the land is whole
   long long points = 0;    // point records written
+  long long unassigned = 0;  // features without a code or name (所属未定地): left out
+  long long filtered = 0;  // features --where left out
+  int dissolved = 0;       // parts that touched or overlapped another of their area: joined to it
+  struct OutlineOnly {
+    std::string area;      // UTF-8
+    int parts;             // drawn as outlines only: past the 10 polygons, or too thin to fill
+  };
+  std::vector<OutlineOnly> outlineOnly;
+  std::vector<std::string> moved;  // areas put after the area around them (enclaves)
   std::vector<std::string> warnings;
 };
 

@@ -21,6 +21,17 @@ std::vector<std::string> List(const std::string& text) {
   return out;
 }
 
+// The parts of "A+B", as the reader takes them.
+std::vector<std::string> NameFieldsOf(const std::string& text) {
+  std::vector<std::string> out;
+  std::stringstream in(text);
+  std::string piece;
+  while (std::getline(in, piece, '+')) {
+    if (!piece.empty()) out.push_back(piece);
+  }
+  return out;
+}
+
 std::string Unreadable(const std::string& text) { return "値が読めません: " + text; }
 
 // `count` numbers, then `store`.
@@ -62,7 +73,26 @@ std::vector<ImportOption> ImportOptionEntries() {
   };
   return {
       option({"layer"}, "NAME", "読むレイヤ (既定: 最初のレイヤ)", SourceText(&SourceOptions::layer)),
-      option({"name-field"}, "F", "地域名の欄 (既定: name)", SourceText(&SourceOptions::nameField)),
+      option({"name-field"}, "F", "地域名の欄 (既定: name); A+B は欄をつなぐ (郡の町村は郡名を省く)",
+             [](ImportOptions& o, const std::string& v) {
+               if (NameFieldsOf(v).empty()) return std::string("欄の名前がありません");
+               o.source.nameField = v;
+               return std::string();
+             }),
+      option({"where"}, "FIELD=VALUE[,VALUE...]", "欄がその値の地物だけを取り込む (くり返すと全部に合うもの)",
+             [](ImportOptions& o, const std::string& v) {
+               const std::size_t eq = v.find('=');
+               if (eq == std::string::npos || eq == 0) return std::string("FIELD=VALUE の形です");
+               WhereFilter w{v.substr(0, eq), List(v.substr(eq + 1))};
+               if (w.values.empty()) return std::string("値がありません");
+               o.source.where.push_back(std::move(w));
+               return std::string();
+             }),
+      option({"merge-wards"}, "", "政令指定都市の区を市にまとめる (--name-field 市の欄+区の欄 と使う)",
+             [](ImportOptions& o, const std::string&) {
+               o.source.mergeWards = true;
+               return std::string();
+             }),
       option({"code-field"}, "F", "地域コードの欄: 同じコードの地物を一つの地域にまとめ、コード順に並べる",
              SourceText(&SourceOptions::codeField)),
       option({"encoding"}, "ENC", ".dbf の文字コード (既定: .cpg などの指定、なければ UTF-8 か CP932)",
@@ -115,6 +145,9 @@ std::vector<ImportOption> ImportOptionEntries() {
 }
 
 std::string CheckImportOptions(const ImportOptions& options) {
+  if (options.source.mergeWards && NameFieldsOf(options.source.nameField).size() < 2) {
+    return "--merge-wards には市と区の二つの欄を --name-field A+B で指定してください";
+  }
   for (const Inset& inset : options.insets) {
     if (inset.frame.Empty()) return "はめ込み図に --inset-box がありません";
   }

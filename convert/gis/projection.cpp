@@ -68,6 +68,13 @@ std::string Projector::FittedConic(const Box& b) {
   return text;
 }
 
+std::string FrameProjection(const std::string& asked, bool geographic, const std::function<Box()>& lonLatExtent) {
+  if (asked == "none" || (asked.empty() && !geographic)) return std::string();
+  if (!asked.empty()) return asked;
+  const Box extent = lonLatExtent();
+  return extent.Empty() ? std::string() : Projector::FittedConic(extent);
+}
+
 Outcome Projector::Make(const std::string& sourceWkt, const std::string& target, Projector* out) {
   KeepProjectionOffline();
   if (IsUrl(target)) return Outcome::Fail("投影法に URL は使えません (ネットワークにはつなぎません): " + target);

@@ -1,5 +1,6 @@
 #pragma once
 // Map projection of the importer over PROJ (through GDAL's coordinate transformation).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,5 +42,10 @@ class Projector {
   mutable std::vector<double> x_, y_;
   mutable std::vector<int> ok_;
 };
+
+// The projection of one frame of an import: "" to keep the coordinates as they are ("none"
+// asked for, or a projected source and nothing asked for), the one asked for, else the conic
+// fitted to the frame's longitude/latitude extent ("" for a frame with nothing in it).
+std::string FrameProjection(const std::string& asked, bool geographic, const std::function<Box()>& lonLatExtent);
 
 }  // namespace convert::gis

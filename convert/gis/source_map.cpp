@@ -204,12 +204,12 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
     for (int i = 0; i < defn->GetFieldCount(); ++i) list += (i ? ", " : "") + std::string(defn->GetFieldDefn(i)->GetNameRef());
     return list.empty() ? std::string("(なし)") : list;
   };
-  const int nameIndex = defn->GetFieldIndex(options.nameField.c_str());
-  if (nameIndex < 0) return Outcome::Fail("名前の欄 \"" + options.nameField + "\" がありません。欄: " + fieldList());
-  int codeIndex = -1;
-  if (!options.codeField.empty()) {
-    codeIndex = defn->GetFieldIndex(options.codeField.c_str());
-    if (codeIndex < 0) return Outcome::Fail("コードの欄 \"" + options.codeField + "\" がありません。欄: " + fieldList());
+  const FieldPlan plan = FieldPlan::For(options);
+  if (plan.nameParts.empty()) return Outcome::Fail("名前の欄がありません");
+  std::vector<int> indexes;
+  for (const FieldPlan::Wanted& w : plan.fields) {
+    indexes.push_back(defn->GetFieldIndex(w.field.c_str()));
+    if (indexes.back() < 0) return Outcome::Fail(w.role + " \"" + w.field + "\" がありません。欄: " + fieldList());
   }
 
   if (const OGRSpatialReference* srs = layer->GetSpatialRef()) {
@@ -221,18 +221,20 @@ Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, Sou
   }
   for (const std::string& url : refusedUrls) map->warnings.push_back("ネットワーク上の参照は読みません: " + url);
 
-  AreaCollector areas(map, codeIndex >= 0);
+  AreaCollector areas(map, options);
   layer->ResetReading();
   for (auto& feature : *layer) {
     SourceFeature f;
-    if (feature->IsFieldSetAndNotNull(nameIndex)) f.name = feature->GetFieldAsString(nameIndex);
-    if (codeIndex >= 0 && feature->IsFieldSetAndNotNull(codeIndex)) f.code = feature->GetFieldAsString(codeIndex);
-    const OGRGeometry* g = feature->GetGeometryRef();
-    f.badRings = CollectPolygons(g, &f.parts);
-    f.crossed = f.badRings == 0 && g != nullptr && !g->IsEmpty() && OGRGeometryFactory::haveGEOS() && !g->IsValid();
+    for (int i : indexes) f.values.push_back(feature->IsFieldSetAndNotNull(i) ? feature->GetFieldAsString(i) : "");
+    // A feature --where leaves out needs no geometry.
+    if (areas.Keeps(f.values)) {
+      const OGRGeometry* g = feature->GetGeometryRef();
+      f.badRings = CollectPolygons(g, &f.parts);
+      f.crossed = f.badRings == 0 && g != nullptr && !g->IsEmpty() && OGRGeometryFactory::haveGEOS() && !g->IsValid();
+    }
     areas.Add(std::move(f));
   }
-  if (!areas.Finish()) return Outcome::Fail("地物がありません: " + path);
+  if (std::string why = areas.Finish(); !why.empty()) return Outcome::Fail(why + ": " + path);
   return {};
 }
 

@@ -21,14 +21,24 @@ struct SourceMap {
   std::string srsWkt;   // empty when the layer has no coordinate system
   bool geographic = false;
   std::vector<std::string> warnings;
+  long long unassigned = 0;  // features without a code or name (所属未定地): left out
+  long long filtered = 0;    // features --where did not keep
+};
+
+// --where FIELD=VALUE,...: only features whose field holds one of the values are kept.
+struct WhereFilter {
+  std::string field;
+  std::vector<std::string> values;
 };
 
 struct SourceOptions {
   std::string layer;          // empty: the first layer
-  std::string nameField = "name";
+  std::string nameField = "name";  // "A+B" joins the fields' values (see AreaName)
   std::string codeField;      // empty: none
   std::string encoding;       // of a Shapefile's .dbf; without it and without a code page in the
                               // file, UTF-8 when the text is valid UTF-8, else CP932
+  std::vector<WhereFilter> where;  // all of them must hold
+  bool mergeWards = false;    // the wards of a designated city become the city
 };
 
 Outcome ReadSourceMap(const std::string& path, const SourceOptions& options, SourceMap* map);

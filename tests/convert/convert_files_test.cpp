@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "convert/command_line.h"
+#include "core/idt_format.h"
 #include "platform/file_io.h"
 
 using namespace convert;
@@ -170,4 +171,19 @@ TEST_F(CommandLineTest, AMinusWritesToStandardOutput) {
   EXPECT_EQ(RunCommandLine({"--to-idt", "KANTO.TXT", "-"}, idt, err, nullptr, nullptr), 0) << err.str();
   EXPECT_EQ(idt.str(), Kanto());
   EXPECT_FALSE(fs::exists(Path("WORK/-")));
+}
+
+TEST_F(ConvertFilesTest, AnInputLargerThanAnyMapIsRefusedBeforeItIsRead) {
+  for (const char* name : {"WORK/huge.idt", "WORK/huge.txt"}) {
+    ASSERT_TRUE(platform::SaveAtomically(Path(name), "c\r\n"));
+    ASSERT_EQ(::truncate(Path(name).c_str(), static_cast<off_t>(core::MaxMapTextBytes + 1)), 0);
+  }
+  const Outcome toText = ConvertFiles(Direction::IdtToTxt, Path("WORK/huge.idt"), Path("WORK/out.txt"));
+  const Outcome toIdt = ConvertFiles(Direction::TxtToIdt, Path("WORK/out.idt"), Path("WORK/huge.txt"));
+  for (const Outcome& r : {toText, toIdt}) {
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("大きすぎます"), std::string::npos) << r.message;
+  }
+  EXPECT_FALSE(fs::exists(Path("WORK/out.txt")));
+  EXPECT_FALSE(fs::exists(Path("WORK/out.idt")));
 }

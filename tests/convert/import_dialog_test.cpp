@@ -89,7 +89,8 @@ TEST_F(ImportDialogTest, ImportsBesideTheInputAndShowsTheSummary) {
 
   EXPECT_TRUE(host_.boxes.empty());
   EXPECT_EQ(ui()->WorkingMes->text(), "取り込みました");
-  EXPECT_TRUE(ui()->SummaryText->toPlainText().startsWith("地域: 5\n")) << ui()->SummaryText->toPlainText().toStdString();
+  // Two of the five features have no code and are left out.
+  EXPECT_TRUE(ui()->SummaryText->toPlainText().startsWith("地域: 3\n")) << ui()->SummaryText->toPlainText().toStdString();
   const std::string idt = platform::SjisToUtf8(Output());
   EXPECT_EQ(idt.rfind("試しの地図", 0), 0u) << idt.substr(0, 80);
   EXPECT_NE(idt.find("@RESOLUTION = 800,600"), std::string::npos) << idt.substr(0, 200);

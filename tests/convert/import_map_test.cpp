@@ -149,7 +149,7 @@ TEST(ImportMap, KeepsIsletsSmallerThanAUnitAsFreeLinesThatDraw) {
   Polygon west = Square(0, 0, 30, 50);
   west.holes.push_back(Square(10.01, 10.01, 10.11, 10.11).outer);  // a lake that shrinks away
   source.areas = {{"西", "", {west, Square(50.01, 25.01, 50.11, 25.11)}},
-                  {"東", "", {Square(70, 0, 100, 50), Square(80, 10, 82, 10.1)}}};
+                  {"東", "", {Square(70, 0, 100, 50), Square(40, 10, 42, 10.1)}}};
   ImportOptions o;
   o.projection = "none";
   o.width = 116, o.height = 66;
@@ -161,7 +161,7 @@ TEST(ImportMap, KeepsIsletsSmallerThanAUnitAsFreeLinesThatDraw) {
   ASSERT_EQ(m.runs.size(), 4u);
   // A lone point gets its neighbour, since a line of no length draws nothing.
   EXPECT_EQ(m.runs[2], (MapRing{{58, 33}, {59, 33}, {58, 33}}));
-  EXPECT_EQ(m.runs[3], (MapRing{{88, 48}, {90, 48}, {88, 48}}));
+  EXPECT_EQ(m.runs[3], (MapRing{{48, 48}, {50, 48}, {48, 48}}));
 }
 
 TEST(ImportMap, PutsTheLabelOfABentShapeInsideIt) {
@@ -272,6 +272,28 @@ TEST(ImportMap, MakesNamesFitTheHeader) {
   }
 }
 
+TEST(ImportMap, KeepsNamesApartThatOnlyTheCutOrShiftJisMadeAlike) {
+  SourceMap source;
+  const char* names[][2] = {{"赞比亚", "1"},   {"冈比亚", "2"},   {"冈比亚", "3"},  // one source name: one new name
+                            {"?比?2", "4"},    {"とても長い名前の市町村です", "5"}, {"とても長い名前の市役所", "6"},
+                            {"伊達市", "7"},    {"伊達市", "8"}};
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    source.areas.push_back({names[i][0], names[i][1], {Square(20.0 * i, 0, 20.0 * i + 10, 10)}});
+  }
+  ImportOptions o;
+  o.projection = "none";
+  o.width = 2000;
+  ImportSummary s;
+  ReadMap m = Read(Build(source, o, &s));
+  std::vector<std::string> got;
+  for (int a = 1; a <= m.ws->MapAreaCount; ++a) got.push_back(platform::SjisToUtf8(m.ws->MapArea[a].Name));
+  EXPECT_EQ(got, (std::vector<std::string>{"?比?", "?比?3", "?比?3", "?比?2", "とても長い名前の市", "とても長い名前の2",
+                                           "伊達市", "伊達市"}));
+  const auto warned = [&](const std::string& text) { return std::count(s.warnings.begin(), s.warnings.end(), text); };
+  EXPECT_EQ(warned("ほかの地域と同じ名前になるので変えました: 冈比亚 → ?比?3"), 1);
+  EXPECT_EQ(warned("ほかの地域と同じ名前になるので変えました: とても長い名前の市役所 → とても長い名前の2"), 1);
+}
+
 TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   SourceMap source;
   source.areas = {{"空", "", {}}, {"点", "", {{{{1, 1}, {1, 1}, {1, 1}}, {}}}}, {"良", "", {Square(0, 0, 10, 10)}},
@@ -281,8 +303,8 @@ TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   ImportSummary s;
   ReadMap m = Read(Build(source, o, &s));
   EXPECT_EQ(m.ws->MapAreaCount, 4);
-  EXPECT_EQ(s.warnings, (std::vector<std::string>{"地図に描ける形がありません: 空", "地図に描ける形がありません: 点",
-                                                  "Shift-JIS にない文字を ? にしました: 鷗?島"}));
+  EXPECT_EQ(s.warnings, (std::vector<std::string>{"Shift-JIS にない文字を ? にしました: 鷗?島", "地図に描ける形がありません: 空",
+                                                  "地図に描ける形がありません: 点"}));
   EXPECT_EQ(m.labels(3).size(), 1u);
   EXPECT_EQ(m.ws->MapArea[4].Name, "??" + Utf8ToSjis("島"));
 
@@ -338,17 +360,15 @@ TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   EXPECT_NE(missing.message.find("NAME, CODE"), std::string::npos);
 }
 
-TEST(ImportFile, OrdersByNumericCodeAndKeepsAreasWithoutCodeApart) {
+TEST(ImportFile, OrdersByNumericCodeAndLeavesOutFeaturesWithoutCode) {
   SourceOptions o;
   o.codeField = "code";
   SourceMap map;
   ASSERT_TRUE(ReadSourceMap(FIXTURE_DIR "/convert/codes.geojson", o, &map).ok);
   std::vector<std::string> names;
   for (const SourceArea& a : map.areas) names.push_back(a.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"一", "二", "十", "未定甲", "未定乙"}));
-  EXPECT_EQ(std::count_if(map.warnings.begin(), map.warnings.end(),
-                          [](const std::string& w) { return w.find("コードが空です") != std::string::npos; }),
-            2);
+  EXPECT_EQ(names, (std::vector<std::string>{"一", "二", "十"}));
+  EXPECT_EQ(map.unassigned, 2);  // 未定甲 and 未定乙 have no code
 }
 
 TEST(ImportFile, ReadsGeoPackageAndGeoJsonWithBrokenGeometry) {

@@ -1,6 +1,8 @@
 #include "core/idt_file.h"
+#include "core/idt_format.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -322,4 +324,22 @@ TEST(ReadMapFile, StoreBeyondTheLastPointIsZeroInNewBlocks) {
   ws.Points[25000] = {9, 9};
   ASSERT_TRUE(ParseMapFile(ws, Kanto()));
   EXPECT_EQ(ws.Points[25000].x, 9);
+}
+
+TEST(ReadMapFile, AFileLargerThanAnyMapIsRefusedBeforeItIsRead) {
+  // A sparse file: a header with no end, then holes up to a size no map can have.
+  const std::string path = testing::TempDir() + "idt_huge.IDT";
+  ASSERT_TRUE(platform::SaveAtomically(path, Header("c\r\na = 1,1\r\n")));
+  ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(MaxMapFileBytes + 1)), 0);
+  Workspace ws;
+  ws.ProgramDir = testing::TempDir();
+  EXPECT_FALSE(ReadMapFile(ws, path));
+  EXPECT_FALSE(ReadAreaList(ws, path));
+  EXPECT_EQ(ws.AreaCount, 0);
+  // The largest map the store holds stays under the bound.
+  const std::string largest =
+      Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n") + std::string(static_cast<std::size_t>(1536000 - 1) * 4, '\0');
+  ASSERT_TRUE(platform::SaveAtomically(path, largest));
+  EXPECT_TRUE(ReadMapFile(ws, path));
+  std::remove(path.c_str());
 }

@@ -30,7 +30,9 @@ convert::Outcome WithIndex(const std::string& name, const std::function<void(std
   SourceMap map;
   convert::Outcome read = ReadSourceMap((dir / "areas.shp").string(), SourceOptions{}, &map);
   EXPECT_EQ(read.ok, checked.ok) << name;
-  if (!checked.ok) EXPECT_EQ(read.message, checked.message);
+  if (!checked.ok) {
+    EXPECT_EQ(read.message, checked.message);
+  }
   fs::remove_all(dir);
   return checked;
 }
