@@ -250,7 +250,10 @@ TEST(ProposalMethods, EachEntryIsItsEnumValueAndProposesWithItsOwnFunction) {
     ProposalMethod named;
     ASSERT_TRUE(ProposalFromName(AsciiUpper(e.name), &named)) << e.name;
     EXPECT_EQ(named, e.method);
-    EXPECT_EQ(ProposeLimits(e.method, false, in, 4, 0), e.limits(in, 4)) << e.name;
+    // Its own function's limits, kept within the values.
+    std::vector<long double> own = e.limits(in, 4);
+    for (long double& l : own) l = std::clamp(l, in.sorted.front(), in.sorted.back());
+    EXPECT_EQ(ProposeLimits(e.method, false, in, 4, 0), own) << e.name;
   }
   EXPECT_EQ(ProposeLimits(ProposeStdDev, false, in, 3, 0), StdDevLimits(in.mean, in.deviation, 3));
   // A value from a damaged file proposes equal counts.
