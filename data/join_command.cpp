@@ -84,7 +84,7 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
     options.keyColumn = guessed.keyColumn;
     options.keyGuessed = true;
   }
-  if (req.prefectureColumn < 0 && guessed.prefectureColumn != options.keyColumn &&
+  if (req.prefectureColumn < 0 && options.keyKind == KeyKind::Name && guessed.prefectureColumn != options.keyColumn &&
       guessed.prefectureColumn != options.valueColumn && guessed.prefectureColumn != options.perColumn) {
     options.prefectureColumn = guessed.prefectureColumn;
     options.prefectureGuessed = guessed.prefectureGuessed;
