@@ -14,7 +14,7 @@ namespace map {
 std::string ChooseMethod(MapChoices& c, const std::string& value) {
   core::ProposalMethod method;
   if (!core::ProposalFromName(value, &method))
-    return "equal-count, equal-interval, natural, std-dev のどれかです (" + value + " は使えません)";
+    return core::ProposalNames() + " のどれかです (" + value + " は使えません)";
   c.method = method;
   return std::string();
 }
@@ -95,7 +95,7 @@ std::string ChooseSetting(MapChoices& c, const std::string& value) {
   core::ProposalMethod method;
   bool nice;
   if (key == "PROPOSAL" && !text.empty() && !core::ReadProposalSetting(text, &method, &nice))
-    return "Proposal は equal-count, equal-interval, natural, std-dev (,nice) です (" + text + " は使えません)";
+    return "Proposal は " + core::ProposalNames() + " (,nice) です (" + text + " は使えません)";
   const std::string shownKey = core::TrimmedField(value.substr(0, eq));
   if (key == "DIVISION" && !WholeIn(text, 2, 8))
     return shownKey + " は 2 から 8 までの数です (" + text + " は使えません)";

@@ -67,7 +67,11 @@ TDataInfoDialog::TDataInfoDialog(QWidget* parent) : QDialog(parent), ui_(std::ma
   // A group of their own: the boundary-rule buttons share the dialog as their parent.
   proposals_ = new QButtonGroup(this);
   QRadioButton* buttons[] = {ui_->Propose0, ui_->Propose1, ui_->Propose2, ui_->Propose3};
-  for (int i = 0; i < core::ProposalCount; ++i) proposals_->addButton(buttons[i], i);
+  static_assert(std::size(buttons) == core::ProposalCount, "a button for each proposal method");
+  for (int i = 0; i < core::ProposalCount; ++i) {
+    buttons[i]->setText(QString::fromUtf8(core::ProposalLabel(static_cast<core::ProposalMethod>(i))));
+    proposals_->addButton(buttons[i], i);
+  }
   connect(proposals_, &QButtonGroup::idToggled, this, [this](int, bool on) {
     if (on) Propose();
   });

@@ -11,6 +11,7 @@
 
 #include "core/number_text.h"
 #include "core/statistics.h"
+#include "core/text_utils.h"
 
 using namespace core;
 
@@ -219,4 +220,23 @@ TEST(ProposalSetting, NamesRoundTrip) {
   bool n;
   EXPECT_FALSE(ReadProposalSetting("median", &m, &n));
   EXPECT_FALSE(ReadProposalSetting("natural,round", &m, &n));
+}
+
+TEST(ProposalMethods, EachEntryIsItsEnumValueAndProposesWithItsOwnFunction) {
+  ProposalInputs in;
+  in.sorted = {1, 2, 2, 3, 5, 8, 13, 21, 34, 55};
+  in.mean = 14.4L;
+  in.deviation = 17.1L;
+  for (int i = 0; i < ProposalCount; ++i) {
+    const ProposalMethodEntry& e = ProposalMethods[i];
+    EXPECT_EQ(e.method, i);
+    ProposalMethod named;
+    ASSERT_TRUE(ProposalFromName(AsciiUpper(e.name), &named)) << e.name;
+    EXPECT_EQ(named, e.method);
+    EXPECT_EQ(ProposeLimits(e.method, false, in, 4, 0), e.limits(in, 4)) << e.name;
+  }
+  EXPECT_EQ(ProposeLimits(ProposeStdDev, false, in, 3, 0), StdDevLimits(in.mean, in.deviation, 3));
+  // A value from a damaged file proposes equal counts.
+  EXPECT_EQ(&ProposalMethodOf(static_cast<ProposalMethod>(9)), &ProposalMethods[ProposeEqualCount]);
+  EXPECT_EQ(ProposalHelp(), "equal-count (等分位、既定), equal-interval (等間隔), natural (自然分類), std-dev (標準偏差)");
 }
