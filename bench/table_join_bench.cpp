@@ -1,5 +1,6 @@
 // Joining a table of every area with 50 columns (about 1 MB of UTF-8 CSV) to the 3440-area
-// map: the read alone, the join alone, and both as the command does them.
+// map: the read alone, the join alone, both as the command does them, and both with every
+// area's rows summed and the values made rates of another column.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -90,9 +91,24 @@ void BM_ReadAndJoin(benchmark::State& state) {
   }
 }
 
+void BM_ReadAndJoinSummedRates(benchmark::State& state) {
+  Fixture& f = Shared();
+  data::JoinOptions options{data::KeyKind::Name, 1, 30, -1};
+  options.aggregate = data::Aggregate::Sum;
+  options.perColumn = 31;
+  options.perUnit = 1000;
+  for (auto _ : state) {
+    const data::TableReadResult read = data::ReadTable(f.bytes);
+    data::JoinResult r = data::JoinToMap(read.table, *f.ws, options);
+    if (r.matched != core::MaxAreas || !data::JoinRefusal(r, options).empty()) state.SkipWithError("not every area matched");
+    benchmark::DoNotOptimize(r);
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JoinTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndJoin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndJoinSummedRates)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

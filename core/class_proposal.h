@@ -33,15 +33,30 @@ struct ProposalInputs {
   long double mean = 0.0L;
   long double deviation = 0.0L;
 };
+// The limits of `method`, each within the range of the values, then rounded when `nice`.
 std::vector<long double> ProposeLimits(ProposalMethod method, bool nice, const ProposalInputs& in, int classes,
                                        int decimals);
 
-// Names on the command line and in the settings file ("equal-count", ...), and the Japanese
-// labels of the dialog.
+// The methods, one entry each in the order of their enum values: a new method is an enum value,
+// an entry here and the file of its function.
+struct ProposalMethodEntry {
+  ProposalMethod method;
+  const char* name;   // on the command line and in the settings file ("equal-count", ...)
+  const char* label;  // its button in the dialog (UTF-8)
+  const char* help;   // beside its name in the command line's help (UTF-8)
+  std::vector<long double> (*limits)(const ProposalInputs& in, int classes);
+};
+constexpr int ProposalCount = 4;
+extern const ProposalMethodEntry ProposalMethods[ProposalCount];
+// The entry of a method; an unknown value is equal counts.
+const ProposalMethodEntry& ProposalMethodOf(ProposalMethod method);
+
 const char* ProposalName(ProposalMethod method);
 const char* ProposalLabel(ProposalMethod method);  // UTF-8
-bool ProposalFromName(const std::string& name, ProposalMethod* method);
-constexpr int ProposalCount = 4;
+bool ProposalFromName(const std::string& name, ProposalMethod* method);  // case-insensitive
+// "equal-count, equal-interval, ..." and "equal-count (等分位、既定), ..." (UTF-8).
+std::string ProposalNames();
+std::string ProposalHelp();
 
 // The settings value of a proposal choice: "" for the default (equal counts, not rounded),
 // else the method's name with ",nice" when rounded.

@@ -76,6 +76,16 @@ std::string PrintableText(std::string_view utf8) {
   return out;
 }
 
+std::string ShortPrintableText(std::string_view utf8, std::size_t maxCharacters) {
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < utf8.size() && count < maxCharacters; ++count) {
+    std::uint32_t cp = 0;
+    const std::size_t n = Utf8Sequence(utf8, end, &cp);
+    end += n == 0 ? 1 : n;
+  }
+  return end < utf8.size() ? PrintableText(utf8.substr(0, end)) + "…" : PrintableText(utf8);
+}
+
 std::string PrintableSjis(const std::string& sjis) {
   // Control bytes are never part of a double-byte character, so text without them is kept
   // byte for byte; only a text that holds one goes through Unicode.

@@ -15,4 +15,8 @@ std::string PrintableText(std::string_view utf8);
 // The same for a Shift-JIS text, which stays Shift-JIS.
 std::string PrintableSjis(const std::string& sjis);
 
+// PrintableText of at most maxCharacters characters of the text, with "…" in place of the rest:
+// a name from a file can be megabytes long, a message line should not be.
+std::string ShortPrintableText(std::string_view utf8, std::size_t maxCharacters = 80);
+
 }  // namespace core

@@ -69,8 +69,11 @@ CodeAndName SplitCodeAndName(std::string_view key) {
   if (digits > 0 && digits < key.size()) {
     std::string_view name = key.substr(digits);
     if (name.front() == '_' || name.front() == '-' || name.front() == ':') name.remove_prefix(1);
+    // The name is a word: "13,784.14" and "12.5" are numbers, not code 13 or 12 with a name.
+    const unsigned char first = name.empty() ? 0 : static_cast<unsigned char>(name.front());
+    const bool word = first >= 0x80 || (first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z');
     std::string code = CodeOfKey(key.substr(0, digits), CodeForm::Strict);
-    if (!code.empty() && !name.empty() && !(name.front() >= '0' && name.front() <= '9')) return {code, std::string(name)};
+    if (!code.empty() && word) return {code, std::string(name)};
     return {};
   }
   // 北海道(01): width folding has made the brackets ASCII.

@@ -18,7 +18,14 @@ namespace {
 
 const char* const kPrefix = "tiruma2 --join: ";
 
-std::string Shown(const std::string& sjis) { return core::PrintableText(platform::SjisToUtf8(sjis)); }
+std::string Shown(const std::string& sjis) { return core::ShortPrintableText(platform::SjisToUtf8(sjis)); }
+
+// The rows listed one by one; of more, only a count is given.
+constexpr std::size_t kListedRows = 200;
+// Rows summed into the areas (municipalities into prefectures) may outnumber a small map's
+// areas many times; a table of more rows than ten for each area of the largest map is no
+// table of areas, and is refused before its rows are taken apart.
+constexpr std::size_t kMaxTableRows = std::size_t{core::MaxAreas} * 10;
 
 // An output named as a picture, a map image or a map: a data file written there would be
 // taken for that kind of file by every program that opens it.
@@ -56,16 +63,16 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
       return 1;
     }
   }
-  const TableReadResult read = ReadTableFile(platform::AbsolutePath(req.table));
-  if (!read.ok) {
-    err << kPrefix << core::PrintableText(req.table) << ": " << read.message << '\n';
-    return 1;
-  }
   auto ws = std::make_unique<core::Workspace>();
   core::StartUp(*ws, core::StartUpInputFor({req.program}));
   const std::string map = platform::AbsolutePath(req.map);
   if (!core::ReadAreaList(*ws, map)) {
     err << kPrefix << "ＩＤＴファイル：" << core::PrintableText(req.map) << " の読み込みに失敗しました！\n";
+    return 1;
+  }
+  const TableReadResult read = ReadTableFile(platform::AbsolutePath(req.table), kMaxTableRows);
+  if (!read.ok) {
+    err << kPrefix << core::PrintableText(req.table) << ": " << read.message << '\n';
     return 1;
   }
   ws->DataMapFile = map;
@@ -95,10 +102,14 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
     return 1;
   }
   for (const std::string& line : JoinChoiceLines(result, options, title.has_value())) err << line << '\n';
+  std::size_t unlisted = 0;
   for (const JoinRow& row : result.rows) {
     if (row.outcome == RowOutcome::Matched) continue;
-    err << "表の " << row.row << " 行目「" << Shown(row.label) << "」: " << RowOutcomeText(row, ws->AreaName) << '\n';
+    if (++unlisted > kListedRows) continue;
+    err << "表の " << row.row << " 行目「" << Shown(row.label) << "」: "
+        << core::ShortPrintableText(RowOutcomeText(row, ws->AreaName), 160) << '\n';
   }
+  if (unlisted > kListedRows) err << "ほかに " << unlisted - kListedRows << " 行 (一覧は省きました)\n";
   if (options.aggregate == Aggregate::Sum) {
     for (int i = 1; i <= ws->AreaCount; ++i) {
       if (result.rowsOf[i] > 1) err << Shown(ws->AreaName[i]) << ": " << result.rowsOf[i] << " 行を合計\n";

@@ -121,6 +121,8 @@ JoinResult JoinTable(const Table& table, const std::vector<std::string>& names, 
   const AreaMatcher matcher(names, areaCount, codes);
   if (options.keyKind == KeyKind::Code && !matcher.TakesCodes())
     return Refused("コードで照合できるのは、区域のコードを持つ地図か 47 都道府県がコード順に並ぶ地図だけです");
+  if (options.prefectureColumn != 0 && !matcher.KnowsPrefectures())
+    return Refused("都道府県の列を使えるのは、区域が市区町村コードを持つ地図だけです");
   const int headerRows = options.headerRows >= 0 ? options.headerRows : GuessHeaderRows(table, matcher, options);
   if (static_cast<std::size_t>(headerRows) >= table.rows.size())
     return Refused("見出しの " + std::to_string(headerRows) + " 行のあとに行がありません (この表は " +

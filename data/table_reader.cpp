@@ -198,7 +198,27 @@ TableReadResult ReadTable(std::string_view input, TableEncoding encoding) {
   return result;
 }
 
-TableReadResult ReadTableFile(const std::string& nativePath) {
+namespace {
+
+// The lines of a text: line feeds counted as characters (two-byte ones in UTF-16), plus a last
+// line without one.
+std::size_t LineCount(std::string_view bytes) {
+  const bool little = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
+  const bool big = bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF';
+  std::size_t lines = 0;
+  if (little || big) {
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+      lines += little ? (bytes[i] == '\n' && bytes[i + 1] == '\0') : (bytes[i] == '\0' && bytes[i + 1] == '\n');
+    }
+  } else {
+    lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  }
+  return lines + (bytes.empty() || bytes.back() == '\n' ? 0 : 1);
+}
+
+}  // namespace
+
+TableReadResult ReadTableFile(const std::string& nativePath, std::size_t maxLines) {
   const int fd = platform::OpenRegularFile(nativePath);
   if (fd < 0) return Failure("ファイルを開けません", {}, 0);
   std::string bytes;
@@ -216,6 +236,12 @@ TableReadResult ReadTableFile(const std::string& nativePath) {
   ::close(fd);
   if (bytes.size() > MaxTableBytes)
     return Failure("表が大きすぎます。読める表は " + std::to_string(MaxTableBytes / (1024 * 1024)) + " MB までです", {}, 0);
+  if (maxLines > 0) {
+    if (const std::size_t lines = LineCount(bytes); lines > maxLines)
+      return Failure("表の行が多すぎます (" + std::to_string(lines) + " 行)。照合できる表は " +
+                         std::to_string(maxLines) + " 行までです",
+                     {}, 0);
+  }
   return ReadTable(bytes);
 }
 

@@ -39,7 +39,8 @@ struct TableReadResult {
 // (0 for a UTF-16 input).
 TableReadResult ReadTable(std::string_view bytes, TableEncoding encoding = TableEncoding::Detect);
 // The same from a file (a native path); at most MaxTableBytes + 1 bytes of it are read, so a
-// huge file is refused without being loaded.
-TableReadResult ReadTableFile(const std::string& nativePath);
+// huge file is refused without being loaded. With maxLines, a file of more lines is refused
+// before its cells are taken apart.
+TableReadResult ReadTableFile(const std::string& nativePath, std::size_t maxLines = 0);
 
 }  // namespace data

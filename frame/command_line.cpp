@@ -1,5 +1,6 @@
 #include "frame/command_line.h"
 
+#include "core/class_proposal.h"
 #include "core/colour_ramps.h"
 #include "core/printable_text.h"
 #include "core/text_utils.h"
@@ -196,10 +197,7 @@ OptionTable<CommandLine> MakeTable() {
             }},
       Entry{{{"smooth"}, "", "PNG の線と文字をなめらかに (アンチエイリアス)", -1, Bit(RenderMode)},
             [](CommandLine& c, const std::string&) { return c.render.smooth = true, std::string(); }},
-      ChoiceOption({"method"}, "METHOD",
-                   "区分の提案: equal-count (等分位、既定), equal-interval (等間隔), natural (自然分類), "
-                   "std-dev (標準偏差)",
-                   map::ChooseMethod),
+      ChoiceOption({"method"}, "METHOD", "区分の提案: " + core::ProposalHelp(), map::ChooseMethod),
       Entry{{{"nice"}, "", "提案した区分値をきりのよい値に丸めます", -1,
              Bit(RenderMode) | Bit(StatsMode) | Bit(PrintMode) | Bit(LegendTextMode)},
             [](CommandLine& c, const std::string&) {

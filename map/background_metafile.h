@@ -24,9 +24,14 @@ class MetafilePicture : public BackgroundPicture {
 
 // Reads the metafile at the path into the background picture: BackgroundLoaded, its width and
 // height (the placeable header's right and bottom). A file that cannot be read or is no
-// metafile changes nothing and gives false.
-bool ReadMetafile(core::Workspace& ws, DrawingResources& res, const std::string& path);
+// metafile changes nothing and gives false. With `nothingVisible` given, a picture that draws
+// nothing inside its box is not loaded either: false, with *nothingVisible set.
+bool ReadMetafile(core::Workspace& ws, DrawingResources& res, const std::string& path,
+                  bool* nothingVisible = nullptr);
 // The same from bytes.
-bool LoadMetafileBytes(core::Workspace& ws, DrawingResources& res, std::string bytes);
+bool LoadMetafileBytes(core::Workspace& ws, DrawingResources& res, std::string bytes,
+                       bool* nothingVisible = nullptr);
+// Whether playing the picture at its size colours any pixel of it.
+bool DrawsSomethingVisible(const platform::WmfPicture& picture);
 
 }  // namespace map

@@ -40,16 +40,27 @@ void WMetaSaveClick(ExportContext& ctx) {
     platform::WaitCursor wait(ctx.host);
     ok = WriteMetafile(ctx.ws, ctx.res, *path, flags);
   }
-  if (!ok) core::ShowMessage(ctx.host, 5);
+  if (!ok) {
+    core::ShowMessage(ctx.host, 5);
+    return;
+  }
+  core::ShowSavedStatus(ctx.host, *path);
 }
 
 void WMetaLoadClick(ExportContext& ctx) {
   std::optional<std::string> path = ctx.dialogs.ChooseMetafile(false);
   if (!path || data::HasWildcard(*path)) return;
-  bool ok;
+  bool ok, nothingVisible = false;
   {
     platform::WaitCursor wait(ctx.host);
-    ok = ReadMetafile(ctx.ws, ctx.res, *path);
+    ok = ReadMetafile(ctx.ws, ctx.res, *path, &nothingVisible);
+  }
+  if (nothingVisible) {
+    // A picture that would show nothing under the map is left out, and the user told why.
+    core::ShowBox(ctx.host,
+                  platform::Utf8ToSjis("ファイル：" + platform::FileNameOf(*path) + " には表示できる図形がありません。"),
+                  platform::Utf8ToSjis("注意"), {platform::Buttons::Ok, platform::Icon::Exclamation});
+    return;
   }
   if (!ok) {
     core::ShowMessage(ctx.host, 4, platform::Utf8ToSjis(platform::FileNameOf(*path)));
@@ -71,9 +82,13 @@ void CopyMetafile(ExportContext& ctx, std::uint8_t extraFlags) {
     return;
   }
   ctx.clipboard.Put(std::move(mime));
+  core::ShowCopiedStatus(ctx.host);
 }
 
-void CopyLegendText(ExportContext& ctx) { ctx.clipboard.Put(TextMime(LegendText(ctx.ws))); }
+void CopyLegendText(ExportContext& ctx) {
+  ctx.clipboard.Put(TextMime(LegendText(ctx.ws)));
+  core::ShowCopiedStatus(ctx.host);
+}
 
 void CopyBitmap(ExportContext& ctx) {
   const int a = AskLineColour(ctx.ws, ctx.host);
@@ -88,6 +103,7 @@ void CopyBitmap(ExportContext& ctx) {
     return;
   }
   ctx.clipboard.Put(BitmapMime(image));
+  core::ShowCopiedStatus(ctx.host);
 }
 
 void WMetaCopyClick(ExportContext& ctx) { CopyMetafile(ctx, 0); }

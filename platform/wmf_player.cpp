@@ -64,8 +64,6 @@ WmfRead WmfReader::Read(std::string bytes) {
     if (size < wmf::PlaceableSize) return {std::nullopt, "見出しが途中で切れています", size};
     pic.placeable_ = true;
     pic.frame_ = WmfBox{S16(data + 6), S16(data + 8), S16(data + 10), S16(data + 12)};
-    pic.width_ = wmf::GetWord(data + 10);
-    pic.height_ = wmf::GetWord(data + 12);
     at = wmf::PlaceableSize;
   }
   if (size < at + wmf::HeaderSize) return {std::nullopt, "メタファイルの見出しがありません", at};
@@ -97,7 +95,13 @@ WmfRead WmfReader::Read(std::string bytes) {
   }
   pic.bytes_ = std::move(bytes);
   if (pic.placeable_) {
-    pic.pixels_ = pic.frame_;
+    // The bounds are signed: a box reaching left of or above 0 (as clip art often does) is
+    // moved to 0, so the whole picture shows; a box right of and below 0 keeps its margin.
+    const WmfBox& f = pic.frame_;
+    const std::int32_t x0 = std::min({f.left, f.right, 0}), y0 = std::min({f.top, f.bottom, 0});
+    pic.pixels_ = WmfBox{f.left - x0, f.top - y0, f.right - x0, f.bottom - y0};
+    pic.width_ = Size16(std::max(f.left, f.right) - x0);
+    pic.height_ = Size16(std::max(f.top, f.bottom) - y0);
   } else if (windowExt) {
     pic.frame_ = WmfBox{window.left, window.top, window.left + window.right, window.top + window.bottom};
     pic.width_ = Size16(std::abs(window.right));

@@ -17,8 +17,9 @@ struct WmfBox {
 
 class WmfPicture {
  public:
-  // The size the picture takes under a map: the placeable header's right and bottom; for a
-  // file without that header the window extent it sets, else the reach of its drawing.
+  // The size the picture takes under a map: the placeable header's right and bottom (counted
+  // from its left and top where those are negative, the signed values they are); for a file
+  // without that header the window extent it sets, else the reach of its drawing.
   std::uint16_t Width() const { return width_; }
   std::uint16_t Height() const { return height_; }
   bool Placeable() const { return placeable_; }

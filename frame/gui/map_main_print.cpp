@@ -1,6 +1,7 @@
 // The print commands, the preview and the full-screen view of the frame.
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -137,6 +138,10 @@ void TMapMain::RunPrintJob(const std::function<PrintOutcome(PrintJob&, const Abo
   }
   if (outcome == PrintOutcome::Failed)
     host_.ShowBox(error, Sjis(U("エラー")), {platform::Buttons::Ok, platform::Icon::Stop});
+  if (outcome == PrintOutcome::Printed) {
+    const QString file = Printer().outputFileName();
+    host_.ShowStatus(Sjis(file.isEmpty() ? U("印刷しました。") : U("印刷しました：") + QFileInfo(file).fileName()));
+  }
 }
 
 void TMapMain::ShowPrintPreview(const MapPrintLayout& layout) {

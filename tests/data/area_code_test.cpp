@@ -43,7 +43,8 @@ TEST(AreaCode, CodeAndNameInOneCell) {
       {"北海道(01)", "01", "北海道"},      {"北海道（01）", "01", "北海道"}, {"01101_札幌市中央区", "01101", "札幌市中央区"},
       {"011011札幌市中央区", "01101", "札幌市中央区"},
       {"北海道", "", ""},                  {"01000", "", ""},               {"2020年", "", ""},
-      {"1位", "", ""},                     {"区域(2)", "", ""},
+      {"1位", "", ""},                     {"区域(2)", "", ""},             {"13,784.14", "", ""},
+      {"12.5", "", ""},                    {"01-Hokkaido", "01", "Hokkaido"},
   };
   for (const Case& c : cases) {
     const data::CodeAndName split = data::SplitCodeAndName(data::NameKey(Utf8ToSjis(c.cell)));

@@ -2,6 +2,8 @@
 // header until typed, and OK refused for a join that cannot be made.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,4 +79,51 @@ TEST(TableJoinDialog, ShowsTheJoinOfTheOfficialTableAndFollowsTheChoices) {
   EXPECT_FALSE(f.OKBtn->isEnabled());
   EXPECT_EQ(f.Summary->text(), QString::fromUtf8("名前の列と値の列が同じです"));
   EXPECT_EQ(f.Results->rowCount(), 0);
+}
+
+TEST(TableJoinDialog, OffersTheSumForAFinerTableAndTheRateWithItsTitle) {
+  auto ws = std::make_unique<core::Workspace>();
+  ws->ProgramDir = SOURCE_DIR "/resources/maps/";
+  ASSERT_TRUE(core::ReadAreaList(*ws, "全国２.IDT"));
+  data::TableReadResult read =
+      data::ReadTable(platform::ReadFileBytes(FIXTURE_DIR "/join/municipal_population.csv").value_or(""));
+  ASSERT_TRUE(read.ok);
+  data::TTableJoinDialog dialog(*ws);
+  Ui::TTableJoinDialog& f = dialog.form();
+  dialog.Fill(read.table, data::GuessJoinOptions(read.table, *ws), true);
+  EXPECT_EQ(f.KeyColumn->value(), 1);
+  EXPECT_EQ(f.ValueColumn->value(), 4);  // the column headed コード holds no values
+  EXPECT_FALSE(f.PrefectureColumn->isEnabled() && f.PrefectureColumn->value() != 0);
+  // Several rows per prefecture: refused as the command line refuses, until summed.
+  EXPECT_FALSE(f.OKBtn->isEnabled());
+  EXPECT_TRUE(f.Summary->text().startsWith(QString::fromUtf8("表には区域ごとに行がいくつもあります")));
+  f.SumRows->setChecked(true);
+  EXPECT_TRUE(f.OKBtn->isEnabled());
+  EXPECT_EQ(dialog.Result().values[1], "532590");
+  EXPECT_TRUE(f.Choices->text().contains(QString::fromUtf8("合計: 3 区域で 2 行以上を合計")));
+  EXPECT_EQ(dialog.Choice().options.aggregate, data::Aggregate::Sum);
+
+  // A rate brings its own title, which a typed one replaces.
+  read = data::ReadTable(platform::ReadFileBytes(FIXTURE_DIR "/join/prefecture_area.csv").value_or(""));
+  ASSERT_TRUE(read.ok);
+  dialog.Fill(read.table, data::GuessJoinOptions(read.table, *ws), false);
+  EXPECT_FALSE(f.PerColumn->isEnabled());
+  f.RateCheck->setChecked(true);
+  f.PerColumn->setValue(4);
+  f.PerUnit->setCurrentIndex(3);
+  EXPECT_EQ(f.TitleEdit->text(), QString::fromUtf8("人口（人）（10万 あたり）"));
+  EXPECT_EQ(dialog.Result().values[13], "640258608.5");
+  EXPECT_TRUE(f.Choices->text().contains(QString::fromUtf8("割合: 3 列目 ÷ 4 列目 × 10万")));
+  data::JoinChoice choice = dialog.Choice();
+  EXPECT_EQ(choice.options.perColumn, 4);
+  EXPECT_EQ(choice.options.perUnit, 100000);
+  // The divisor cannot be the value column: OK is off and the reason shown.
+  f.PerColumn->setValue(3);
+  EXPECT_FALSE(f.OKBtn->isEnabled());
+  EXPECT_EQ(f.Summary->text(), QString::fromUtf8("割る数の列が名前の列か値の列と同じです"));
+  // A key column that matches nothing: OK is off, as the command line writes nothing.
+  f.RateCheck->setChecked(false);
+  f.KeyColumn->setValue(4);
+  f.ValueColumn->setValue(3);
+  EXPECT_FALSE(f.OKBtn->isEnabled());
 }

@@ -15,7 +15,9 @@
 #include "frame_fixture.h"
 #include "map/gui/export_dialogs.h"
 #include "platform/recording_device.h"
+#include "platform/wmf_format.h"
 #include "platform/wmf_player.h"
+#include "platform/wmf_recorder.h"
 
 namespace {
 
@@ -152,4 +154,28 @@ TEST(ExportMenu, SavedPicturesPensDoNotFollowThePrintScale) {
     EXPECT_TRUE(pens.count("Pen solid 2 #000000")) << printSize;
     for (const std::string& pen : pens) EXPECT_TRUE(pen == "Pen solid 2 #000000" || pen == "Pen solid 0 #000000") << pen;
   }
+}
+
+// A background that draws nothing inside its box is not loaded silently: the user is told,
+// and the picture loaded before stays.
+TEST(ExportMenu, ABackgroundThatShowsNothingIsNamedAndNotLoaded) {
+  platform::WmfRecorder outside;
+  outside.Rectangle(500, 500, 600, 600);  // beyond its own box
+  const std::string bytes = platform::wmf::PlaceableHeader(0, 0, 100, 100) + outside.Finish();
+  platform::WmfRecorder shown;
+  shown.Rectangle(0, 0, 300, 200);
+  FrameFixture f("export_invisible", "BaseMap = kanto.idt\r\n", {},
+                 {{"empty.wmf", bytes}, {"shown.wmf", platform::wmf::PlaceableHeader(0, 0, 300, 200) + shown.Finish()}});
+  frame::TMapMain& m = *f.main;
+  for (const char* name : {"shown.wmf", "empty.wmf"}) {
+    f.dialogs.push_back([name](QDialog& d) {
+      FrameFixture::Type(d, "DatName", name);
+      return true;
+    });
+    m.Item("WMetaLoad")->trigger();
+  }
+  ASSERT_EQ(f.Boxes().size(), 1u);
+  EXPECT_EQ(f.Boxes()[0], "ファイル：empty.wmf には表示できる図形がありません。");
+  EXPECT_TRUE(f.ws.BackgroundLoaded);
+  EXPECT_EQ(f.ws.BackgroundWidth, 300);
 }

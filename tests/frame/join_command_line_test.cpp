@@ -183,3 +183,27 @@ TEST(JoinCommandLine, AnOutputInAnotherLetterCaseIsAnotherFile) {
   EXPECT_EQ(Bytes(dir + "out.dat"), "other case");
   EXPECT_NE(Bytes(dir + "OUT.DAT"), "(none)");
 }
+
+TEST(JoinCommandLine, MessagesStayShortForHugeTables) {
+  const std::string dir = FreshDir("join_huge");
+  // The prefectures, then 300 rows that match nothing, one of them with a name of a megabyte.
+  std::string table = Bytes(kTable);
+  for (int i = 0; i < 300; ++i) table += "99" + std::to_string(i) + ",none" + std::to_string(i) + ",1,1\n";
+  table += "99999," + std::string(1 << 20, 'x') + ",1,1\n";
+  std::ofstream(dir + "many.csv", std::ios::binary) << table;
+  Result r = Join({dir + "many.csv", "--map", kMaps + "全国２.IDT", "-o", dir + "many.DAT", "--value-column", "3"});
+  EXPECT_EQ(r.status, 0) << r.err.substr(0, 2000);
+  EXPECT_LT(r.err.size(), 40000u);
+  EXPECT_NE(r.err.find("ほかに 104 行 (一覧は省きました)"), std::string::npos) << r.err.substr(r.err.size() - 2000);
+  EXPECT_EQ(r.err.find("xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"),
+            std::string::npos);
+
+  // A table of more rows than any map can take is refused before its cells are read.
+  std::string lines;
+  for (int i = 0; i < 34401; ++i) lines += "a,1\n";
+  std::ofstream(dir + "rows.csv", std::ios::binary) << lines;
+  r = Join({dir + "rows.csv", "--map", kMaps + "全国２.IDT", "-o", dir + "rows.DAT", "--value-column", "2"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("表の行が多すぎます (34401 行)"), std::string::npos) << r.err;
+  EXPECT_EQ(Bytes(dir + "rows.DAT"), "(none)");
+}

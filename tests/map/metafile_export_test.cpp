@@ -14,6 +14,7 @@
 #include "core/start_up.h"
 #include "map/background_metafile.h"
 #include "map/data_map_render.h"
+#include "map/map_transform.h"
 #include "map/headless_view.h"
 #include "map/render_command.h"
 #include "map/render_pass.h"
@@ -25,6 +26,7 @@
 #include "platform/wmf_format.h"
 #include "platform/wmf_player.h"
 #include "platform/wmf_recorder.h"
+#include "tests/support/reference_image.h"
 #include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -256,4 +258,30 @@ TEST(MetafileExport, IndependentReaderDrawsTheSamePictureAsThePng) {
     }
   EXPECT_GT(coloured, 50);
   EXPECT_GT(colourSame, coloured * 9 / 10) << colourSame << " of " << coloured;
+}
+
+// Clip art whose placeable box reaches left of and above 0 shows whole under the map, from
+// the top left corner, and sizes the exports by its whole box.
+TEST(ReadMetafile, ABoxWithNegativeBoundsShowsThePictureWhole) {
+  SampleMap m;
+  platform::WmfRecorder rec;
+  rec.SelectBrush(platform::BrushSpec{platform::BrushKind::Solid, 0x00C0FF});
+  rec.Ellipse(-300, -250, 500, 350);
+  ASSERT_TRUE(platform::SaveAtomically(m.folder.File("clip.wmf"), platform::wmf::PlaceableHeader(-300, -250, 500, 350) + rec.Finish()));
+  ASSERT_TRUE(map::ReadMetafile(*m.ws, m.res, m.folder.File("clip.wmf")));
+  EXPECT_EQ(m.ws->BackgroundWidth, 800);
+  EXPECT_EQ(m.ws->BackgroundHeight, 600);
+  const map::Extent extent = map::MapExtent(*m.ws);
+  EXPECT_EQ(extent.width, 800);
+  QImage image(extent.width, extent.height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    platform::PainterDevice dev(p);
+    map::DrawMapToDC(*m.ws, m.res, dev, 1.0, map::NoText, 0, 0);
+  }
+  // The ellipse's left, top, right and bottom ends all lie inside the picture.
+  for (QPoint end : {QPoint(1, 300), QPoint(400, 1), QPoint(798, 300), QPoint(400, 598)})
+    EXPECT_NE(image.pixel(end), 0xFFFFFFFFu) << end.x() << "," << end.y();
+  EXPECT_TRUE(test_support::MatchesReferenceImage(image, FIXTURE_DIR "/pictures/negative_bounds_background.png"));
 }

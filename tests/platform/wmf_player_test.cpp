@@ -133,11 +133,31 @@ TEST(WmfPlayer, SizeOfFilesWithoutPlaceableHeader) {
   }
 }
 
-TEST(WmfPlayer, PlaceableSizeIsRightAndBottomAndAMissingEofEndsAtTheBytes) {
-  WmfRead read = ReadWmf(wmf::PlaceableHeader(0, 0, -1, 500) + Header() + kRect);
-  ASSERT_TRUE(read.picture);
-  EXPECT_EQ(read.picture->Width(), 65535);
-  EXPECT_EQ(read.picture->Height(), 500);
+// The placeable box is signed: clip art reaching left of or above 0 shows whole, moved to 0;
+// a box right of and below 0 keeps its margin. A missing Eof ends at the bytes.
+TEST(WmfPlayer, PlaceableBoxIsSignedAndAMissingEofEndsAtTheBytes) {
+  struct Case {
+    std::int16_t left, top, right, bottom;
+    int width, height;
+    const char* rectangle;  // the record's rectangle (10,20)-(30,40) as played
+  };
+  const Case cases[] = {
+      {0, 0, 640, 400, 640, 400, "Rectangle 10,20 30,40"},
+      {-320, -200, 320, 200, 640, 400, "Rectangle 330,220 350,240"},
+      {-100, -50, 40, 45, 140, 95, "Rectangle 110,70 130,90"},
+      {-1000, -500, -5, -1, 995, 499, "Rectangle 1010,520 1030,540"},
+      {5, 5, 100, 500, 100, 500, "Rectangle 10,20 30,40"},
+      {0, 0, -1, 500, 1, 500, "Rectangle 11,20 31,40"},
+  };
+  for (const Case& c : cases) {
+    WmfRead read = ReadWmf(wmf::PlaceableHeader(c.left, c.top, c.right, c.bottom) + Header() + kRect);
+    ASSERT_TRUE(read.picture) << c.left;
+    EXPECT_EQ(read.picture->Width(), c.width) << c.left;
+    EXPECT_EQ(read.picture->Height(), c.height) << c.left;
+    RecordingDevice dev;
+    read.picture->Play(dev);
+    EXPECT_EQ(dev.Calls("Rectangle"), std::vector<std::string>{c.rectangle}) << c.left;
+  }
 }
 
 TEST(WmfPlayer, PolyPolygonFillsOnceAndOutlinesEachRing) {
