@@ -195,8 +195,8 @@ TEST(ImportMap, DrawsAWorldLayerWithAWorldProjectionAndNoRingAcrossTheMap) {
     if (c.projection.empty()) {
       // Parallels are straight: D's northern edge and C's southern edge, both on the equator,
       // lie at one height (a conic bends them).
-      const MapRing& cRing = m.polygons(3)[0];
-      const MapRing& dRing = m.polygons(4)[0];
+      const MapRing cRing = m.polygons(3)[0];
+      const MapRing dRing = m.polygons(4)[0];
       const int cSouth = std::max_element(cRing.begin(), cRing.end(), [](MapPt a, MapPt b) { return a.y < b.y; })->y;
       const int dNorth = std::min_element(dRing.begin(), dRing.end(), [](MapPt a, MapPt b) { return a.y < b.y; })->y;
       EXPECT_NEAR(cSouth, dNorth, 1);
