@@ -76,6 +76,12 @@ void ShowFileNotFound(platform::Host& host, const std::string& path, bool missin
           platform::Utf8ToSjis("警告"), {platform::Buttons::Ok, platform::Icon::Exclamation});
 }
 
+void ShowCopiedStatus(platform::Host& host) { host.ShowStatus(platform::Utf8ToSjis("クリップボードにコピーしました")); }
+
+void ShowSavedStatus(platform::Host& host, const std::string& path) {
+  host.ShowStatus(platform::Utf8ToSjis("保存しました：" + platform::FileNameOf(path)));
+}
+
 void ShowSavedNotice(platform::Host& host) {
   host.ShowNotice(platform::Utf8ToSjis("メッセージ"), platform::Utf8ToSjis("保存しました。"));
 }

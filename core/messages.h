@@ -37,4 +37,10 @@ void ShowFileNotFound(platform::Host& host, const std::string& path, bool missin
 // The "保存しました。" notice that closes itself after a second.
 void ShowSavedNotice(platform::Host& host);
 
+// The status line's "クリップボードにコピーしました".
+void ShowCopiedStatus(platform::Host& host);
+
+// The status line's "保存しました：" with the file's name (a path, UTF-8).
+void ShowSavedStatus(platform::Host& host, const std::string& path);
+
 }  // namespace core

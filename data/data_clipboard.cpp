@@ -44,6 +44,7 @@ void CopyDataText(DataContext& ctx, DataDialogs& dialogs, TextClipboard& clipboa
   if (!layout) return;
   ctx.view.StoreEditFields();
   clipboard.SetText(CopyDataTextBytes(ctx.ws, *layout));
+  core::ShowCopiedStatus(ctx.host);
 }
 
 PasteMode PasteModeOf(const std::string& text) {

@@ -63,6 +63,7 @@ bool SaveMapImage(data::DataContext& ctx, ImageFileWindows& windows) {
     return false;
   }
   windows.SetMapCaption("地図 " + platform::FileNameOf(*path));
+  core::ShowSavedStatus(ctx.host, *path);
   return true;
 }
 

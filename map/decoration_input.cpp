@@ -237,7 +237,7 @@ void DecorationInput::CommitText(std::int32_t x, std::int32_t y) {
   const DocPoint at = ToDoc(x, y);
   std::string text;
   asking_ = true;
-  bool ok = surface_.AskText(&text);
+  bool ok = surface_.AskText(x, y, &text);
   asking_ = false;
   EndInProgress();
   if (!ok || text.empty()) return;

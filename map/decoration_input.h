@@ -34,8 +34,9 @@ class DecorationSurface {
   virtual double ViewScale() const { return 1.0; }
   // Moves the mouse pointer by so many pixels, where the platform allows it.
   virtual void MovePointerBy(std::int32_t dx, std::int32_t dy) = 0;
-  // The text entry strip; true with the typed Shift-JIS text on OK.
-  virtual bool AskText(std::string* sjis) = 0;
+  // The text entry strip, opened near the client point clicked; true with the typed
+  // Shift-JIS text on OK.
+  virtual bool AskText(std::int32_t x, std::int32_t y, std::string* sjis) = 0;
   // The pointer position text for the menu bar (Shift-JIS).
   virtual void ShowPosition(const std::string& sjis) = 0;
 };

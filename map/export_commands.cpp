@@ -40,7 +40,11 @@ void WMetaSaveClick(ExportContext& ctx) {
     platform::WaitCursor wait(ctx.host);
     ok = WriteMetafile(ctx.ws, ctx.res, *path, flags);
   }
-  if (!ok) core::ShowMessage(ctx.host, 5);
+  if (!ok) {
+    core::ShowMessage(ctx.host, 5);
+    return;
+  }
+  core::ShowSavedStatus(ctx.host, *path);
 }
 
 void WMetaLoadClick(ExportContext& ctx) {
@@ -78,9 +82,13 @@ void CopyMetafile(ExportContext& ctx, std::uint8_t extraFlags) {
     return;
   }
   ctx.clipboard.Put(std::move(mime));
+  core::ShowCopiedStatus(ctx.host);
 }
 
-void CopyLegendText(ExportContext& ctx) { ctx.clipboard.Put(TextMime(LegendText(ctx.ws))); }
+void CopyLegendText(ExportContext& ctx) {
+  ctx.clipboard.Put(TextMime(LegendText(ctx.ws)));
+  core::ShowCopiedStatus(ctx.host);
+}
 
 void CopyBitmap(ExportContext& ctx) {
   const int a = AskLineColour(ctx.ws, ctx.host);
@@ -95,6 +103,7 @@ void CopyBitmap(ExportContext& ctx) {
     return;
   }
   ctx.clipboard.Put(BitmapMime(image));
+  core::ShowCopiedStatus(ctx.host);
 }
 
 void WMetaCopyClick(ExportContext& ctx) { CopyMetafile(ctx, 0); }

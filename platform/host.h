@@ -24,6 +24,9 @@ class Host {
   virtual void SetWaitCursor(bool on) = 0;
   // A small window with a title and one comment line that closes itself after a second.
   virtual void ShowNotice(const std::string& title, const std::string& comment) = 0;
+  // A line in the main window's status line that goes away by itself (a copy made, a file
+  // saved); nothing where there is no window.
+  virtual void ShowStatus(const std::string& text) { (void)text; }
 };
 
 // Shows the wait cursor for the lifetime of the object.

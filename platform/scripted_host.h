@@ -21,12 +21,14 @@ class ScriptedHost : public Host {
   std::deque<Answer> answers;
   std::vector<Box> boxes;
   std::vector<std::string> notices;  // "title|comment"
+  std::vector<std::string> statuses;
   int waitDepth = 0;
   int waitCalls = 0;
 
   Answer ShowBox(const std::string& text, const std::string& caption, BoxStyle style) override;
   void SetWaitCursor(bool on) override;
   void ShowNotice(const std::string& title, const std::string& comment) override;
+  void ShowStatus(const std::string& text) override { statuses.push_back(text); }
 };
 
 }  // namespace platform

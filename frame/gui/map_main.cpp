@@ -63,7 +63,7 @@ constexpr int kLeftIcon = 32766;     // "Position = ICON"
 }  // namespace
 
 TMapMain::TMapMain(core::Workspace& ws, platform::Host& host, QWidget* parent)
-    : QMainWindow(parent), ws_(ws), host_(host) {
+    : QMainWindow(parent), ws_(ws), statusLine_(host), host_(statusLine_) {
   InitIconResources();
   setObjectName("MapMain");
   setWindowTitle(QStringLiteral("TirumaII"));
@@ -136,16 +136,15 @@ void TMapMain::BuildChildren() {
   dataWindow_ = new data::TDataWindow(ws_, grid);
   dataWindow_->setObjectName("DataWindow");
   dataWindow_->SetRowLabel(rowIndicator_);
-  // Room for the nine cells of the indicator, as the blank menu keeps it on the menu bar.
-  rowIndicator_->setMinimumWidth(rowIndicator_->fontMetrics().horizontalAdvance(QString(10, QChar('0'))));
+  statusLine_.PointerLabel()->setFont(rowIndicator_->font());
   // Neither child can be closed (see eventFilter), so neither offers a close box or menu.
   dataChild_ = mdi_->addSubWindow(dataWindow_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                    Qt::WindowMinMaxButtonsHint);
   drawWindow_ = new map::TDrawWindow(ws_, host_);
   drawWindow_->setObjectName("DrawWindow");
   drawWindow_->SetLayoutPending([this] { return timer1_.isActive(); });
-  // The pointer position shares the row indicator's place at the right end of the menu bar.
-  drawWindow_->SetPositionDisplay([this](const QString& text) { rowIndicator_->setText(text); });
+  // The pointer position stands in the status line where the map window begins.
+  drawWindow_->SetPositionDisplay([this](const QString& text) { statusLine_.PointerLabel()->setText(text); });
   drawWindow_->SetStripPlace([this] { return QRect(panel_->mapToGlobal(QPoint(0, 0)), panel_->size()); },
                              metrics_.CharWidth);
   mapChild_ = mdi_->addSubWindow(drawWindow_, map::TDrawWindow::SubWindowFlags());
@@ -154,11 +153,6 @@ void TMapMain::BuildChildren() {
   mapChild_->show();
   dataChild_->installEventFilter(this);
   mapChild_->installEventFilter(this);
-  for (QMdiSubWindow* child : {dataChild_, mapChild_}) {
-    // The child's buttons enter or leave the menu bar after the state change itself.
-    connect(child, &QMdiSubWindow::windowStateChanged, this,
-            [this] { QTimer::singleShot(0, this, [this] { PlaceRowIndicator(); }); });
-  }
   drawWindow_->SetRefreshValues([this] {
     dataWindow_->Grid().StoreEditFields();
     core::RefreshValues(ws_);
@@ -300,6 +294,7 @@ void TMapMain::DoneResize() {
   if (dataState & (Qt::WindowMaximized | Qt::WindowMinimized)) dataChild_->showNormal();
   if (mapState & (Qt::WindowMaximized | Qt::WindowMinimized)) mapChild_->showNormal();
   dataChild_->setGeometry(0, 0, w, h);
+  statusLine_.SetRowWidth(w);
   mapChild_->setGeometry(w, 0, client.width() - w, h);
   for (auto [child, state] : {std::pair{dataChild_, dataState}, std::pair{mapChild_, mapState}}) {
     if (state & Qt::WindowMaximized) child->showMaximized();
@@ -376,9 +371,6 @@ bool TMapMain::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride && !closing_) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget && widget->window() == this && IsShortcut(*static_cast<QKeyEvent*>(event))) MenuCheck();
-  }
-  if (watched == menuBar() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
-    PlaceRowIndicator();
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -19,6 +19,7 @@
 #include "frame/print_job.h"
 #include "frame/tools_menu.h"
 #include "frame/zoom.h"
+#include "frame/gui/status_line.h"
 #include "frame/window_metrics.h"
 #include "platform/host.h"
 
@@ -97,6 +98,7 @@ class TMapMain : public QMainWindow {
   data::DataMenuHandlers* DataCommands() const { return dataCommands_.get(); }
   map::StatisticsCommands* StatisticsCommands() const { return statistics_.get(); }
   map::DesktopExportDialogs* ExportDialogs() const { return exportDialogs_.get(); }
+  StatusLine& Status() { return statusLine_; }
   THelpWindow* HelpWindow() const { return help_; }
 
   // Shows a dialog modally; tests replace it to fill the fields and answer for the user.
@@ -175,7 +177,6 @@ class TMapMain : public QMainWindow {
   void BuildChildren();
   void InsertTools();
   void UpdateWindowList();
-  void PlaceRowIndicator();
   // The key is the shortcut of a menu item.
   bool IsShortcut(const QKeyEvent& key) const;
   void Connect(const QString& item, std::function<void()> handler);
@@ -202,7 +203,8 @@ class TMapMain : public QMainWindow {
   bool StorePrintFields(const PrintFieldTexts& texts);
 
   core::Workspace& ws_;
-  platform::Host& host_;
+  StatusLine statusLine_;  // passes everything on to the host it was given
+  platform::Host& host_;   // the status line: the commands' reports reach it
   WindowMetrics metrics_;
   QHash<QString, QAction*> items_;
   QHash<QString, QMenu*> menus_;

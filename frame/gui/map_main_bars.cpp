@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -105,12 +106,8 @@ void TMapMain::BuildMenus() {
   connect(menus_.value("menu7"), &QMenu::aboutToShow, this, &TMapMain::UpdateWindowList);
   // The enabling is worked out when a menu opens; a shortcut works it out first as well.
   qApp->installEventFilter(this);
-  rowIndicator_ = new QLabel(bar);
-  rowIndicator_->setObjectName("RowIndicator");
-  rowIndicator_->setContentsMargins(4, 0, 8, 0);
-  // Not the bar's corner widget: a maximised child puts its buttons there and would hide
-  // the indicator; it is placed to the left of whatever stands in that corner instead.
-  bar->installEventFilter(this);
+  statusLine_.Build(*statusBar());
+  rowIndicator_ = statusLine_.RowLabel();
 }
 
 bool TMapMain::IsShortcut(const QKeyEvent& key) const {
@@ -119,21 +116,6 @@ bool TMapMain::IsShortcut(const QKeyEvent& key) const {
     if (action->shortcut() == pressed) return true;
   }
   return false;
-}
-
-void TMapMain::PlaceRowIndicator() {
-  QMenuBar* bar = menuBar();
-  if (!rowIndicator_ || !bar) return;
-  int right = bar->width();
-  QWidget* corner = bar->cornerWidget(Qt::TopRightCorner);
-  if (corner && corner->isVisible()) right = std::min(right, corner->geometry().left());
-  QRect line(0, 0, bar->width(), bar->height());
-  const QList<QAction*> actions = bar->actions();
-  if (!actions.isEmpty()) line = bar->actionGeometry(actions.back());  // the last line of the bar
-  const int width = std::max(rowIndicator_->minimumWidth(), rowIndicator_->sizeHint().width());
-  rowIndicator_->setGeometry(std::max(0, right - width), line.top(), width, std::max(1, line.height()));
-  rowIndicator_->raise();
-  rowIndicator_->show();
 }
 
 void TMapMain::BuildToolBar() {

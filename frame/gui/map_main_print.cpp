@@ -1,6 +1,7 @@
 // The print commands, the preview and the full-screen view of the frame.
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -48,6 +49,9 @@ QPrinter& TMapMain::Printer() {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setFullPage(true);
   }
+  // A real printer prints in its own dots; the PDF printer in those of --print.
+  if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->resolution() != PdfDotsPerInch)
+    printer_->setResolution(PdfDotsPerInch);
   return *printer_;
 }
 
@@ -137,6 +141,10 @@ void TMapMain::RunPrintJob(const std::function<PrintOutcome(PrintJob&, const Abo
   }
   if (outcome == PrintOutcome::Failed)
     host_.ShowBox(error, Sjis(U("エラー")), {platform::Buttons::Ok, platform::Icon::Stop});
+  if (outcome == PrintOutcome::Printed) {
+    const QString file = Printer().outputFileName();
+    host_.ShowStatus(Sjis(file.isEmpty() ? U("印刷しました。") : U("印刷しました：") + QFileInfo(file).fileName()));
+  }
 }
 
 void TMapMain::ShowPrintPreview(const MapPrintLayout& layout) {

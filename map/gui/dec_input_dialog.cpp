@@ -28,6 +28,19 @@ StripLayout LayOutStrip(const QRect& toolBar, int charWidth, int stripHeight) {
   return layout;
 }
 
+StripLayout LayOutStripAt(const QPoint& click, const QRect& screen, const QRect& toolBar, int charWidth,
+                          int stripHeight) {
+  constexpr int kBelowMarker = 28;  // the text marker reaches 26 pixels below the click
+  StripLayout layout = LayOutStrip(toolBar, charWidth, stripHeight);
+  QRect strip(QPoint(click.x(), click.y() + kBelowMarker), layout.strip.size());
+  if (strip.bottom() > screen.bottom()) strip.moveTop(click.y() - 4 - strip.height());
+  if (strip.right() > screen.right()) strip.moveRight(screen.right());
+  strip.moveLeft(std::max(strip.left(), screen.left()));
+  strip.moveTop(std::max(strip.top(), screen.top()));
+  layout.strip = strip;
+  return layout;
+}
+
 TDecInputDialog::TDecInputDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ui_(std::make_unique<Ui::TDecInputDialog>()) {
   ui_->setupUi(this);
@@ -47,9 +60,8 @@ TDecInputDialog::~TDecInputDialog() = default;
 QLineEdit* TDecInputDialog::Edit() const { return ui_->Edit1; }
 QPushButton* TDecInputDialog::OkButton() const { return ui_->OKBtn; }
 
-bool TDecInputDialog::Ask(const QRect& toolBar, int charWidth, std::string* sjis) {
-  const int h = height();
-  StripLayout layout = LayOutStrip(toolBar, charWidth, h);
+bool TDecInputDialog::Ask(const StripLayout& layout, std::string* sjis) {
+  const int h = layout.strip.height();
   setGeometry(layout.strip);
   ui_->Edit1->setGeometry(0, (h - ui_->Edit1->height()) / 2, layout.editWidth, ui_->Edit1->height());
   ui_->OKBtn->setGeometry(layout.okLeft, (h - 24) / 2, 24, 24);

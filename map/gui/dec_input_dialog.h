@@ -1,7 +1,7 @@
 #pragma once
-// TDecInputDialog: the borderless strip in which a text decoration is typed. It lies over the
-// right end of the main window's tool bar: an edit field and the OK picture button, which is
-// the default; Esc cancels (the "ｷｬﾝｾﾙ" button lies beyond the strip's width).
+// TDecInputDialog: the borderless strip in which a text decoration is typed. It opens just
+// below the place clicked, where the user looks: an edit field and the OK picture button,
+// which is the default; Esc cancels (the "ｷｬﾝｾﾙ" button lies beyond the strip's width).
 #include <QDialog>
 #include <QRect>
 #include <memory>
@@ -23,6 +23,10 @@ struct StripLayout {
   int okLeft = 0;  // within the strip
 };
 StripLayout LayOutStrip(const QRect& toolBar, int charWidth, int stripHeight);
+// The same strip moved next to the point clicked (screen): below the text marker, or above
+// the point where the screen ends below it, and never past the screen's edges.
+StripLayout LayOutStripAt(const QPoint& click, const QRect& screen, const QRect& toolBar, int charWidth,
+                          int stripHeight);
 
 class TDecInputDialog : public QDialog {
   Q_OBJECT
@@ -31,9 +35,9 @@ class TDecInputDialog : public QDialog {
   explicit TDecInputDialog(QWidget* parent = nullptr);
   ~TDecInputDialog() override;
 
-  // Opens the strip over the tool bar with an empty field; true on OK with the text typed
+  // Opens the strip at the layout with an empty field; true on OK with the text typed
   // (Shift-JIS, at most 80 bytes).
-  bool Ask(const QRect& toolBar, int charWidth, std::string* sjis);
+  bool Ask(const StripLayout& layout, std::string* sjis);
 
   QLineEdit* Edit() const;
   QPushButton* OkButton() const;

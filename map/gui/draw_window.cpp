@@ -314,9 +314,12 @@ void TDrawWindow::MovePointerBy(std::int32_t dx, std::int32_t dy) {
   QCursor::setPos(QCursor::pos() + QPoint(dx, dy));
 }
 
-bool TDrawWindow::AskText(std::string* sjis) {
+bool TDrawWindow::AskText(std::int32_t x, std::int32_t y, std::string* sjis) {
   QRect toolBar = toolBar_ ? toolBar_() : QRect(viewport()->mapToGlobal(QPoint(0, 0)), QSize(viewport()->width(), 30));
-  return strip_->Ask(toolBar, charWidth_, sjis);
+  const QPoint click = viewport()->mapToGlobal(QPoint(x, y));
+  QRect screen(click - QPoint(4096, 4096), QSize(8192, 8192));
+  if (QScreen* s = viewport()->screen()) screen = s->availableGeometry();
+  return strip_->Ask(LayOutStripAt(click, screen, toolBar, charWidth_, strip_->height()), sjis);
 }
 
 void TDrawWindow::ShowPosition(const std::string& sjis) {

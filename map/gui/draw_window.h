@@ -61,8 +61,8 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   double ViewScale() const override { return viewScale_; }
 
   TDecInputDialog& TextStrip() { return *strip_; }
-  // The text strip lies over this box of the screen (the main window's tool bar), measured
-  // with this character width; unset, it lies over the top of the map window.
+  // The text strip is as wide as it would be over this box of the screen (the main window's
+  // tool bar) with this character width, and opens near the click.
   void SetStripPlace(std::function<QRect()> toolBar, int charWidth);
   // Shows the pointer position text (the frame's menu-bar label).
   void SetPositionDisplay(std::function<void(const QString&)> show) { showPosition_ = std::move(show); }
@@ -101,7 +101,7 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   void DrawOnPicture(const std::function<PictureBox(platform::Device&)>& draw) override;
   void RedrawPicture() override { InvalidateMap(); }
   void MovePointerBy(std::int32_t dx, std::int32_t dy) override;
-  bool AskText(std::string* sjis) override;
+  bool AskText(std::int32_t x, std::int32_t y, std::string* sjis) override;
   void ShowPosition(const std::string& sjis) override;
 
   core::Workspace& ws_;

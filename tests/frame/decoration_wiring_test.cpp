@@ -1,5 +1,5 @@
 // The frame's side of decoration input: arming from the menu reaches the map window, the
-// pointer position shares the menu bar's indicator, the text strip lies over the tool bar.
+// pointer position stands in the status line, the text strip opens near the click.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -29,7 +29,7 @@ TEST(DecorationWiring, ArmedFromTheMenuTheMapWindowTakesTheMouse) {
   QApplication::processEvents();
 
   QWidget* view = m.DrawWindow()->viewport();
-  QLabel* indicator = m.findChild<QLabel*>("RowIndicator");
+  QLabel* indicator = m.findChild<QLabel*>("PointerPosition");
   ASSERT_NE(indicator, nullptr);
   QTest::mousePress(view, Qt::LeftButton, {}, QPoint(30, 40));
   EXPECT_EQ(indicator->text(), QString("  30:40  "));
@@ -45,7 +45,7 @@ TEST(DecorationWiring, ArmedFromTheMenuTheMapWindowTakesTheMouse) {
   EXPECT_EQ(indicator->text(), QString("row"));
 }
 
-TEST(DecorationWiring, TextStripLiesOverTheRightEndOfTheToolBar) {
+TEST(DecorationWiring, TextStripOpensNearTheClick) {
   FrameFixture f("frame_decoration_text");
   frame::TMapMain& m = *f.main;
   m.resize(900, 500);
@@ -53,8 +53,6 @@ TEST(DecorationWiring, TextStripLiesOverTheRightEndOfTheToolBar) {
   m.Item("WhiteBaseMap")->trigger();
   m.ArmDecorationClick(2);
   QApplication::processEvents();
-  QWidget* panel = m.findChild<QWidget*>("Panel1");
-  ASSERT_NE(panel, nullptr);
   QRect strip;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<map::TDecInputDialog*>(QApplication::activeModalWidget());
@@ -64,12 +62,13 @@ TEST(DecorationWiring, TextStripLiesOverTheRightEndOfTheToolBar) {
     QTest::keyClick(dialog->Edit(), Qt::Key_Return);
   });
   QWidget* view = m.DrawWindow()->viewport();
-  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(20, 20));
-  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(20, 20));
-  const QRect bar(panel->mapToGlobal(QPoint(0, 0)), panel->size());
-  EXPECT_EQ(strip.right(), bar.right() - 2);
+  QTest::mousePress(view, Qt::LeftButton, {}, QPoint(60, 50));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(60, 50));
+  const QPoint click = view->mapToGlobal(QPoint(60, 50));
+  EXPECT_EQ(strip.left(), click.x());
+  EXPECT_GT(strip.top(), click.y());
+  EXPECT_LT(strip.top(), click.y() + 40);
   EXPECT_EQ(strip.width(), 40 * m.Metrics().CharWidth);
-  EXPECT_EQ(strip.center().y(), bar.center().y());
   ASSERT_EQ(f.ws.Texts.Count, 1);
   EXPECT_EQ(f.ws.Texts.Items[0].Text, "abc");
   EXPECT_EQ(f.ws.Texts.Items[0].BackMode, 2);

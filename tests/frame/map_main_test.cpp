@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 #include "map/map_transform.h"
 #include "map/render_pipeline.h"
 #include "platform/painter_device.h"
+#include "platform/paths.h"
 #include "frame/gui/help_window.h"
 #include "frame_fixture.h"
 #include "platform/text_codec.h"
@@ -116,31 +118,60 @@ TEST(MapMain, MetricsAndSideBySideLayout) {
   EXPECT_TRUE(m.DataChild()->isVisible());
 }
 
-TEST(MapMain, RowIndicatorStaysBesideAMaximisedChildsButtons) {
-  FrameFixture f("frame_indicator");
+TEST(MapMain, StatusLineHoldsTheRowBelowTheDataWindowAndTheReports) {
+  FrameFixture f("frame_status");
   TMapMain& m = *f.main;
   m.resize(900, 500);
   m.show();
   Wait(40);
-  QMenuBar* bar = m.menuBar();
-  QLabel* indicator = m.findChild<QLabel*>("RowIndicator");
-  ASSERT_NE(indicator, nullptr);
-  EXPECT_TRUE(indicator->isVisible());
-  EXPECT_EQ(indicator->geometry().right(), bar->width() - 1);
-
+  QLabel* row = m.findChild<QLabel*>("RowIndicator");
+  QLabel* pointer = m.findChild<QLabel*>("PointerPosition");
+  QLabel* message = m.findChild<QLabel*>("StatusMessage");
+  ASSERT_TRUE(row && pointer && message);
+  for (QLabel* label : {row, pointer, message}) EXPECT_TRUE(label->isVisible());
+  // The row below the data window, the pointer position where the map window begins.
+  EXPECT_EQ(row->width(), m.DataChild()->width());
+  EXPECT_LE(row->mapTo(&m, QPoint(0, 0)).x(), m.DataChild()->mapTo(&m, QPoint(0, 0)).x() + 8);
+  EXPECT_GE(pointer->mapTo(&m, QPoint(0, 0)).x(), m.MapChild()->mapTo(&m, QPoint(0, 0)).x() - 8);
   m.DataChild()->showMaximized();
   Wait(40);
-  QWidget* buttons = bar->cornerWidget(Qt::TopRightCorner);
-  ASSERT_NE(buttons, nullptr);
-  ASSERT_TRUE(buttons->isVisible());
-  EXPECT_TRUE(indicator->isVisible());
-  EXPECT_LE(indicator->geometry().right(), buttons->geometry().left());
-  EXPECT_GT(indicator->geometry().left(), 0);
+  EXPECT_TRUE(row->isVisible());
 
-  m.DataChild()->showNormal();
-  Wait(40);
-  EXPECT_TRUE(indicator->isVisible());
-  EXPECT_EQ(indicator->geometry().right(), bar->width() - 1);
+  // What the commands report, and the work in progress while the wait cursor is shown.
+  m.Status().ShowStatus(platform::Utf8ToSjis("クリップボードにコピーしました"));
+  EXPECT_EQ(message->text(), QString::fromUtf8("クリップボードにコピーしました"));
+  EXPECT_EQ(f.host.statuses.size(), 1u);
+  {
+    platform::WaitCursor wait(m.Status());
+    EXPECT_EQ(message->text(), QString::fromUtf8("処理中です…"));
+  }
+  EXPECT_TRUE(message->text().isEmpty());
+  EXPECT_EQ(f.host.waitDepth, 0);
+}
+
+TEST(MapMain, CopiesSavesAndPrintsReportInTheStatusLine) {
+  FrameFixture f("frame_status_reports");
+  TMapMain& m = *f.main;
+  QLabel* message = m.findChild<QLabel*>("StatusMessage");
+  ASSERT_NE(message, nullptr);
+  m.Item("WhiteBaseMap")->trigger();
+  m.Item("BMapCopy")->trigger();
+  EXPECT_EQ(message->text(), QString::fromUtf8("クリップボードにコピーしました"));
+
+  const std::string saved = f.dir + "map.trx";  // a whole path typed in the name field
+  f.dialogs.push_back([&](QDialog& d) {
+    FrameFixture::Type(d, "DatName", saved.c_str());
+    return true;
+  });
+  m.Item("TRXSave")->trigger();
+  EXPECT_EQ(message->text(), QString::fromUtf8("保存しました：map.trx"));
+  EXPECT_TRUE(platform::FileExists(saved));
+
+  message->clear();
+  m.Printer().setOutputFileName(QString::fromStdString(f.dir + "map.pdf"));
+  f.dialogs.push_back([](QDialog&) { return true; });  // the print dialog
+  m.Item("PrintMap")->trigger();
+  EXPECT_EQ(message->text(), QString::fromUtf8("印刷しました：map.pdf"));
 }
 
 TEST(MapMain, EnablingFollowsTheTable) {

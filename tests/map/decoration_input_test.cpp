@@ -208,8 +208,9 @@ TEST(DecorationInput, TextStripAddsTheTypedTextAtTheReleasePoint) {
   w.MoveTo(70, 80);
   w.Release(70, 80);
   ASSERT_TRUE(opened);
-  // 40 characters wide at the right end of the tool bar, vertically centred on it.
-  EXPECT_EQ(w.window->TextStrip().geometry(), QRect(10 + 600 - 240 - 2, 20 + 2, 240, 26));
+  // 40 characters wide, just below the release point.
+  const QPoint release = w.View()->mapToGlobal(QPoint(70, 80));
+  EXPECT_EQ(w.window->TextStrip().geometry(), QRect(release + QPoint(0, 28), QSize(240, 26)));
   ASSERT_EQ(w.ws->Texts.Count, 1);
   const core::TextDecoration& t = w.ws->Texts.Items[0];
   EXPECT_EQ(t.Text, platform::Utf8ToSjis("東京"));
@@ -255,6 +256,24 @@ TEST(DecorationInput, NarrowToolBarShrinksTheStrip) {
   EXPECT_EQ(layout.okLeft, 170);
   layout = map::LayOutStrip(QRect(0, 0, 800, 30), 6, 26);
   EXPECT_EQ(layout.editWidth, 240 - 24 - 12);
+}
+
+TEST(DecorationInput, StripOpensBelowTheClickInsideTheScreen) {
+  const QRect screen(0, 0, 1000, 700), toolBar(0, 0, 800, 30);
+  const struct {
+    QPoint click;
+    QPoint topLeft;
+  } cases[] = {
+      {{100, 200}, {100, 228}},        // below the marker
+      {{900, 200}, {1000 - 240, 228}}, // not past the right edge
+      {{100, 690}, {100, 690 - 4 - 26}},  // above the click at the bottom
+      {{-50, -40}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    const map::StripLayout layout = map::LayOutStripAt(c.click, screen, toolBar, 6, 26);
+    EXPECT_EQ(layout.strip, QRect(c.topLeft, QSize(240, 26))) << c.click.x() << "," << c.click.y();
+    EXPECT_EQ(layout.editWidth, 240 - 24 - 12);
+  }
 }
 
 TEST(DecorationInput, RightButtonDropsTheLastOfTheArmedKind) {
