@@ -82,9 +82,17 @@ MapRing Rounded(const Ring& ring) {
 }  // namespace
 
 std::string AreaNameForHeader(const std::string& utf8, bool* cut) {
+  // Control characters (an escape sequence, line ends) never reach the map: a run of them
+  // becomes one blank, as in the data table.
   std::string name;
+  bool control = false;
   for (char c : utf8) {
-    if (c == '\r' || c == '\n' || c == '\t' || c == '\0') c = ' ';
+    if (static_cast<unsigned char>(c) < 0x20) {
+      control = true;
+      continue;
+    }
+    if (control) name.push_back(' ');
+    control = false;
     name.push_back(c);
   }
   // Characters that would change how the header line is read get their full-width forms.

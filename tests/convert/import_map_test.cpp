@@ -304,6 +304,8 @@ TEST(ImportMap, MakesNamesFitTheHeader) {
       {"A=B;C", "A＝B；C", false},
       {"@home", "＠home", false},
       {"  横浜\r\n", "横浜", false},
+      {"\x1b[31m札幌\x1b[0m市", "[31m札幌 [0m市", false},  // no control byte reaches the map
+      {"北\r\n\t区", "北 区", false},
   };
   for (const Case& c : cases) {
     bool cut = false;
