@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/generated_map.h"
+#include "bench/program_home.h"
 #include "bench/shown_map.h"
 #include "core/start_up.h"
 #include "frame/data_print.h"
@@ -44,7 +45,6 @@ struct Folder {
     platform::SaveAtomically((dir / "gen.IDT").string(), bench::GeneratedMapBytes("1100,600"));
     data = (dir / "gen.DAT").string();
     platform::SaveAtomically(data, bench::GeneratedDataBytes("gen.IDT", core::MaxAreas));
-    setenv("TIRUMA2_HOME", dir.c_str(), 1);
   }
   ~Folder() { fs::remove_all(dir); }
 };
@@ -62,6 +62,7 @@ std::unique_ptr<QGuiApplication>& App() {
 void BM_PrintMapToPdf(benchmark::State& state) {
   App();
   Folder& f = TheFolder();
+  bench::ProgramHome home(f.dir.string());
   frame::PrintRequest req;
   req.input = f.data;
   req.output = (f.dir / "print.pdf").string();
@@ -74,6 +75,7 @@ void BM_PrintMapToPdf(benchmark::State& state) {
 void BM_RenderMapToPdf(benchmark::State& state) {
   App();
   Folder& f = TheFolder();
+  bench::ProgramHome home(f.dir.string());
   map::RenderRequest req;
   req.input = f.data;
   req.output = (f.dir / "render.pdf").string();
@@ -86,6 +88,7 @@ void BM_RenderMapToPdf(benchmark::State& state) {
 void BM_PrintDataList(benchmark::State& state) {
   App();
   Folder& f = TheFolder();
+  bench::ProgramHome home(f.dir.string());
   frame::PrintRequest req;
   req.input = f.data;
   req.output = (f.dir / "data.pdf").string();
@@ -98,7 +101,7 @@ void BM_PrintDataList(benchmark::State& state) {
 // The page image of the preview (1024 × 768 at most) for the shipped population map.
 void BM_PreviewOfTheShippedMap(benchmark::State& state) {
   App();
-  setenv("TIRUMA2_HOME", SOURCE_DIR "/resources/maps", 1);
+  bench::ProgramHome home(SOURCE_DIR "/resources/maps");
   bench::ShownMap shown(SOURCE_DIR "/resources/maps/人口2020.DAT");
   if (!shown.failure.empty()) {
     state.SkipWithError(shown.failure.c_str());

@@ -1,5 +1,7 @@
 #include "core/class_proposal.h"
 
+#include <algorithm>
+
 #include "core/text_utils.h"
 
 namespace core {
@@ -29,7 +31,12 @@ const ProposalMethodEntry& ProposalMethodOf(ProposalMethod method) {
 
 std::vector<long double> ProposeLimits(ProposalMethod method, bool nice, const ProposalInputs& in, int classes,
                                        int decimals) {
-  const std::vector<long double> limits = ProposalMethodOf(method).limits(in, classes);
+  std::vector<long double> limits = ProposalMethodOf(method).limits(in, classes);
+  // A limit beyond the smallest or largest value (standard deviations of skewed data) would
+  // show a range no area has in the legend; it is moved to the value at that end.
+  if (!in.sorted.empty()) {
+    for (long double& l : limits) l = std::clamp(l, in.sorted.front(), in.sorted.back());
+  }
   return nice ? NiceLimits(limits, decimals) : limits;
 }
 

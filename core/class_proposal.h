@@ -33,6 +33,7 @@ struct ProposalInputs {
   long double mean = 0.0L;
   long double deviation = 0.0L;
 };
+// The limits of `method`, each within the range of the values, then rounded when `nice`.
 std::vector<long double> ProposeLimits(ProposalMethod method, bool nice, const ProposalInputs& in, int classes,
                                        int decimals);
 

@@ -236,4 +236,17 @@ ClassTally CountClasses(const Workspace& ws, const std::array<std::string, 8>& l
   return tally;
 }
 
+std::vector<int> EmptyClasses(const ClassTally& tally) {
+  std::vector<int> empty;
+  for (int k = 0; k < tally.classes; ++k)
+    if (tally.count[k] == 0) empty.push_back(k + 1);
+  return empty;
+}
+
+std::string EmptyClassesNote(const ClassTally& tally) {
+  std::string list;
+  for (int k : EmptyClasses(tally)) list += (list.empty() ? "区分" : ", 区分") + std::to_string(k);
+  return list.empty() ? list : "区域のない区分があります: " + list;
+}
+
 }  // namespace core

@@ -3,6 +3,7 @@
 // class of a value under the accepted limits.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/workspace.h"
 
@@ -64,5 +65,10 @@ struct ClassTally {
   int unplaced = 0;
 };
 ClassTally CountClasses(const Workspace& ws, const std::array<std::string, 8>& limits, int method);
+
+// The classes (numbered from 1) that no valid value falls into, and the sentence that says so
+// (UTF-8, "" when every class holds a value).
+std::vector<int> EmptyClasses(const ClassTally& tally);
+std::string EmptyClassesNote(const ClassTally& tally);
 
 }  // namespace core

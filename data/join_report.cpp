@@ -104,7 +104,7 @@ std::vector<std::string> JoinChoiceLines(const JoinResult& r, const JoinOptions&
   else
     lines.push_back("タイトル: " + std::to_string(o.valueColumn) + " 列目 " + std::to_string(r.titleRow) +
                     " 行目の見出しから「" + Utf8(r.title) + "」");
-  if (o.prefectureColumn != 0)
+  if (o.prefectureColumn != 0 && !code)
     lines.push_back("都道府県の列: " + std::to_string(o.prefectureColumn) + " 列目" +
                     (o.prefectureGuessed ? " (都道府県名の並ぶ列を選びました)" : " (指定)") +
                     "、同じ名前の区域はその都道府県の中で探します");

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/print_job.h"
 #include "map/data_map_render.h"
 #include "map/map_choices.h"
 
@@ -31,9 +32,6 @@ struct PrintRequest {
   int classes = 0;
   map::MapChoices choices;
 };
-
-// The resolution of the PDF printer.
-constexpr int PdfDotsPerInch = 600;
 
 // Returns 0 when written, 1 when the input cannot be printed or the PDF cannot be written,
 // 2 when the request is wrong (margins leaving no room, no line fitting); nothing is written

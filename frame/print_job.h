@@ -10,6 +10,10 @@
 
 namespace frame {
 
+// The resolution of the PDF printer, from the window and from the command line alike: a
+// print scale (printer dots per map pixel) gives one size on paper.
+constexpr int PdfDotsPerInch = 600;
+
 struct PageMetrics {
   std::int32_t dotsPerInch = 0;
   std::int32_t width = 0;  // the whole sheet, in dots

@@ -6,6 +6,7 @@
 #include "core/colour_ramps.h"
 #include "core/limits.h"
 #include "core/settings_file.h"
+#include "core/statistics.h"
 #include "core/text_utils.h"
 #include "platform/text_codec.h"
 
@@ -133,12 +134,14 @@ void ApplyDataChoices(core::Workspace& ws, const MapChoices& c) {
 void AnswerDataInfo(core::Workspace& ws, const MapChoices& c, std::ostream& notes) {
   if (!c.limits.empty()) {
     for (std::size_t k = 0; k < 7; ++k) ws.LimitDraft[k] = k < c.limits.size() ? c.limits[k] : std::string();
-    return;
+  } else {
+    const int classes = std::clamp<int>(ws.ClassCount, 2, 8);
+    if (ws.ProposedClasses > 0 && ws.ProposedClasses < classes)
+      notes << "tiruma2: 異なる値が " << ws.ProposedClasses << " 個しかないため、" << ws.ProposedClasses
+            << " 区分にしました\n";
   }
-  const int classes = std::clamp<int>(ws.ClassCount, 2, 8);
-  if (ws.ProposedClasses > 0 && ws.ProposedClasses < classes)
-    notes << "tiruma2: 異なる値が " << ws.ProposedClasses << " 個しかないため、" << ws.ProposedClasses
-          << " 区分にしました\n";
+  const std::string empty = core::EmptyClassesNote(core::CountClasses(ws, ws.LimitDraft, ws.ClassMethod));
+  if (!empty.empty()) notes << "tiruma2: " << empty << "\n";
 }
 
 }  // namespace map

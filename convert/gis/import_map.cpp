@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
+#include "convert/gis/antimeridian.h"
 #include "convert/gis/dissolve.h"
 #include "convert/gis/enclaves.h"
 #include "convert/gis/header_names.h"
@@ -80,9 +82,17 @@ MapRing Rounded(const Ring& ring) {
 }  // namespace
 
 std::string AreaNameForHeader(const std::string& utf8, bool* cut) {
+  // Control characters (an escape sequence, line ends) never reach the map: a run of them
+  // becomes one blank, as in the data table.
   std::string name;
+  bool control = false;
   for (char c : utf8) {
-    if (c == '\r' || c == '\n' || c == '\t' || c == '\0') c = ' ';
+    if (static_cast<unsigned char>(c) < 0x20) {
+      control = true;
+      continue;
+    }
+    if (control) name.push_back(' ');
+    control = false;
     name.push_back(c);
   }
   // Characters that would change how the header line is read get their full-width forms.
@@ -208,6 +218,23 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     if (target.empty()) continue;
     Outcome made = Projector::Make(source.srsWkt, target, &frames[f].projector);
     if (!made.ok) return made;
+    // Longitude and latitude wrap round the target's central meridian: a part across the
+    // meridian opposite it is cut there, so that neither piece spans the map.
+    if (!source.geographic) continue;
+    if (const std::optional<double> lon0 = CentralMeridianOf(target)) {
+      std::vector<Part> cut;
+      cut.reserve(parts.size());
+      for (Part& p : parts) {
+        if (p.frame != static_cast<int>(f)) {
+          cut.push_back(std::move(p));
+          continue;
+        }
+        std::vector<Polygon> pieces{std::move(p.geometry)};
+        summary->cutAtMeridian += CutAtMeridian(&pieces, *lon0 + 180);
+        for (Polygon& piece : pieces) cut.push_back({p.area, p.frame, std::move(piece), -1, {}, 0});
+      }
+      parts = std::move(cut);
+    }
   }
   for (Part& p : parts) {
     if (!frames[p.frame].projector.Apply(&p.geometry)) return Outcome::Fail("投影できない座標があります (" + source.areas[p.area].name + ")");

@@ -49,6 +49,9 @@ QPrinter& TMapMain::Printer() {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setFullPage(true);
   }
+  // A real printer prints in its own dots; the PDF printer in those of --print.
+  if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->resolution() != PdfDotsPerInch)
+    printer_->setResolution(PdfDotsPerInch);
   return *printer_;
 }
 

@@ -111,10 +111,6 @@ void TDataInfoDialog::Load(core::Workspace& ws) {
 void TDataInfoDialog::ShowLimits() {
   auto seps = SepFields(*ui_);
   for (int k = 0; k < 7; ++k) seps[k]->setText(ToUnicode(ws_->LimitDraft[k]));
-  const int classes = std::clamp<int>(ws_->ClassCount, 2, 8);
-  ui_->ProposalNote->setText(ws_->ProposedClasses > 0 && ws_->ProposedClasses < classes
-                                 ? QString("異なる値が %1 個しかないため、%1 区分です。").arg(ws_->ProposedClasses)
-                                 : QString());
   ShowCounts();
 }
 
@@ -126,6 +122,14 @@ void TDataInfoDialog::ShowCounts() {
     labels[k]->setText(k < tally.classes ? QString("区分%1：%2 区域").arg(k + 1).arg(tally.count[k]) : QString());
   if (tally.unplaced > 0 && tally.classes < 8)
     labels[tally.classes]->setText(QString("区分外：%1 区域").arg(tally.unplaced));
+  // Why the proposal has fewer classes, and which classes are left without an area.
+  const int classes = std::clamp<int>(ws_->ClassCount, 2, 8);
+  QStringList notes;
+  if (ws_->ProposedClasses > 0 && ws_->ProposedClasses < classes)
+    notes << QString("異なる値が %1 個しかないため、%1 区分です。").arg(ws_->ProposedClasses);
+  if (const std::string empty = core::EmptyClassesNote(tally); !empty.empty())
+    notes << QString::fromStdString(empty) + QString("。");
+  ui_->ProposalNote->setText(notes.join(' '));
 }
 
 // A new proposal from the values already measured: the statistics do not change, the limits do.

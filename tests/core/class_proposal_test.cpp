@@ -117,6 +117,23 @@ TEST(StdDevLimits, CentredOnTheMean) {
   EXPECT_EQ(StdDevLimits(0, 2, 2), (std::vector<long double>{0}));
 }
 
+TEST(ProposeLimits, KeepsEveryLimitWithinTheValuesAndEqualCountsAsTheyAre) {
+  // Skewed values: one standard deviation below the mean lies below the smallest value.
+  const ProposalInputs skewed{{1, 1, 1, 1, 100}, 20.8L, 44.27L};
+  EXPECT_EQ(StdDevLimits(skewed.mean, skewed.deviation, 5).front() < 1, true);
+  const std::vector<long double> limits = ProposeLimits(ProposeStdDev, false, skewed, 5, 0);
+  ASSERT_EQ(limits.size(), 4u);
+  EXPECT_EQ(limits[0], 1);
+  EXPECT_EQ(limits[1], 1);
+  EXPECT_NEAR(static_cast<double>(limits[2]), 20.8 + 0.5 * 44.27, 1e-9);
+  EXPECT_NEAR(static_cast<double>(limits[3]), 20.8 + 1.5 * 44.27, 1e-9);
+  const ProposalInputs wide{{0, 1, 2}, 1, 10};
+  for (long double l : ProposeLimits(ProposeStdDev, false, wide, 8, 0)) EXPECT_TRUE(l >= 0 && l <= 2);
+  // Three distinct values in five classes: the equal-count proposal repeats values, unchanged.
+  const ProposalInputs few{{1, 1, 1, 2, 3}, 1.6L, 0.89L};
+  EXPECT_EQ(ProposeLimits(ProposeEqualCount, false, few, 5, 0), EqualCountLimits(few.sorted, 5));
+}
+
 TEST(NiceLimits, FewestDigitsKeepingOrder) {
   struct Case {
     std::vector<long double> in;
@@ -233,7 +250,10 @@ TEST(ProposalMethods, EachEntryIsItsEnumValueAndProposesWithItsOwnFunction) {
     ProposalMethod named;
     ASSERT_TRUE(ProposalFromName(AsciiUpper(e.name), &named)) << e.name;
     EXPECT_EQ(named, e.method);
-    EXPECT_EQ(ProposeLimits(e.method, false, in, 4, 0), e.limits(in, 4)) << e.name;
+    // Its own function's limits, kept within the values.
+    std::vector<long double> own = e.limits(in, 4);
+    for (long double& l : own) l = std::clamp(l, in.sorted.front(), in.sorted.back());
+    EXPECT_EQ(ProposeLimits(e.method, false, in, 4, 0), own) << e.name;
   }
   EXPECT_EQ(ProposeLimits(ProposeStdDev, false, in, 3, 0), StdDevLimits(in.mean, in.deviation, 3));
   // A value from a damaged file proposes equal counts.

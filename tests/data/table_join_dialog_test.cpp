@@ -93,7 +93,7 @@ TEST(TableJoinDialog, OffersTheSumForAFinerTableAndTheRateWithItsTitle) {
   dialog.Fill(read.table, data::GuessJoinOptions(read.table, *ws), true);
   EXPECT_EQ(f.KeyColumn->value(), 1);
   EXPECT_EQ(f.ValueColumn->value(), 4);  // the column headed コード holds no values
-  EXPECT_FALSE(f.PrefectureColumn->isEnabled() && f.PrefectureColumn->value() != 0);
+  EXPECT_EQ(f.PrefectureColumn->value(), 0);  // the prefecture map needs none
   // Several rows per prefecture: refused as the command line refuses, until summed.
   EXPECT_FALSE(f.OKBtn->isEnabled());
   EXPECT_TRUE(f.Summary->text().startsWith(QString::fromUtf8("表には区域ごとに行がいくつもあります")));

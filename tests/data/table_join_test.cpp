@@ -332,12 +332,20 @@ TEST(TableJoin, MunicipalTableByEveryCodeFormAndByNameWithinThePrefecture) {
   r = data::JoinToMap(read.table, f.ws, byName);
   EXPECT_EQ(r.ambiguous, 2);
   EXPECT_EQ(data::RowOutcomeText(r.rows[2], f.ws.AreaName), "区域が一つに決まりません: 伊達市 伊達市");
-  // The dialog and the command line find the prefecture column themselves.
-  const JoinOptions guessed = data::GuessJoinOptions(read.table, f.ws);
-  EXPECT_EQ(guessed.keyColumn, 3);
-  EXPECT_EQ(guessed.valueColumn, 4);  // not the codes
+  // The dialog and the command line take the codes, which find more areas than the names.
+  JoinOptions guessed = data::GuessJoinOptions(read.table, f.ws);
+  EXPECT_EQ(guessed.keyKind, KeyKind::Code);
+  EXPECT_EQ(guessed.keyColumn, 2);
+  EXPECT_EQ(guessed.valueColumn, 4);  // not the names
+  // Without the codes they find the prefecture column themselves.
+  data::Table names = read.table;
+  for (auto& row : names.rows) row.erase(row.begin() + 1);
+  guessed = data::GuessJoinOptions(names, f.ws);
+  EXPECT_EQ(guessed.keyColumn, 2);
+  EXPECT_EQ(guessed.valueColumn, 3);
   EXPECT_EQ(guessed.prefectureColumn, 1);
   EXPECT_TRUE(guessed.prefectureGuessed);
+  EXPECT_EQ(data::JoinToMap(names, f.ws, guessed).values, want);
 }
 
 TEST(TableJoin, AppliesNothingTheCommandLineWouldRefuse) {

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QImage>
+#include <QProcess>
 #include <QKeyEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 #include <deque>
+#include <sstream>
 
 #include "core/settings_file.h"
 #include "frame/gui/print_dialogs.h"
+#include "frame/print_command.h"
 #include "tests/support/pdf_reader.h"
 #include "frame_fixture.h"
 
@@ -81,6 +85,46 @@ TEST(PrintCommands, MapPrintsEachCopyOnAPageAndKeepsTheScaleTyped) {
   });
   f.main->PrintMapClick();
   EXPECT_EQ(f.ws.ChangedSettings & core::SetPrintSize, 0);
+}
+
+// The ink of the PDF's first page read at 72 dpi: its bounding box.
+QRect InkBox(const std::string& pdf, const std::string& png) {
+  EXPECT_EQ(QProcess::execute("pdftoppm", {"-r", "72", "-png", "-singlefile", QString::fromStdString(pdf),
+                                           QString::fromStdString(png)}),
+            0);
+  const QImage page(QString::fromStdString(png + ".png"));
+  QRect box;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// One 倍率 gives one size on paper: the window's PDF printer (1200 dpi unless told) prints at
+// the resolution of --print, so a map printed at 2.0 from both covers the same part of A4.
+TEST(PrintCommands, OneScalePrintsOneSizeFromTheWindowAndTheCommandLine) {
+  PrintFixture f("print_size");
+  f.main->Printer().setResolution(1200);
+  f.main->Printer().setPageSize(QPageSize(QPageSize::A4));
+  f.answers.push_back([](QDialog& d) {
+    SetScale(d, "2.0");
+    return static_cast<int>(QDialog::Accepted);
+  });
+  f.main->PrintMapClick();
+  frame::PrintRequest req;
+  req.input = f.dir + "kanto.IDT";
+  req.output = f.dir + "cli.pdf";
+  req.scale = 2.0;
+  setenv("TIRUMA2_HOME", f.dir.c_str(), 1);
+  std::ostringstream err;
+  EXPECT_EQ(frame::RunPrintCommand(req, err), 0) << err.str();
+  unsetenv("TIRUMA2_HOME");
+  const QRect window = InkBox(f.pdf, f.dir + "window"), line = InkBox(req.output, f.dir + "cli");
+  ASSERT_FALSE(window.isEmpty());
+  EXPECT_LE(std::abs(window.width() - line.width()), 1) << window.width() << " " << line.width();
+  EXPECT_LE(std::abs(window.height() - line.height()), 1) << window.height() << " " << line.height();
+  EXPECT_LE(std::abs(window.left() - line.left()), 1);
+  EXPECT_LE(std::abs(window.top() - line.top()), 1);
 }
 
 TEST(PrintCommands, PreviewShowsThePageWithTheYellowFrameThenTheDialogAgain) {

@@ -33,6 +33,14 @@ for value in 99 abc -3 1; do
 done
 expect 2 "TitleFont は 書体名,高さ,X,Y の形です" "$tiruma2" --render "$bin/人口2020.DAT" -o "$work/x.png" --set TitleFont=garbage
 expect 0 "区分3の区域数" "$tiruma2" --stats "$bin/人口2020.DAT" --set Division=3 --set "TitleFont=ＭＳ 明朝,-20,5,5"
+# Standard deviations on the skewed sample: no limit below the smallest value, and the class
+# that no prefecture falls into is said.
+expect 0 "tiruma2: 区域のない区分があります: 区分1" "$tiruma2" --stats "$bin/人口2020.DAT" --method std-dev
+min=$("$tiruma2" --stats "$bin/人口2020.DAT" 2>/dev/null | awk -F'\t' '$1 == "最小値" { print $2 + 0 }')
+first=$("$tiruma2" --stats "$bin/人口2020.DAT" --method std-dev 2>/dev/null | awk -F'\t' '$1 == "区分値1" { print $2 + 0 }')
+if [ -z "$min" ] || [ "$first" -lt "$min" ]; then
+  echo "FAIL: the first standard-deviation limit $first lies below the smallest value $min"; failures=$((failures + 1))
+fi
 # A fixed print scale that cuts the map off says so; one that fits says nothing.
 expect 0 "mm) が印刷できる範囲 (170 × 247 mm) に収まらず、はみ出した部分は印刷されません" \
   "$tiruma2" --print "$bin/人口2020.DAT" -o "$work/big.pdf" --scale 20

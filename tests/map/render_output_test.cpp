@@ -2,7 +2,6 @@
 // (pdftoppm, rsvg-convert): the fills keep their colours and cells and the legend its layout.
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -233,8 +232,8 @@ TEST(RenderOutput, HatchGapsShowTheBackgroundPicture) {
 
 // The pictures of the sample data as they were drawn before the fills and the SVG writer were
 // made faster (the SVG's since its one-pixel outlines land on the PNG's pixels and its patterns
-// follow the scale): PNG pixels (decoded) and SVG bytes by their SHA-256. The texts take the
-// fonts that scripts/setup.sh installs.
+// follow the scale): PNG pixels against reference images, SVG bytes against reference files
+// (tests/fixtures/pictures/sample_*). The texts take the fonts that scripts/setup.sh installs.
 TEST(RenderOutput, PicturesKeepThePixelsAndBytesTheyHadBefore) {
   SampleFolder folder;
   // Eight classes of hatches, tiles and a solid brush.
@@ -248,16 +247,19 @@ TEST(RenderOutput, PicturesKeepThePixelsAndBytesTheyHadBefore) {
     bool patterns;
     double scale;
     bool noText;
-    const char* sha256;
+    const char* reference;
   };
   const Case cases[] = {
-      {"png", false, 1.0, false, "15f73c1b02d43b492e24f04bc8f3b34ff8103632cc13ba54c1c54a7ab7b2fd9d"},
-      {"svg", false, 1.0, false, "452c17b0c2516fe047e19429b267c3c324a59d6a6fde1bbd6c252a50b5388fe6"},
-      {"png", true, 1.0, true, "7e278bc4977ba42ed3a97126457c50b5b76b521e0e3fc5983a3697fdce772976"},
-      {"svg", true, 1.0, true, "e13160329f7ecf65969337e3e063f8c79152c840b167c627e8c5df6681c2183f"},
-      {"png", true, 2.0, true, "3e5e2cacd6aa51b66f12f8c84f54c4560ed398b135f5f6e3744657e2194ed27f"},
-      {"svg", true, 2.0, false, "ddcacc38cffe955c67d3dd80a4b5bc4de5767c4f6f57fec0d25731c4243047b0"},
+      {"png", false, 1.0, false, "sample_texts.png"},
+      {"svg", false, 1.0, false, "sample_texts.svg"},
+      {"png", true, 1.0, true, "sample_tiles.png"},
+      {"svg", true, 1.0, true, "sample_tiles.svg"},
+      {"png", true, 2.0, true, "sample_tiles_scale2.png"},
+      {"svg", true, 2.0, false, "sample_tiles_texts_scale2.svg"},
   };
+  // Glyphs may be rasterised a little differently elsewhere; a changed fill or line moves
+  // hundreds of pixels.
+  const test_support::ImageTolerance glyphs{4, 8};
   for (const Case& c : cases) {
     const std::string bytes = folder.Render(c.extension, [&](map::RenderRequest& r) {
       if (c.patterns) {
@@ -267,16 +269,10 @@ TEST(RenderOutput, PicturesKeepThePixelsAndBytesTheyHadBefore) {
       r.scale = c.scale;
       r.noText = c.noText;
     });
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (std::string(c.extension) == "png") {
-      const QImage image = QImage::fromData(QByteArray::fromStdString(bytes)).convertToFormat(QImage::Format_RGB32);
-      ASSERT_FALSE(image.isNull());
-      for (int y = 0; y < image.height(); ++y)
-        hash.addData(QByteArrayView(image.constScanLine(y), image.width() * 4));
-    } else {
-      hash.addData(QByteArray::fromStdString(bytes));
-    }
-    EXPECT_EQ(hash.result().toHex().toStdString(), c.sha256)
-        << c.extension << (c.patterns ? " tiles" : "") << " scale " << c.scale;
+    const std::string reference = std::string(FIXTURE_DIR "/pictures/") + c.reference;
+    if (std::string(c.extension) == "png")
+      EXPECT_TRUE(test_support::MatchesReferenceImage(QImage::fromData(QByteArray::fromStdString(bytes)), reference, glyphs));
+    else
+      EXPECT_TRUE(test_support::MatchesReferenceFile(bytes, reference));
   }
 }

@@ -170,6 +170,27 @@ TEST(TDataInfoDialog, ProposalChoiceRecomputesTheLimitsAndCountsFollowTheFields)
   EXPECT_EQ(few.ChangedSettings, 0);  // the choice is as it was
 }
 
+TEST(TDataInfoDialog, SaysWhichClassesHoldNoArea) {
+  core::Workspace ws;
+  const char* texts[] = {"1", "1", "1", "2", "3"};
+  ws.AreaCount = 5;
+  for (int i = 0; i < 5; ++i) ws.ValueText[i + 1] = texts[i];
+  ws.ClassCount = 5;
+  ASSERT_EQ(core::ComputeStatistics(ws), core::StatisticsReady);
+  TDataInfoDialog dialog;
+  dialog.Load(ws);
+  const QString note = dialog.form().ProposalNote->text();
+  EXPECT_TRUE(note.startsWith("区域のない区分があります: 区分1, 区分2")) << note.toStdString();
+  // Limits that give every class an area clear the note as they are typed.
+  const char* limits[] = {"2", "3", "4", "5"};
+  QLineEdit* seps[] = {dialog.form().Sep1, dialog.form().Sep2, dialog.form().Sep3, dialog.form().Sep4};
+  for (int k = 0; k < 4; ++k) seps[k]->setText(limits[k]);
+  EXPECT_EQ(dialog.form().ProposalNote->text(), QString("区域のない区分があります: 区分4, 区分5。"));
+  dialog.form().Sep3->clear();
+  dialog.form().Sep4->clear();
+  EXPECT_EQ(dialog.form().ProposalNote->text(), QString()) << dialog.form().ProposalNote->text().toStdString();
+}
+
 TEST(TCircleInfoDialog, ShowsTextsAndColoursAndReturnsTheChoices) {
   TCircleInfoDialog dialog;
   EXPECT_EQ(dialog.windowTitle(), QString("円面積グラフ"));

@@ -123,18 +123,20 @@ TEST_F(StatsCommand, ChoicesOfTheCommandLine) {
   struct Case {
     MapChoices choices;
     const char* limits;
+    const char* err;
   } cases[] = {
-      {choices({}, core::ProposeEqualInterval, false), "区分値1\t 3456\n区分値2\t\n"},
-      {choices({}, core::ProposeEqualInterval, true), "区分値1\t 3000\n区分値2\t\n"},
-      {choices({}, {}, false, {"2000.5"}), "区分値1\t2000.5\n区分値2\t\n区分値3\t\n"},
-      // A setting for this run only: three classes.
-      {choices({"division=3"}, core::ProposeEqualInterval, false), "区分値1\t 2715\n区分値2\t 4197\n区分値3\t\n"},
+      {choices({}, core::ProposeEqualInterval, false), "区分値1\t 3456\n区分値2\t\n", ""},
+      {choices({}, core::ProposeEqualInterval, true), "区分値1\t 3000\n区分値2\t\n", ""},
+      {choices({}, {}, false, {"2000.5"}), "区分値1\t2000.5\n区分値2\t\n区分値3\t\n", ""},
+      // A setting for this run only: three classes, for two values.
+      {choices({"division=3"}, core::ProposeEqualInterval, false), "区分値1\t 2715\n区分値2\t 4197\n区分値3\t\n",
+       "tiruma2: 区域のない区分があります: 区分2\n"},
   };
   for (const Case& c : cases) {
     std::string out, err;
     ASSERT_EQ(Run(path, &out, &err, false, c.choices.settings.empty() ? 2 : 0, c.choices), 0) << err;
     EXPECT_NE(out.find(c.limits), std::string::npos) << out;
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(err, c.err);
   }
   // Nothing of --set reaches the settings file.
   EXPECT_FALSE(std::filesystem::exists(dir_ + "tiruma2.INI"));
