@@ -106,6 +106,7 @@ TEST(JoinCommandLine, RefusalsWriteNothing) {
        "コードで照合できるのは"},
       {{short_table, "--map", map, "-o", out, "--value-column", "2", "--strict"}, 1, "--strict"},
       {{short_table, "--map", map, "-o", short_table, "--value-column", "2"}, 1, "出力が入力と同じファイルです"},
+      {{nothing, "--map", map, "-o", out, "--value-column", "2"}, 1, "照合の列: 1 列目の区域名で (区域に当たる列がありません)"},
       {{nothing, "--map", map, "-o", out, "--value-column", "2"}, 1, "表のどの行も地図の区域に入りません"},
       {{nothing, "--map", map, "-o", out, "--code-column", "1", "--value-column", "2"}, 1, "表のどのコードも地図の区域に当たりません"},
       {{words, "--map", map, "-o", out, "--value-column", "2"}, 1, "値の列 (2 列目) に数がありません"},
