@@ -5,6 +5,7 @@
 #include "core/limits.h"
 #include "data/gui/byte_limit.h"
 #include "platform/qt_text.h"
+#include "platform/window_place.h"
 #include "ui_table_join_dialog.h"
 
 namespace data {
@@ -197,7 +198,7 @@ void TTableJoinDialog::FillResults() {
 std::optional<JoinChoice> TTableJoinDialog::Ask(const Table& table, const JoinOptions& offered, bool fromClipboard,
                                                 QPoint at) {
   Fill(table, offered, fromClipboard);
-  move(at);
+  platform::PlaceWindowFrameAt(*this, at);
   const bool ok = exec() == QDialog::Accepted && result_.ok;
   table_ = nullptr;
   if (!ok) return std::nullopt;
