@@ -25,7 +25,7 @@ const std::vector<ImportField>& ImportFields() {
     for (std::size_t i = 0; i < Entries().size(); ++i) {
       const platform::OptionSyntax& s = Entries()[i].syntax;
       const std::string& name = s.names.back();
-      out.push_back({i, name, FirstPhrase(s.help), s.help, s.valueName, name.rfind("inset", 0) == 0});
+      out.push_back({i, name, FirstPhrase(s.help), s.help, s.valueName, name.rfind("inset", 0) == 0, s.repeats});
     }
     return out;
   }();

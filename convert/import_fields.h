@@ -19,13 +19,15 @@ struct ImportField {
   std::string help;        // the whole help line
   std::string valueName;   // "W,H"; empty for a switch
   bool insetColumn;        // one column of an inset row
+  bool repeats;            // may hold several values, one per line
 };
 
 // The fields in the order of the help text.
 const std::vector<ImportField>& ImportFields();
 
 // A value given in a field: the entry and its text ("" for a switch that is on). Fields are
-// applied in this order, each inset row as its --inset followed by its other columns.
+// applied in this order (each line of a field that repeats as one value), each inset row as
+// its --inset followed by its other columns.
 using FieldValue = std::pair<std::size_t, std::string>;
 
 // Checks and stores every value through its option; "" when all were taken, else the field's

@@ -87,16 +87,44 @@ bool ImageLines::Int16(std::int16_t* out, std::int16_t lo, std::int16_t hi, cons
   return true;
 }
 
+namespace {
+
+// Decimal notation: [-]digits[.digits][(e|E)[+|-]digits], a digit before or after the point.
+bool IsDecimalReal(std::string_view t) {
+  std::size_t i = 0, digits = 0;
+  auto run = [&] {
+    std::size_t n = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i, ++n;
+    return n;
+  };
+  if (i < t.size() && t[i] == '-') ++i;
+  digits += run();
+  if (i < t.size() && t[i] == '.') ++i, digits += run();
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (run() == 0) return false;
+  }
+  return i == t.size();
+}
+
+}  // namespace
+
 bool ImageLines::Real(platform::Real48* out, const char* what) {
   std::string_view token;
   if (!Token(&token, what)) return false;
   const char* first = token.data();
   const char* last = token.data() + token.size();
   if (first != last && *first == '+') ++first;
+  // Decimal notation only: the standard parse of a long double looks past the token's end for
+  // the forms of an infinity or NaN, so the token is checked first and parsed from a copy.
+  const std::string text(first, last);
+  if (!IsDecimalReal(text)) return Fail(std::string(what) + "が数ではありません");
   long double v = 0.0L;
-  // Decimal notation only; an infinity or NaN the parse accepts is no value a real can hold.
-  auto [end, ec] = std::from_chars(first, last, v, std::chars_format::general);
-  if (ec != std::errc() || end != last || !std::isfinite(v)) return Fail(std::string(what) + "が数ではありません");
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v))
+    return Fail(std::string(what) + "が数ではありません");
   *out = platform::Real48(v);
   return true;
 }

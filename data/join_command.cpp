@@ -91,7 +91,7 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
     options.keyColumn = guessed.keyColumn;
     options.keyGuessed = true;
   }
-  if (req.prefectureColumn < 0 && guessed.prefectureColumn != options.keyColumn &&
+  if (req.prefectureColumn < 0 && options.keyKind == KeyKind::Name && guessed.prefectureColumn != options.keyColumn &&
       guessed.prefectureColumn != options.valueColumn && guessed.prefectureColumn != options.perColumn) {
     options.prefectureColumn = guessed.prefectureColumn;
     options.prefectureGuessed = guessed.prefectureGuessed;
@@ -111,9 +111,12 @@ int RunJoinCommand(const JoinRequest& req, std::ostream& err) {
   }
   if (unlisted > kListedRows) err << "ほかに " << unlisted - kListedRows << " 行 (一覧は省きました)\n";
   if (options.aggregate == Aggregate::Sum) {
+    std::size_t summed = 0;
     for (int i = 1; i <= ws->AreaCount; ++i) {
-      if (result.rowsOf[i] > 1) err << Shown(ws->AreaName[i]) << ": " << result.rowsOf[i] << " 行を合計\n";
+      if (result.rowsOf[i] > 1 && ++summed <= kListedRows)
+        err << Shown(ws->AreaName[i]) << ": " << result.rowsOf[i] << " 行を合計\n";
     }
+    if (summed > kListedRows) err << "ほかに " << summed - kListedRows << " 区域で合計 (一覧は省きました)\n";
   }
   err << JoinSummaryText(result, ws->AreaCount) << '\n';
   if (const std::string refusal = JoinRefusal(result, options); !refusal.empty()) {

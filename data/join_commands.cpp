@@ -77,9 +77,10 @@ JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws, int 
       if (names > bestNames) bestNames = names, nameColumn = c;
       if (codes > bestCodes) bestCodes = codes, codeColumn = c;
     }
-    // Names that match beat numbers that might be codes.
-    if (nameColumn) o.keyColumn = nameColumn, o.keyGuessed = true;
-    else if (codeColumn) o.keyColumn = codeColumn, o.keyKind = KeyKind::Code, o.keyGuessed = true;
+    // Names that match beat codes, unless the codes find more areas (names that several
+    // municipalities bear match none of them).
+    if (codeColumn && bestCodes > bestNames) o.keyColumn = codeColumn, o.keyKind = KeyKind::Code, o.keyGuessed = true;
+    else if (nameColumn) o.keyColumn = nameColumn, o.keyGuessed = true;
   }
   o.valueColumn = o.keyColumn == 1 ? 2 : 1;
   for (int c = o.keyColumn + 1; c <= columns; ++c) {
@@ -98,7 +99,7 @@ JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws, int 
   }
   // On a map whose areas know their prefecture, a column of prefecture names tells apart the
   // areas of one name.
-  if (matcher.KnowsPrefectures() && o.keyKind == KeyKind::Name) {
+  if (matcher.KnowsPrefectures()) {
     for (int c = 1; c <= columns && o.prefectureColumn == 0; ++c) {
       if (c == o.keyColumn || c == o.valueColumn || c == valueColumn) continue;
       int prefectures = 0, filled = 0;

@@ -24,9 +24,9 @@ class JoinDialogs {
   virtual std::optional<JoinChoice> AskJoin(const Table& table, const JoinOptions& offered, bool fromClipboard) = 0;
 };
 
-// The options a dialog opens with: the column whose cells name the most areas (or, when no
-// name matches, the one with the most codes, counted only in a column whose numbers all take
-// a code's form or whose header says コード), the first column after it that holds a number,
+// The options a dialog opens with: the column whose cells name the most areas, or the one
+// whose codes find more areas still (counted only in a column whose numbers all take a code's
+// form or whose header says コード), the first column after it that holds a number,
 // on a map whose areas know their prefecture a column of prefecture names, and the header
 // guessed from these. A column the user already chose for the values is never taken as the key.
 JoinOptions GuessJoinOptions(const Table& table, const core::Workspace& ws, int valueColumn = 0);

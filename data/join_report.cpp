@@ -89,7 +89,9 @@ std::vector<std::string> JoinChoiceLines(const JoinResult& r, const JoinOptions&
   std::string key = "照合の列: " + std::to_string(o.keyColumn) + " 列目";
   if (!r.keyHeader.empty()) key += "「" + Utf8(r.keyHeader) + "」";
   key += code ? "のコードで" : "の区域名で";
-  key += o.keyGuessed ? " (区域にいちばん多く当たる列を選びました)" : " (指定)";
+  key += !o.keyGuessed       ? " (指定)"
+         : r.matched == 0    ? " (区域に当たる列がありません)"
+                             : " (区域にいちばん多く当たる列を選びました)";
   std::string rules;
   for (int k = 0; k < static_cast<int>(r.byRule.size()); ++k) {
     if (r.byRule[k] == 0) continue;
@@ -104,7 +106,7 @@ std::vector<std::string> JoinChoiceLines(const JoinResult& r, const JoinOptions&
   else
     lines.push_back("タイトル: " + std::to_string(o.valueColumn) + " 列目 " + std::to_string(r.titleRow) +
                     " 行目の見出しから「" + Utf8(r.title) + "」");
-  if (o.prefectureColumn != 0)
+  if (o.prefectureColumn != 0 && !code)
     lines.push_back("都道府県の列: " + std::to_string(o.prefectureColumn) + " 列目" +
                     (o.prefectureGuessed ? " (都道府県名の並ぶ列を選びました)" : " (指定)") +
                     "、同じ名前の区域はその都道府県の中で探します");

@@ -10,6 +10,9 @@ namespace {
 // testing byte by byte is safe.
 bool IsControl(unsigned char c) { return c < 0x20; }
 
+// The second byte of a double-byte character.
+bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
 }  // namespace
 
 std::string WithoutControls(std::string_view text) {
@@ -22,7 +25,9 @@ std::string WithoutControls(std::string_view text) {
       pendingBlank = !out.empty();
       continue;
     }
-    if (core::IsLeadByte(c) && (i + 1 >= text.size() || IsControl(static_cast<unsigned char>(text[i + 1])))) continue;
+    // A lead byte without its second byte (at the end, or before a byte no character ends in)
+    // is dropped: kept, it would join with whatever follows it in the file.
+    if (core::IsLeadByte(c) && (i + 1 >= text.size() || !IsTrailByte(static_cast<unsigned char>(text[i + 1])))) continue;
     if (pendingBlank) out.push_back(' ');
     pendingBlank = false;
     out.push_back(static_cast<char>(c));

@@ -10,7 +10,8 @@ namespace data {
 
 // text without control characters (bytes below 20h): a run of them inside the text becomes
 // one blank, a run at either end is dropped. A lead byte left without its second byte (at
-// the end, or before a control character) is dropped too.
+// the end, or before a byte that cannot be a second byte, such as a control or a blank) is
+// dropped too.
 std::string WithoutControls(std::string_view text);
 
 // The title as the table stores it: WithoutControls, cut to 255 bytes between characters.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "core/limits.h"
@@ -172,6 +173,11 @@ std::string FitValueText(const std::string& number, bool* rounded, int* decimals
 }
 
 std::string FormatValue(long double value, int decimals, bool* rounded) {
+  // A rate of extreme values may overflow: no value is better than "inf".
+  if (!std::isfinite(value)) {
+    *rounded = true;
+    return std::string();
+  }
   char text[128];
   std::snprintf(text, sizeof text, "%.*Lf", std::clamp(decimals, 0, 20), value);
   if (std::string(text).size() > 60) std::snprintf(text, sizeof text, "%.20Le", value);

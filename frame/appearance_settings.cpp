@@ -107,17 +107,12 @@ void ApplyTitlePosition(core::Workspace& ws, const std::string& xText, const std
   ws.ChangedSettings |= core::SetTitleFont;
 }
 
-int IndexModeFrom(int order, bool notationBelowNext) {
-  if (order < 1 || order > 3) order = 1;
-  return order + (notationBelowNext ? 4 : 0);
-}
-
 void ApplyIndexSettings(core::Workspace& ws, const std::string& xText, const std::string& yText, int order,
                         bool notationBelowNext) {
   std::int16_t v;
   if (ReadInt16Field(xText, &v)) ws.IndexOffsetX = v;
   if (ReadInt16Field(yText, &v)) ws.IndexOffsetY = v;
-  ws.IndexMode = static_cast<std::int16_t>(IndexModeFrom(order, notationBelowNext));
+  ws.IndexMode = static_cast<std::int16_t>(core::IndexModeFrom(order, notationBelowNext));
   ws.ChangedSettings |= core::SetIndexFont;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/index_mode.h"
 #include "core/workspace.h"
 #include "platform/host.h"
 
@@ -34,8 +35,7 @@ bool ApplyFillColours(core::Workspace& ws, const std::string& fill);
 
 // --- title and legend ---
 void ApplyTitlePosition(core::Workspace& ws, const std::string& xText, const std::string& yText);
-// order 1 ascending, 2 descending, 3 hidden; the "1.0～1.9" notation adds 4.
-int IndexModeFrom(int order, bool notationBelowNext);
+using core::IndexModeFrom;
 void ApplyIndexSettings(core::Workspace& ws, const std::string& xText, const std::string& yText, int order,
                         bool notationBelowNext);
 

@@ -14,15 +14,6 @@ namespace map {
 using platform::DevicePoint;
 using platform::TextSize;
 
-LegendOrder LegendOrderOf(int indexMode) {
-  // Truncating remainder: a negative mode (-3 gives -3) hides the legend.
-  switch (indexMode % 4) {
-    case 1: return LegendOrder::Ascending;
-    case 2: return LegendOrder::Descending;
-    default: return LegendOrder::Hidden;
-  }
-}
-
 std::string TildeText(const std::string& sjisFaceName) {
   for (unsigned char c : sjisFaceName)
     if (c > 0x80) return " \x81\x60";  // blank and "～"

@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "core/workspace.h"
+#include "core/index_mode.h"
 #include "map/render_pass.h"
 
 namespace map {
 
-// Legend shown in ascending or descending order, or not at all (IndexMode mod 4: 1, 2 or
-// anything else, a negative mode included).
-enum class LegendOrder { Hidden, Ascending, Descending };
-LegendOrder LegendOrderOf(int indexMode);
-// IndexMode 4 and above: the end a class does not include is shown one unit inside.
-inline bool InsideNotation(int indexMode) { return indexMode >= 4; }
+using core::InsideNotation;
+using core::LegendOrder;
+using core::LegendOrderOf;
 
 // " ～" (full-width tilde) for a legend face with a Japanese name, else " ~". Shift-JIS.
 std::string TildeText(const std::string& sjisFaceName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/index_mode.h"
 #include "core/statistics.h"
 #include "map/choropleth.h"
 
@@ -12,8 +13,8 @@ const std::string CrLf = "\r\n";
 const std::string Wave = " \x81\x60";  // " ～"
 
 void RangeLines(core::Workspace& ws, std::string* out) {
-  const int mode = ws.IndexMode % 4;
-  if (mode != 1 && mode != 2) return;  // the legend is hidden
+  const core::LegendOrder order = core::LegendOrderOf(ws.IndexMode);
+  if (order == core::LegendOrder::Hidden) return;
   ws.ClassLimits[7].clear();
   const int n = core::ReadClassBounds(ws.ClassLimits).count - 1;
   if (n < 1) return;
@@ -22,7 +23,7 @@ void RangeLines(core::Workspace& ws, std::string* out) {
   for (int k = 0; k <= n; ++k) m = std::max(m, ws.ClassLimits[k].size());
   const std::string b(m, ' ');
   auto l = [&](int i) -> const std::string& { return ws.ClassLimits[i]; };
-  if (mode == 1) {
+  if (order == core::LegendOrder::Ascending) {
     *out += b + Wave + l(0) + CrLf;
     for (int k = 2; k <= n; ++k) *out += l(k - 2) + Wave + l(k - 1) + CrLf;
     *out += l(n - 1) + Wave + b + CrLf;
@@ -38,8 +39,7 @@ void RangeLines(core::Workspace& ws, std::string* out) {
 std::string LegendText(core::Workspace& ws) {
   std::string text = ws.DataTitle + CrLf;
   if (ws.MapKind == core::MapChoropleth) RangeLines(ws, &text);
-  const int mode = ws.IndexMode % 4;
-  if (ws.MapKind == core::MapCircle && (mode == 1 || mode == 2)) {
+  if (ws.MapKind == core::MapCircle && core::LegendOrderOf(ws.IndexMode) != core::LegendOrder::Hidden) {
     const std::string& ref = ws.CircleRefText;
     text += (!ref.empty() && ref[0] == ' ' ? "=" : "= ") + ref + CrLf;
   }

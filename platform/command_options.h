@@ -43,6 +43,7 @@ struct OptionSyntax {
   int selects = -1;                // a mode switch: the index of the mode it chooses
   std::uint32_t modes = 0;         // bit m: may be given in mode m; 0: in every mode
   bool answersAlone = false;       // --help, --version: the rest of the line is not checked
+  bool repeats = false;            // may be given again, each value adding to the ones before
 };
 
 struct CommandSyntax {

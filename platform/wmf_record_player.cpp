@@ -134,7 +134,8 @@ void Player::Text(std::int32_t x, std::int32_t y, const unsigned char* text, std
   // The device places the top of a text: a baseline or bottom alignment moves it up by
   // about the text's height.
   const double h = s_.font ? std::fabs(s_.font->height * FactorY()) : 12.0;
-  if (s_.align & 0x18) y -= static_cast<std::int32_t>(std::lround((s_.align & 0x08) ? h : h * 0.85));
+  // The moved top stays in range, as every coordinate does.
+  if (s_.align & 0x18) y = Fit(static_cast<double>(y) - std::lround((s_.align & 0x08) ? h : h * 0.85));
   dev_.TextOut(x, y, sjis);
 }
 

@@ -57,6 +57,7 @@ int RunImport(const std::string& input, std::string output, const ImportOptions&
       << "所属未定地など、コードか名前がなくて省いた地物: " << summary.unassigned << "\n";
   if (!options.source.where.empty()) out << "--where で省いた地物: " << summary.filtered << "\n";
   out << "つながる部分をまとめて減った部分: " << summary.dissolved << "\n";
+  if (summary.cutAtMeridian > 0) out << "投影の端の経線で切った部分: " << summary.cutAtMeridian << "\n";
   // The format holds 10 polygons an area; what is past them is drawn but not filled.
   out << "輪郭だけになった部分がある地域: " << summary.outlineOnly.size() << "\n";
   for (const ImportSummary::OutlineOnly& a : summary.outlineOnly) {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
+#include "convert/gis/antimeridian.h"
 #include "convert/gis/dissolve.h"
 #include "convert/gis/enclaves.h"
 #include "convert/gis/header_names.h"
@@ -49,9 +51,17 @@ struct Frame {
   Projector projector;
 };
 
+// An inset lists areas by name or code; "47*" stands for every area whose code begins with 47
+// (all municipalities of a prefecture).
+bool Names(const std::string& wanted, const SourceArea& area) {
+  if (wanted.size() > 1 && wanted.back() == '*') {
+    return !area.code.empty() && area.code.compare(0, wanted.size() - 1, wanted, 0, wanted.size() - 1) == 0;
+  }
+  return wanted == area.name || (!area.code.empty() && wanted == area.code);
+}
+
 bool InsetHolds(const Inset& inset, const SourceArea& area) {
-  return std::any_of(inset.areas.begin(), inset.areas.end(),
-                     [&](const std::string& a) { return a == area.name || (!area.code.empty() && a == area.code); });
+  return std::any_of(inset.areas.begin(), inset.areas.end(), [&](const std::string& a) { return Names(a, area); });
 }
 
 // A part that shrank below one map unit, as a closed free line that still draws: a lone
@@ -80,9 +90,17 @@ MapRing Rounded(const Ring& ring) {
 }  // namespace
 
 std::string AreaNameForHeader(const std::string& utf8, bool* cut) {
+  // Control characters (an escape sequence, line ends) never reach the map: a run of them
+  // becomes one blank, as in the data table.
   std::string name;
+  bool control = false;
   for (char c : utf8) {
-    if (c == '\r' || c == '\n' || c == '\t' || c == '\0') c = ' ';
+    if (static_cast<unsigned char>(c) < 0x20) {
+      control = true;
+      continue;
+    }
+    if (control) name.push_back(' ');
+    control = false;
     name.push_back(c);
   }
   // Characters that would change how the header line is read get their full-width forms.
@@ -149,9 +167,8 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     }
     // A mistyped name would leave an empty frame on the map and the area where it was.
     for (const std::string& wanted : inset.areas) {
-      const bool found = std::any_of(source.areas.begin(), source.areas.end(), [&](const SourceArea& a) {
-        return a.name == wanted || (!a.code.empty() && a.code == wanted);
-      });
+      const bool found =
+          std::any_of(source.areas.begin(), source.areas.end(), [&](const SourceArea& a) { return Names(wanted, a); });
       if (!found) summary->warnings.push_back("はめ込み図の地域がありません: " + wanted);
       listsAnArea[i] = listsAnArea[i] || found;
     }
@@ -208,6 +225,23 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     if (target.empty()) continue;
     Outcome made = Projector::Make(source.srsWkt, target, &frames[f].projector);
     if (!made.ok) return made;
+    // Longitude and latitude wrap round the target's central meridian: a part across the
+    // meridian opposite it is cut there, so that neither piece spans the map.
+    if (!source.geographic) continue;
+    if (const std::optional<double> lon0 = CentralMeridianOf(target)) {
+      std::vector<Part> cut;
+      cut.reserve(parts.size());
+      for (Part& p : parts) {
+        if (p.frame != static_cast<int>(f)) {
+          cut.push_back(std::move(p));
+          continue;
+        }
+        std::vector<Polygon> pieces{std::move(p.geometry)};
+        summary->cutAtMeridian += CutAtMeridian(&pieces, *lon0 + 180);
+        for (Polygon& piece : pieces) cut.push_back({p.area, p.frame, std::move(piece), -1, {}, 0});
+      }
+      parts = std::move(cut);
+    }
   }
   for (Part& p : parts) {
     if (!frames[p.frame].projector.Apply(&p.geometry)) return Outcome::Fail("投影できない座標があります (" + source.areas[p.area].name + ")");

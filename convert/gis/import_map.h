@@ -45,6 +45,7 @@ struct ImportSummary {
   long long points = 0;    // point records written
   long long unassigned = 0;  // features without a code or name (所属未定地): left out
   long long filtered = 0;  // features --where left out
+  int cutAtMeridian = 0;   // parts cut where the projection wraps round
   int dissolved = 0;       // parts that touched or overlapped another of their area: joined to it
   struct OutlineOnly {
     std::string area;      // UTF-8

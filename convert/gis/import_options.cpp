@@ -68,8 +68,11 @@ Check SourceText(std::string SourceOptions::*field) {
 }  // namespace
 
 std::vector<ImportOption> ImportOptionEntries() {
-  const auto option = [](std::vector<std::string> names, std::string value, std::string help, Check check) {
-    return ImportOption{{std::move(names), std::move(value), std::move(help)}, std::move(check)};
+  const auto option = [](std::vector<std::string> names, std::string value, std::string help, Check check,
+                          bool repeats = false) {
+    ImportOption o{{std::move(names), std::move(value), std::move(help)}, std::move(check)};
+    o.syntax.repeats = repeats;
+    return o;
   };
   return {
       option({"layer"}, "NAME", "読むレイヤ (既定: 最初のレイヤ)", SourceText(&SourceOptions::layer)),
@@ -87,7 +90,8 @@ std::vector<ImportOption> ImportOptionEntries() {
                if (w.values.empty()) return std::string("値がありません");
                o.source.where.push_back(std::move(w));
                return std::string();
-             }),
+             },
+             true),
       option({"merge-wards"}, "", "政令指定都市の区を市にまとめる (--name-field 市の欄+区の欄 と使う)",
              [](ImportOptions& o, const std::string&) {
                o.source.mergeWards = true;
@@ -119,7 +123,7 @@ std::vector<ImportOption> ImportOptionEntries() {
                o.hasWindow = true, o.window = WestSouthEastNorth(v);
                return std::string();
              })),
-      option({"inset"}, "AREAS", "はめ込み図: 名前かコードをコンマで区切って (続けて --inset-box)",
+      option({"inset"}, "AREAS", "はめ込み図: 名前かコードをコンマで区切って (47* はコードが 47 で始まる地域すべて; 続けて --inset-box)",
              [](ImportOptions& o, const std::string& v) {
                o.insets.push_back({List(v), false, {}, {}});
                return std::string();

@@ -68,11 +68,19 @@ std::string Projector::FittedConic(const Box& b) {
   return text;
 }
 
+std::string Projector::World(const Box& b) {
+  char text[160];
+  std::snprintf(text, sizeof text, "+proj=eqearth +lon_0=%.4f +x_0=0 +y_0=0 +ellps=WGS84 +units=m +no_defs",
+                (b.minX + b.maxX) / 2);
+  return text;
+}
+
 std::string FrameProjection(const std::string& asked, bool geographic, const std::function<Box()>& lonLatExtent) {
   if (asked == "none" || (asked.empty() && !geographic)) return std::string();
   if (!asked.empty()) return asked;
   const Box extent = lonLatExtent();
-  return extent.Empty() ? std::string() : Projector::FittedConic(extent);
+  if (extent.Empty()) return std::string();
+  return extent.Width() >= kWorldWide ? Projector::World(extent) : Projector::FittedConic(extent);
 }
 
 Outcome Projector::Make(const std::string& sourceWkt, const std::string& target, Projector* out) {

@@ -31,6 +31,9 @@ class Projector {
   // A Lambert conformal conic fitted to a longitude/latitude extent: standard parallels at
   // one sixth and five sixths of it, centred on its middle; shapes stay true (conformal).
   static std::string FittedConic(const Box& lonLat);
+  // An equal-area projection of the whole globe centred on the extent's middle meridian, for
+  // an extent that spans too much longitude for a conic (kWorldWide degrees or more).
+  static std::string World(const Box& lonLat);
 
   // Projects every ring of the polygon in place (in one call); false when a point cannot be
   // projected, and then the polygon is left as it was.
@@ -43,9 +46,12 @@ class Projector {
   mutable std::vector<int> ok_;
 };
 
+constexpr double kWorldWide = 150;  // degrees of longitude
+
 // The projection of one frame of an import: "" to keep the coordinates as they are ("none"
 // asked for, or a projected source and nothing asked for), the one asked for, else the conic
-// fitted to the frame's longitude/latitude extent ("" for a frame with nothing in it).
+// fitted to the frame's longitude/latitude extent, or the world projection for a world-wide
+// one ("" for a frame with nothing in it).
 std::string FrameProjection(const std::string& asked, bool geographic, const std::function<Box()>& lonLatExtent);
 
 }  // namespace convert::gis

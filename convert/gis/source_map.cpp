@@ -104,8 +104,8 @@ std::string GuessDbfEncoding(const std::string& path) {
 
 // The drivers the importer opens files with. No other is ever asked, so a file that only
 // points at other data (a virtual dataset, a remote service) is not followed.
-const char* const kDrivers[] = {"ESRI Shapefile", "GeoJSON", "GPKG", nullptr};
-constexpr const char* kFormats = "読める形式は Shapefile, GeoJSON, GeoPackage です";
+const char* const kDrivers[] = {"ESRI Shapefile", "GeoJSON", "TopoJSON", "GPKG", nullptr};
+constexpr const char* kFormats = "読める形式は Shapefile, GeoJSON, TopoJSON, GeoPackage です";
 
 bool StartsWithNoCase(const std::string& text, const char* prefix) {
   for (std::size_t i = 0; prefix[i] != '\0'; ++i) {

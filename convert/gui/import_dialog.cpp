@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <sstream>
 
@@ -73,6 +74,13 @@ void TImportDialog::BuildFields() {
     if (f.valueName.empty()) {
       field = new QCheckBox(Q(f.label), ui_->OptionsBox);
       ui_->OptionsForm->addRow(field);
+    } else if (f.repeats) {
+      auto* edit = new QPlainTextEdit(ui_->OptionsBox);
+      edit->setPlaceholderText(Q(DefaultHint(f.help, f.valueName) + " (1 行に 1 つ)"));
+      edit->setTabChangesFocus(true);
+      edit->setFixedHeight(3 * edit->fontMetrics().lineSpacing() + 10);
+      ui_->OptionsForm->addRow(Q(f.label), edit);
+      field = edit;
     } else {
       auto* edit = new QLineEdit(ui_->OptionsBox);
       edit->setPlaceholderText(Q(DefaultHint(f.help, f.valueName)));
@@ -129,6 +137,10 @@ bool TImportDialog::CollectValues(std::vector<convert::FieldValue>* values) {
   for (const auto& [f, w] : fields_) {
     if (auto* box = qobject_cast<QCheckBox*>(w)) {
       if (box->isChecked()) values->emplace_back(f->entry, std::string());
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
+      for (const QString& line : lines->toPlainText().split('\n')) {
+        if (!line.trimmed().isEmpty()) values->emplace_back(f->entry, line.trimmed().toStdString());
+      }
     } else if (const QString text = static_cast<QLineEdit*>(w)->text().trimmed(); !text.isEmpty()) {
       values->emplace_back(f->entry, text.toStdString());
     }

@@ -30,8 +30,9 @@ class TImportDialog : public QDialog {
   void SetFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
   void SetImportRunner(convert::ImportRunner runner) { runner_ = runner; }
   Ui::TImportDialog* ui() const { return ui_.get(); }
-  // The field of an option outside the inset table ("name-field"): a line edit or, for a
-  // switch, a check box; null for another name.
+  // The field of an option outside the inset table ("name-field"): a line edit, a plain text
+  // edit (one value a line) for an option that repeats, a check box for a switch; null for
+  // another name.
   QWidget* Field(const std::string& name) const;
 
  private:

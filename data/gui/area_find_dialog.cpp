@@ -2,6 +2,7 @@
 
 #include "data/gui/byte_limit.h"
 #include "platform/qt_text.h"
+#include "platform/window_place.h"
 #include "ui_area_find_dialog.h"
 
 namespace data {
@@ -23,7 +24,7 @@ void TAreaFindDialog::showEvent(QShowEvent* event) {
 std::optional<std::string> TAreaFindDialog::Ask(const std::string& offered, QPoint at) {
   ui_->SearchName->setText(platform::ToUnicode(offered));
   ui_->SearchName->selectAll();
-  move(at);
+  platform::PlaceWindowFrameAt(*this, at);
   if (exec() != QDialog::Accepted) return std::nullopt;
   return platform::ToSjis(ui_->SearchName->text());
 }

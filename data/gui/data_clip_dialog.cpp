@@ -1,5 +1,6 @@
 #include "data/gui/data_clip_dialog.h"
 
+#include "platform/window_place.h"
 #include "ui_data_clip_dialog.h"
 
 namespace data {
@@ -18,7 +19,7 @@ void TDataClipDialog::showEvent(QShowEvent* event) {
 }
 
 std::optional<CopyLayout> TDataClipDialog::Ask(QPoint at) {
-  move(at);
+  platform::PlaceWindowFrameAt(*this, at);
   if (exec() != QDialog::Accepted) return std::nullopt;
   return CopyLayout{ui_->TitleON->isChecked(), ui_->AreaON->isChecked()};
 }

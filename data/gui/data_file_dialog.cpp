@@ -14,6 +14,7 @@
 #include "platform/qt_text.h"
 #include "platform/regular_file.h"
 #include "platform/text_codec.h"
+#include "platform/window_place.h"
 #include "ui_data_file_dialog.h"
 
 namespace data {
@@ -107,7 +108,7 @@ void TDataFileDialog::Prepare(const DataFileDialogSetup& setup) {
   ApplyFilter(0);
   // A metafile has no title line to show.
   commentOn_ = !ui_->DatName->text().contains(QStringLiteral(".wmf"), Qt::CaseInsensitive);
-  move(setup.at);
+  platform::PlaceWindowFrameAt(*this, setup.at);
 }
 
 void TDataFileDialog::showEvent(QShowEvent* event) {

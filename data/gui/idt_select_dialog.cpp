@@ -5,6 +5,7 @@
 
 #include "core/idt_file.h"
 #include "platform/qt_text.h"
+#include "platform/window_place.h"
 #include "ui_idt_select_dialog.h"
 
 namespace data {
@@ -29,7 +30,7 @@ void TIdtSelectDialog::Prepare(const QString& caption, const std::string& progra
   if (folder.size() > 3 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
   folder_ = QString::fromStdString(folder);
   FillList();
-  move(at);
+  platform::PlaceWindowFrameAt(*this, at);
 }
 
 std::optional<std::string> TIdtSelectDialog::Run(const QString& caption, const std::string& programDir,

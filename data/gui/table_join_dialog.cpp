@@ -5,6 +5,7 @@
 #include "core/limits.h"
 #include "data/gui/byte_limit.h"
 #include "platform/qt_text.h"
+#include "platform/window_place.h"
 #include "ui_table_join_dialog.h"
 
 namespace data {
@@ -168,7 +169,10 @@ void TTableJoinDialog::FillResults() {
     list->setItem(line, 0, Item(QString::number(row.row), !landed));
     list->setItem(line, 1, Item(ToUnicode(row.label), !landed));
     list->setItem(line, 2, Item(row.area ? ToUnicode(ws_.AreaName[row.area]) : QString(), !landed));
-    list->setItem(line, 3, Item(landed ? ToUnicode(row.value) : ToUnicode(row.cell), !landed));
+    // A summed or divided area's value follows the row's own.
+    QString value = landed ? ToUnicode(row.value) : ToUnicode(row.cell);
+    if (landed && result_.values[row.area] != row.value) value += QString::fromUtf8(" → ") + ToUnicode(result_.values[row.area]);
+    list->setItem(line, 3, Item(value, !landed));
     list->setItem(line, 4, Item(QString::fromUtf8(RowOutcomeText(row, ws_.AreaName).c_str()), !landed));
     ++line;
   };
@@ -194,7 +198,7 @@ void TTableJoinDialog::FillResults() {
 std::optional<JoinChoice> TTableJoinDialog::Ask(const Table& table, const JoinOptions& offered, bool fromClipboard,
                                                 QPoint at) {
   Fill(table, offered, fromClipboard);
-  move(at);
+  platform::PlaceWindowFrameAt(*this, at);
   const bool ok = exec() == QDialog::Accepted && result_.ok;
   table_ = nullptr;
   if (!ok) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "core/index_mode.h"
 #include "frame/gui/dialog_parts.h"
 #include "platform/fonts.h"
 #include "ui_area_disp_dialog.h"
@@ -94,9 +95,9 @@ void TIndexPosDialog::Fill(const core::Workspace& ws) {
   YPos->setText(QString::number(ws.IndexOffsetY));
   // The buttons show what the map draws: every mode but 1 and 2 (mod 4, truncated) hides the
   // legend, and every mode from 4 up uses the "1.0～1.9" notation.
-  int order = ws.IndexMode % 4;
-  RadioButton[order == 1 || order == 2 ? order : 3]->setChecked(true);
-  RadioButton[ws.IndexMode >= 4 ? 5 : 4]->setChecked(true);
+  const core::LegendOrder order = core::LegendOrderOf(ws.IndexMode);
+  RadioButton[order == core::LegendOrder::Ascending ? 1 : order == core::LegendOrder::Descending ? 2 : 3]->setChecked(true);
+  RadioButton[core::InsideNotation(ws.IndexMode) ? 5 : 4]->setChecked(true);
   Font.Fill(ws.IndexFont, ws);
   XPos->setFocus();
 }

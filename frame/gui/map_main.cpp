@@ -49,6 +49,7 @@
 #include "platform/painter_device.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "platform/window_place.h"
 
 // The icons live in this static library; the resource must be registered by name.
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
@@ -118,15 +119,30 @@ void TMapMain::Init(const core::StartUpInput& input) {
 bool TMapMain::StartMaximized() const { return ws_.WindowState == "MAX" || ws_.WindowRect.left == kLeftMaximum; }
 
 void TMapMain::PlaceFrame() {
+  // Left and top place the frame's corner, width and height are those of the window inside it.
   QRect r(ws_.WindowRect.left, ws_.WindowRect.top, ws_.WindowRect.width, ws_.WindowRect.height);
   // The settings file may name the maximised or minimised state by a left edge of its own.
   if (r.left() == kLeftMaximum || r.left() == kLeftIcon) r.moveLeft(core::WindowRectangle().left);
   if (r.width() < 100 || r.height() < 100) r.setSize(QSize(core::WindowRectangle().width, core::WindowRectangle().height));
-  // A place remembered on a screen that is gone would open the window out of reach.
-  bool visible = false;
-  for (QScreen* screen : QGuiApplication::screens()) visible = visible || screen->availableGeometry().intersects(r);
-  if (!visible && !QGuiApplication::screens().isEmpty()) r.moveTopLeft(QPoint(core::WindowRectangle().left, core::WindowRectangle().top));
-  setGeometry(r);
+  // A place remembered on a screen that is gone would open the window out of reach; on the
+  // screen it shares most with, its title bar stays where the mouse can take it.
+  QScreen* best = nullptr;
+  long long most = 0;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect shared = screen->availableGeometry().intersected(r);
+    const long long area = static_cast<long long>(shared.width()) * shared.height();
+    if (!shared.isEmpty() && area > most) {
+      best = screen;
+      most = area;
+    }
+  }
+  if (!best && !QGuiApplication::screens().isEmpty()) {
+    r.moveTopLeft(QPoint(core::WindowRectangle().left, core::WindowRectangle().top));
+    best = QGuiApplication::primaryScreen();
+  }
+  if (best) r = platform::KeepTitleBarOnScreen(r, best->availableGeometry(), metrics_.CaptionHeight);
+  move(r.topLeft());
+  resize(r.size());
 }
 
 // ---------------------------------------------------------------- menus and tool bar
@@ -235,7 +251,7 @@ void TMapMain::SetEnabled(const QString& item, bool enabled) {
 
 void TMapMain::PlaceDialog(QWidget& dialog, int right, int down) const {
   QPoint corner = frameGeometry().topLeft();
-  dialog.move(corner.x() + right, corner.y() + down);
+  platform::PlaceWindowFrameAt(dialog, corner + QPoint(right, down));
 }
 
 // ---------------------------------------------------------------- state and layout
@@ -356,7 +372,10 @@ void TMapMain::QuitProg() {
   timer1_.stop();
   if (help_) help_->close();
   const bool maximized = isMaximized();
-  const QRect r = maximized ? normalGeometry() : geometry();
+  // The frame's corner and the size inside it, as the next start places them.
+  const QPoint frame = geometry().topLeft() - frameGeometry().topLeft();
+  const QRect r = maximized ? QRect(normalGeometry().topLeft() - frame, normalGeometry().size())
+                            : QRect(frameGeometry().topLeft(), geometry().size());
   core::CaptureWindowPosition(ws_, maximized, {r.x(), r.y(), r.width(), r.height()});
   core::ShutDown(ws_);
 }

@@ -6,6 +6,7 @@
 
 #include "map/gui/data_info_dialog.h"
 #include "platform/qt_text.h"
+#include "platform/window_place.h"
 #include "ui_circle_info_dialog.h"
 
 namespace map {
@@ -71,7 +72,7 @@ core::CircleDialogResult TCircleInfoDialog::Result() const {
 bool TCircleInfoDialog::Run(const core::CircleDialogTexts& texts, int plusColour, int minusColour, QPoint at,
                             core::CircleDialogResult* result) {
   Load(texts, plusColour, minusColour);
-  move(at);
+  platform::PlaceWindowFrameAt(*this, at);
   bool ok = exec() == QDialog::Accepted;
   *result = Result();
   return ok;

@@ -15,6 +15,7 @@
 #include "core/statistics.h"
 #include "core/text_utils.h"
 #include "platform/qt_text.h"
+#include "platform/window_place.h"
 #include "ui_data_info_dialog.h"
 
 namespace map {
@@ -158,7 +159,7 @@ void TDataInfoDialog::Store(core::Workspace& ws) const {
 
 bool TDataInfoDialog::Run(core::Workspace& ws, QPoint at) {
   Load(ws);
-  move(at);
+  platform::PlaceWindowFrameAt(*this, at);
   bool ok = exec() == QDialog::Accepted;
   Store(ws);
   ws_ = nullptr;

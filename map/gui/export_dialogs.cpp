@@ -9,6 +9,7 @@
 
 #include "data/gui/data_file_dialog.h"
 #include "platform/qt_text.h"
+#include "platform/window_place.h"
 #include "ui_copy_sel_dialog.h"
 #include "ui_line_col_change_dialog.h"
 #include "ui_meta_help_dialog.h"
@@ -116,13 +117,13 @@ QPoint DesktopExportDialogs::At(int chars, int lines) const {
 }
 
 void DesktopExportDialogs::ShowHelp() {
-  help_->move(At(20, 6));
+  platform::PlaceWindowFrameAt(*help_, At(20, 6));
   run_(*help_);
 }
 
 SaveChoice DesktopExportDialogs::AskSaveOption() {
   save_->Prepare();
-  save_->move(At(15, 5));
+  platform::PlaceWindowFrameAt(*save_, At(15, 5));
   // Closed without a choice (the close box): nothing is saved.
   if (run_(*save_) == QDialog::Rejected) return SaveChoice::Cancel;
   const int r = save_->Chosen();
@@ -131,7 +132,7 @@ SaveChoice DesktopExportDialogs::AskSaveOption() {
 
 CopyChoice DesktopExportDialogs::AskCopyChoice() {
   copy_->Prepare();
-  copy_->move(At(15, 5));
+  platform::PlaceWindowFrameAt(*copy_, At(15, 5));
   if (run_(*copy_) == QDialog::Rejected) return CopyChoice::Cancel;
   const int r = copy_->Chosen();
   return r == ResultPicture ? CopyChoice::Picture : r == ResultText ? CopyChoice::Text : CopyChoice::Cancel;
@@ -139,7 +140,7 @@ CopyChoice DesktopExportDialogs::AskCopyChoice() {
 
 std::optional<int> DesktopExportDialogs::AskColourChange(int current) {
   colour_->SetValue(current);
-  colour_->move(At(15, 5));
+  platform::PlaceWindowFrameAt(*colour_, At(15, 5));
   if (run_(*colour_) != QDialog::Accepted) return std::nullopt;
   return colour_->Value();
 }

@@ -66,8 +66,10 @@ TEST_F(ImportDialogTest, OffersEveryOptionOfTheImportAndTheInsetsAsATable) {
     if (f.insetColumn) continue;
     QWidget* field = dialog_->Field(f.name);
     ASSERT_NE(field, nullptr) << f.name;
-    EXPECT_TRUE(f.valueName.empty() ? qobject_cast<QCheckBox*>(field) != nullptr : qobject_cast<QLineEdit*>(field) != nullptr)
-        << f.name;
+    const bool fits = f.valueName.empty() ? qobject_cast<QCheckBox*>(field) != nullptr
+                      : f.repeats         ? qobject_cast<QPlainTextEdit*>(field) != nullptr
+                                          : qobject_cast<QLineEdit*>(field) != nullptr;
+    EXPECT_TRUE(fits) << f.name;
   }
   EXPECT_NE(Edit("name-field"), nullptr);
   EXPECT_NE(Edit("projection"), nullptr);
@@ -82,6 +84,10 @@ TEST_F(ImportDialogTest, ImportsBesideTheInputAndShowsTheSummary) {
   QTest::keyClicks(Edit("code-field"), "code");
   QTest::keyClicks(Edit("resolution"), "800,600");
   Edit("title")->setText("試しの地図");
+  // An option given more than once takes one value a line: areas that meet every condition.
+  auto* where = qobject_cast<QPlainTextEdit*>(dialog_->Field("where"));
+  ASSERT_NE(where, nullptr);
+  where->setPlainText("code=1,2,10\n\nname=一,十\n");
   QTest::mouseClick(ui()->AddInsetBtn, Qt::LeftButton);
   SetCell(0, 0, "1");
   SetCell(0, 1, "700,500,80,80");
@@ -89,8 +95,8 @@ TEST_F(ImportDialogTest, ImportsBesideTheInputAndShowsTheSummary) {
 
   EXPECT_TRUE(host_.boxes.empty());
   EXPECT_EQ(ui()->WorkingMes->text(), "取り込みました");
-  // Two of the five features have no code and are left out.
-  EXPECT_TRUE(ui()->SummaryText->toPlainText().startsWith("地域: 3\n")) << ui()->SummaryText->toPlainText().toStdString();
+  // Of the five features, the two without a code fail the first condition, 二 the second.
+  EXPECT_TRUE(ui()->SummaryText->toPlainText().startsWith("地域: 2\n")) << ui()->SummaryText->toPlainText().toStdString();
   const std::string idt = platform::SjisToUtf8(Output());
   EXPECT_EQ(idt.rfind("試しの地図", 0), 0u) << idt.substr(0, 80);
   EXPECT_NE(idt.find("@RESOLUTION = 800,600"), std::string::npos) << idt.substr(0, 200);

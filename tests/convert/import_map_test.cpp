@@ -17,6 +17,7 @@
 #include "core/idt_file.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "tests/support/temp_folder.h"
 
 using namespace convert::gis;
 using platform::Utf8ToSjis;
@@ -164,6 +165,45 @@ TEST(ImportMap, KeepsIsletsSmallerThanAUnitAsFreeLinesThatDraw) {
   EXPECT_EQ(m.runs[3], (MapRing{{48, 48}, {50, 48}, {48, 48}}));
 }
 
+TEST(ImportMap, DrawsAWorldLayerWithAWorldProjectionAndNoRingAcrossTheMap) {
+  SourceMap source;
+  source.geographic = true;
+  source.areas = {{"A", "", {Square(170, -20, 180, -10), Square(-180, -20, -170, -10)}},
+                  {"B", "", {Square(-10, 40, 10, 60)}},
+                  {"C", "", {Square(100, 0, 120, 20)}},
+                  {"D", "", {Square(-75, -30, -35, 0)}},
+                  {"E", "", {Square(-180, -80, 180, -70)}}};
+  const auto ringWidth = [](const MapRing& r) {
+    const auto [lo, hi] = std::minmax_element(r.begin(), r.end(), [](MapPt a, MapPt b) { return a.x < b.x; });
+    return hi->x - lo->x;
+  };
+  const struct {
+    std::string projection;
+    std::size_t partsOfB;
+  } cases[] = {{"", 1}, {"+proj=eqearth +lon_0=180", 2}, {"+proj=robin +lon_0=150", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.projection);
+    ImportOptions o;
+    o.projection = c.projection;
+    o.width = 1000, o.height = 600;
+    ImportSummary s;
+    ReadMap m = Read(Build(source, o, &s));
+    EXPECT_EQ(m.labels(2).size(), c.partsOfB);
+    // Only the band round the pole may span the map; nothing else is smeared across it.
+    for (int a = 1; a <= 4; ++a)
+      for (const MapRing& r : m.polygons(a)) EXPECT_LT(ringWidth(r), 300) << a;
+    if (c.projection.empty()) {
+      // Parallels are straight: D's northern edge and C's southern edge, both on the equator,
+      // lie at one height (a conic bends them).
+      const MapRing cRing = m.polygons(3)[0];
+      const MapRing dRing = m.polygons(4)[0];
+      const int cSouth = std::max_element(cRing.begin(), cRing.end(), [](MapPt a, MapPt b) { return a.y < b.y; })->y;
+      const int dNorth = std::min_element(dRing.begin(), dRing.end(), [](MapPt a, MapPt b) { return a.y < b.y; })->y;
+      EXPECT_NEAR(cSouth, dNorth, 1);
+    }
+  }
+}
+
 TEST(ImportMap, PutsTheLabelOfABentShapeInsideIt) {
   // A U whose centroid lies in the opening.
   Polygon u{{{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 8}, {10, 8}, {10, 30}, {0, 30}}, {}};
@@ -264,6 +304,8 @@ TEST(ImportMap, MakesNamesFitTheHeader) {
       {"A=B;C", "A＝B；C", false},
       {"@home", "＠home", false},
       {"  横浜\r\n", "横浜", false},
+      {"\x1b[31m札幌\x1b[0m市", "[31m札幌 [0m市", false},  // no control byte reaches the map
+      {"北\r\n\t区", "北 区", false},
   };
   for (const Case& c : cases) {
     bool cut = false;
@@ -390,6 +432,37 @@ TEST(ImportFile, ReadsGeoPackageAndGeoJsonWithBrokenGeometry) {
   EXPECT_TRUE(warned("地物 3 (二): 面の形がありません"));
   ASSERT_TRUE(ImportMap(FIXTURE_DIR "/convert/areas.gpkg", o, &idt, &s).ok);
   EXPECT_EQ(Read(idt).ws->MapAreaCount, 2);
+}
+
+TEST(ImportFile, ReadsTopoJsonAndRefusesALayerWithoutPolygons) {
+  testing_support::TempFolder folder("import_topojson");
+  // Two areas on one shared arc.
+  const std::string topo = folder.Write("areas.topojson", R"({"type":"Topology","objects":{"areas":{
+    "type":"GeometryCollection","geometries":[
+      {"type":"Polygon","properties":{"name":"東","code":"2"},"arcs":[[0,1]]},
+      {"type":"Polygon","properties":{"name":"西","code":"1"},"arcs":[[2,-1]]}]}},
+    "arcs":[[[1,0],[1,1]],[[1,1],[2,1],[2,0],[1,0]],[[1,0],[0,0],[0,1],[1,1]]]})");
+  const std::string points = folder.Write("points.geojson", R"({"type":"FeatureCollection","features":[
+    {"type":"Feature","properties":{"name":"点"},"geometry":{"type":"Point","coordinates":[139,35]}},
+    {"type":"Feature","properties":{"name":"線"},"geometry":{"type":"LineString","coordinates":[[139,35],[140,36]]}}]})");
+  const std::string out = (folder.Path() / "out.IDT").string();
+  std::ostringstream so, se;
+  ASSERT_EQ(convert::RunCommandLine({"--import", topo, "-o", out, "--code-field", "code"}, so, se, nullptr,
+                                    convert::gis::RunImport), 0) << se.str();
+  ReadMap m = Read(*platform::ReadFileBytes(out));
+  ASSERT_EQ(m.ws->MapAreaCount, 2);
+  EXPECT_EQ(m.ws->MapArea[1].Name, Utf8ToSjis("西"));
+  EXPECT_EQ(m.ws->MapArea[2].Code, "2");
+  const auto west = Edges(m.polygons(1)[0]), east = Edges(m.polygons(2)[0]);
+  EXPECT_TRUE(std::any_of(west.begin(), west.end(), [&](const auto& e) {
+    return std::find(east.begin(), east.end(), e) != east.end();
+  }));  // the shared border
+
+  std::filesystem::remove(out);
+  std::ostringstream so2, se2;
+  EXPECT_EQ(convert::RunCommandLine({"--import", points, "-o", out}, so2, se2, nullptr, convert::gis::RunImport), 1);
+  EXPECT_NE(se2.str().find("面の形がある地物がありません"), std::string::npos) << se2.str();
+  EXPECT_FALSE(std::filesystem::exists(out));
 }
 
 TEST(ShippedMap, IsReproducedByTheImporterByteForByte) {

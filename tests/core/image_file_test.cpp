@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include <cstdlib>
 #include <filesystem>
 #include <random>
@@ -75,6 +78,26 @@ TEST(ImageFileReal, StoredValuesReadBackExactly) {
     ImageFileParse parsed = ParseImageFile(file);
     ASSERT_TRUE(parsed.ok) << parsed.error;
     ASSERT_EQ(static_cast<long double>(parsed.content.circleBase), static_cast<long double>(x)) << ImageFileReal(x);
+  }
+}
+
+TEST(ImageFileReal, OnlyDecimalNotationIsAReal) {
+  struct Case {
+    std::string token;
+    bool ok;
+  } cases[] = {
+      {"1.5", true}, {"+1.5", true}, {"-0.25", true}, {"1.", true}, {".5", true}, {"1E+3", true}, {"2e-3", true},
+      {"nan", false}, {"NAN(1)", false}, {"inf", false}, {"Infinity", false}, {"n", false}, {"I", false},
+      {"-", false}, {".", false}, {"1e", false}, {"1e+", false}, {"0x1p3", false}, {"1.5x", false}, {"--1", false},
+  };
+  for (const Case& c : cases) {
+    // The token is the last bytes of the input, as a fuzzer's buffer ends: nothing after it is read.
+    const std::string file = "@M\r\nt\r\nkanto.idt\r\n10\r\nr\r\n" + c.token;
+    const std::unique_ptr<char[]> exact(new char[file.size()]);
+    std::memcpy(exact.get(), file.data(), file.size());
+    ImageFileParse parsed = ParseImageFile(std::string_view(exact.get(), file.size()));
+    const bool refusedAsNoNumber = !parsed.ok && parsed.error.find("数ではありません") != std::string::npos;
+    EXPECT_EQ(!refusedAsNoNumber, c.ok) << c.token << ": " << parsed.error;
   }
 }
 

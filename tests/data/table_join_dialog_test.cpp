@@ -93,7 +93,7 @@ TEST(TableJoinDialog, OffersTheSumForAFinerTableAndTheRateWithItsTitle) {
   dialog.Fill(read.table, data::GuessJoinOptions(read.table, *ws), true);
   EXPECT_EQ(f.KeyColumn->value(), 1);
   EXPECT_EQ(f.ValueColumn->value(), 4);  // the column headed コード holds no values
-  EXPECT_FALSE(f.PrefectureColumn->isEnabled() && f.PrefectureColumn->value() != 0);
+  EXPECT_EQ(f.PrefectureColumn->value(), 0);  // the prefecture map needs none
   // Several rows per prefecture: refused as the command line refuses, until summed.
   EXPECT_FALSE(f.OKBtn->isEnabled());
   EXPECT_TRUE(f.Summary->text().startsWith(QString::fromUtf8("表には区域ごとに行がいくつもあります")));
@@ -113,6 +113,7 @@ TEST(TableJoinDialog, OffersTheSumForAFinerTableAndTheRateWithItsTitle) {
   f.PerUnit->setCurrentIndex(3);
   EXPECT_EQ(f.TitleEdit->text(), QString::fromUtf8("人口（人）（10万 あたり）"));
   EXPECT_EQ(dialog.Result().values[13], "640258608.5");
+  EXPECT_EQ(f.Results->item(15, 3)->text(), QString::fromUtf8("14047594 → 640258608.5"));  // after the 3 rows that do not land
   EXPECT_TRUE(f.Choices->text().contains(QString::fromUtf8("割合: 3 列目 ÷ 4 列目 × 10万")));
   data::JoinChoice choice = dialog.Choice();
   EXPECT_EQ(choice.options.perColumn, 4);

@@ -207,9 +207,12 @@ TEST(TableJoin, ARowThatNamesAnAreaIsNeverTakenAsHeader) {
        RowOutcome::Matched},
       {"a total before the areas", {{"都道府県", "人口"}, {"全国", "126146099"}, {"北海道", "5224614"}}, 1, "人口",
        RowOutcome::Total},
+      {"a total column head", {{"地域", "総数", "男"}, {"", "全国", "61"}, {"北海道", "5", "2"}}, 1, "男",
+       RowOutcome::Total},
   };
   for (const Case& c : cases) {
-    data::JoinResult r = JoinTable(Rows(c.rows), ws->AreaName, ws->AreaCount, JoinOptions{KeyKind::Name, 1, 2, -1});
+    const int value = static_cast<int>(c.rows[0].size());  // the last column
+    data::JoinResult r = JoinTable(Rows(c.rows), ws->AreaName, ws->AreaCount, JoinOptions{KeyKind::Name, 1, value, -1});
     ASSERT_TRUE(r.ok) << c.what;
     EXPECT_EQ(r.headerRows, c.headerRows) << c.what;
     EXPECT_EQ(r.title, S(c.title)) << c.what;
@@ -332,12 +335,20 @@ TEST(TableJoin, MunicipalTableByEveryCodeFormAndByNameWithinThePrefecture) {
   r = data::JoinToMap(read.table, f.ws, byName);
   EXPECT_EQ(r.ambiguous, 2);
   EXPECT_EQ(data::RowOutcomeText(r.rows[2], f.ws.AreaName), "区域が一つに決まりません: 伊達市 伊達市");
-  // The dialog and the command line find the prefecture column themselves.
-  const JoinOptions guessed = data::GuessJoinOptions(read.table, f.ws);
-  EXPECT_EQ(guessed.keyColumn, 3);
-  EXPECT_EQ(guessed.valueColumn, 4);  // not the codes
+  // The dialog and the command line take the codes, which find more areas than the names.
+  JoinOptions guessed = data::GuessJoinOptions(read.table, f.ws);
+  EXPECT_EQ(guessed.keyKind, KeyKind::Code);
+  EXPECT_EQ(guessed.keyColumn, 2);
+  EXPECT_EQ(guessed.valueColumn, 4);  // not the names
+  // Without the codes they find the prefecture column themselves.
+  data::Table names = read.table;
+  for (auto& row : names.rows) row.erase(row.begin() + 1);
+  guessed = data::GuessJoinOptions(names, f.ws);
+  EXPECT_EQ(guessed.keyColumn, 2);
+  EXPECT_EQ(guessed.valueColumn, 3);
   EXPECT_EQ(guessed.prefectureColumn, 1);
   EXPECT_TRUE(guessed.prefectureGuessed);
+  EXPECT_EQ(data::JoinToMap(names, f.ws, guessed).values, want);
 }
 
 TEST(TableJoin, AppliesNothingTheCommandLineWouldRefuse) {

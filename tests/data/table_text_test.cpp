@@ -22,6 +22,8 @@ TEST(TableText, ControlCharactersNeverReachTheTable) {
       {"\x7f\xff", "\x7f\xff"},  // not control characters, kept as bytes
       {a + "\x82\r\n", a},       // a lead byte cut off from its second byte goes too
       {"\x82\n" + a, a},
+      {std::string("\0\xfc ", 3), " "},  // nor does one before a blank, which trimming would cut off
+      {"1\x82" "2", "12"},
       {a + a, a + a},
       {"", ""},
   };

@@ -37,7 +37,7 @@ page_modes() {
   sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' "$1" | awk '
     function flush(   clause, rest, o, m, n, i) {
       if (tag != "" && (body ~ /^ *With / || body ~ /^ *--/)) {
-        clause = body; sub(/[:：].*/, "", clause)
+        clause = body; sub(/(:|：).*/, "", clause)
         n = 0; rest = clause
         while (match(rest, /--[a-z][a-z-]*/)) { m[++n] = substr(rest, RSTART, RLENGTH); rest = substr(rest, RSTART + RLENGTH) }
         rest = tag

@@ -17,7 +17,10 @@ std::string Settings(const FrameFixture& f) {
 
 TEST(Closing, PositionRememberedBetweenRuns) {
   FrameFixture f("close_position");
-  f.main->setGeometry(40, 50, 700, 420);
+  // The frame's corner and the size inside the frame.
+  f.main->move(40, 50);
+  f.main->resize(700, 420);
+  QApplication::processEvents();
   f.main->close();
   EXPECT_NE(Settings(f).find("Position      = 40,50,700,420\r\n"), std::string::npos) << Settings(f);
 
@@ -25,7 +28,10 @@ TEST(Closing, PositionRememberedBetweenRuns) {
   platform::ScriptedHost host;
   frame::TMapMain next(again, host);
   next.Init({{f.dir + "tiruma2"}, f.dir, f.dir});
-  EXPECT_EQ(next.geometry(), QRect(40, 50, 700, 420));
+  next.show();
+  QApplication::processEvents();
+  EXPECT_EQ(next.frameGeometry().topLeft(), QPoint(40, 50));
+  EXPECT_EQ(next.geometry().size(), QSize(700, 420));
 }
 
 TEST(Closing, UntickedItemsAreNotSaved) {
@@ -40,7 +46,7 @@ TEST(Closing, UntickedItemsAreNotSaved) {
   EXPECT_EQ(f.ws.SaveMask, 1u);
   f.dialogs.push_back([](QDialog& d) { FrameFixture::Type(d, "Num", "3"); return true; });
   f.main->DefSepNumberClick();
-  f.main->setGeometry(40, 50, 700, 420);
+  f.main->move(40, 50);
   f.main->close();
   const std::string text = Settings(f);
   EXPECT_NE(text.find("Embiroment    = 1\r\n"), std::string::npos) << text;
@@ -63,7 +69,9 @@ TEST(Closing, ClassCountSurvivesARestartWhenSelected) {
 
 TEST(Closing, MaximisedStateRememberedAndNamedPlaces) {
   FrameFixture f("close_max");
-  f.main->setGeometry(40, 50, 700, 420);
+  f.main->move(40, 50);
+  f.main->resize(700, 420);
+  QApplication::processEvents();
   f.main->showMaximized();
   f.main->close();
   EXPECT_NE(Settings(f).find("Position      = 40,50,700,420,MAX\r\n"), std::string::npos) << Settings(f);
@@ -83,10 +91,12 @@ TEST(Closing, MaximisedStateRememberedAndNamedPlaces) {
       {"ICON", false, {10, 10}},
       {"90000,90000,620,380", false, {10, 10}},  // off every screen
       {"20,30,620,380", false, {20, 30}},
+      {"20,-200,620,380", false, {20, 0}},     // the title bar above the screen comes down
+      {"-600,30,620,380", false, {-520, 30}},  // a hundred pixels of it stay in reach
   };
   for (const Case& c : cases) {
     FrameFixture g("close_named", std::string("Position = ") + c.position + "\r\n");
     EXPECT_EQ(g.main->StartMaximized(), c.maximized) << c.position;
-    EXPECT_EQ(g.main->geometry().topLeft(), c.topLeft) << c.position;
+    EXPECT_EQ(g.main->frameGeometry().topLeft(), c.topLeft) << c.position;
   }
 }

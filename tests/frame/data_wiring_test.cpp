@@ -101,7 +101,9 @@ TEST(DataWiring, QuitCheckCanKeepTheProgramOpen) {
   SetValues(f, {"5", ""});
   f.ws.DataModified = true;
   f.host.answers = {platform::Answer::Cancel};
-  f.main->setGeometry(30, 30, 640, 400);
+  f.main->move(30, 30);
+  f.main->resize(640, 400);
+  QApplication::processEvents();
   EXPECT_FALSE(f.main->close());
   EXPECT_TRUE(f.main->isVisible());
   EXPECT_EQ(f.Boxes(), (std::vector<std::string>{"更新されたデータがあります。保存しますか？"}));

@@ -106,6 +106,7 @@ TEST(JoinCommandLine, RefusalsWriteNothing) {
        "コードで照合できるのは"},
       {{short_table, "--map", map, "-o", out, "--value-column", "2", "--strict"}, 1, "--strict"},
       {{short_table, "--map", map, "-o", short_table, "--value-column", "2"}, 1, "出力が入力と同じファイルです"},
+      {{nothing, "--map", map, "-o", out, "--value-column", "2"}, 1, "照合の列: 1 列目の区域名で (区域に当たる列がありません)"},
       {{nothing, "--map", map, "-o", out, "--value-column", "2"}, 1, "表のどの行も地図の区域に入りません"},
       {{nothing, "--map", map, "-o", out, "--code-column", "1", "--value-column", "2"}, 1, "表のどのコードも地図の区域に当たりません"},
       {{words, "--map", map, "-o", out, "--value-column", "2"}, 1, "値の列 (2 列目) に数がありません"},
@@ -182,6 +183,46 @@ TEST(JoinCommandLine, AnOutputInAnotherLetterCaseIsAnotherFile) {
   ASSERT_EQ(Join({kTable, "--map", kMaps + "全国２.IDT", "-o", dir + "OUT.DAT", "--value-column", "3"}).status, 0);
   EXPECT_EQ(Bytes(dir + "out.dat"), "other case");
   EXPECT_NE(Bytes(dir + "OUT.DAT"), "(none)");
+}
+
+TEST(JoinCommandLine, MunicipalMapByCodeAndByNameWithinThePrefecture) {
+  const std::string dir = FreshDir("join_municipal");
+  const std::string map = FIXTURE_DIR "/join/municipal.idt";
+  // 10 areas, 伊達市 and 府中市 twice each; the table has no row for 広島県's 府中市.
+  const std::string values = "248680\r\n251084\r\n32826\r\n275192\r\n168466\r\n58240\r\n66680\r\n169179\r\n260274\r\n\r\n";
+  auto valuesOf = [](const std::string& bytes) {
+    const std::size_t title = bytes.find("\r\n") + 2;
+    return bytes.substr(bytes.find("\r\n", title) + 2);
+  };
+  Result r = Join({kMunicipal, "--map", map, "-o", dir + "codes.DAT", "--code-column", "2", "--value-column", "4"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(valuesOf(Bytes(dir + "codes.DAT")), values);
+  EXPECT_NE(r.err.find("のコードで (指定): 市区町村コード 9"), std::string::npos) << r.err;
+  r = Join({kMunicipal, "--map", map, "-o", dir + "strict.DAT", "--code-column", "2", "--value-column", "4", "--strict"});
+  EXPECT_EQ(r.status, 1) << r.err;  // an area without a row
+
+  // Without a key column the codes are taken: they find more areas than the names.
+  r = Join({kMunicipal, "--map", map, "-o", dir + "guessed.DAT", "--value-column", "4"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("照合の列: 2 列目「市区町村コード」のコードで (区域にいちばん多く当たる列を選びました)"), std::string::npos)
+      << r.err;
+  r = Join({kMunicipal, "--map", map, "-o", dir + "names.DAT", "--name-column", "3", "--value-column", "4"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(valuesOf(Bytes(dir + "names.DAT")), values);
+  EXPECT_NE(r.err.find("照合の列: 3 列目「市区町村名」の区域名で (指定): 名前が一致 6、都道府県の中で名前が一致 3\n"),
+            std::string::npos)
+      << r.err;
+  EXPECT_NE(r.err.find("都道府県の列: 1 列目 (都道府県名の並ぶ列を選びました)"), std::string::npos) << r.err;
+
+  // Without the prefecture, the names of two areas are listed, never guessed.
+  const std::string bare = dir + "bare.csv";
+  std::ofstream(bare) << "\x88\xc9\x92\x42\x8e\x73,5\n\x94\x9f\x8a\xd9\x8e\x73,7\n";  // 伊達市, 函館市
+  r = Join({bare, "--map", map, "-o", dir + "bare.DAT", "--value-column", "2"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("表の 1 行目「伊達市」: 区域が一つに決まりません: 伊達市 伊達市\n"), std::string::npos) << r.err;
+  r = Join({bare, "--map", map, "-o", dir + "bare.DAT", "--value-column", "2", "--prefecture-column", "3"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("3 列目がありません"), std::string::npos) << r.err;
 }
 
 TEST(JoinCommandLine, MessagesStayShortForHugeTables) {

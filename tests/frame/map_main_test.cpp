@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "data/gui/data_file_dialog.h"
+#include "data/gui/data_menu_handlers.h"
 #include "frame/command_table.h"
 #include "map/gui/draw_window.h"
 #include "map/map_transform.h"
@@ -334,4 +336,37 @@ TEST(MapMain, AboutBoxShowsTheProgramsVersion) {
   });
   f.main->AboutTirumaClick();
   EXPECT_EQ(version, "Version " TIRUMA2_VERSION);
+}
+
+TEST(MapMain, DialogsOpenAtTheSamePlaceEveryTime) {
+  FrameFixture f("frame_dialog_place");
+  TMapMain& m = *f.main;
+  m.move(30, 40);
+  QApplication::processEvents();
+  std::vector<QPoint> corners;
+  auto record = [&](QWidget& d) {
+    d.show();
+    QApplication::processEvents();
+    corners.push_back(d.frameGeometry().topLeft());
+    d.hide();
+  };
+  m.RunDialog = [&](QDialog& d) {
+    record(d);
+    return static_cast<int>(QDialog::Rejected);
+  };
+  m.AboutTirumaClick();
+  m.AboutTirumaClick();
+  const QPoint about = m.frameGeometry().topLeft() + QPoint(20 * m.Metrics().CharWidth, 4 * m.Metrics().FontHeight);
+  EXPECT_EQ(corners, (std::vector<QPoint>{about, about}));
+
+  // A dialog placed by a data command, first and second time.
+  corners.clear();
+  data::TDataFileDialog& file = *m.DataCommands()->Dialogs().FileDialog();
+  data::DataFileDialogSetup setup =
+      data::TDataFileDialog::ForData(f.ws, data::DataFileUse::Read, m.frameGeometry().topLeft(), 6, 20);
+  for (int i = 0; i < 2; ++i) {
+    file.Prepare(setup);
+    record(file);
+  }
+  EXPECT_EQ(corners, (std::vector<QPoint>{setup.at, setup.at}));
 }

@@ -24,7 +24,7 @@ grep -Eq '^[^<>]+ <[^@<>]+@[^@<>]+\.[^@<>]+>$' <<<"$(dpkg-deb -f "$deb" Maintain
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/tiruma2 ./usr/bin/zuconv ./usr/lib/tiruma2/zuconv_import.so ./usr/lib/tiruma2/tiruma2_window.so \
     ./usr/share/tiruma2/全国２.IDT ./usr/share/man/man1/tiruma2.1.gz \
-    ./usr/share/doc/tiruma2/copyright ./usr/share/doc/tiruma2/changelog.Debian.gz; do
+    ./usr/share/man/ja/man1/tiruma2.1.gz ./usr/share/doc/tiruma2/copyright ./usr/share/doc/tiruma2/changelog.Debian.gz; do
   grep -q " $f\$" <<<"$contents" || { echo "not in the package: $f"; status=1; }
 done
 mkdir "$tmp/control" "$tmp/root"

@@ -39,7 +39,12 @@ if command -v man >/dev/null; then
   for page in "$dir"/man/*.1.in "$dir"/man/*/*.1.in; do
     [ -e "$page" ] || continue
     sed 's|@CMAKE_INSTALL_PREFIX@|/usr|g' "$page" >"$pages/page.1"
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$pages/page.1" 2>&1 >/dev/null)
+    # A page in man/ja is formatted as man shows it to a Japanese user (with the Japanese line
+    # breaking rules); the locale itself need not be installed.
+    lang=C.UTF-8
+    [[ $page == */man/ja/* ]] && lang=ja_JP.UTF-8
+    warnings=$(LANG=$lang LC_ALL='' MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$pages/page.1" 2>&1 >/dev/null |
+      grep -v "can't set the locale")
     if [ -n "$warnings" ]; then echo "$page: $warnings"; status=1; fi
   done
   rm -rf "$pages"

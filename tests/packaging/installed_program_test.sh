@@ -21,6 +21,7 @@ for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2
     share/applications/jp.tiruma2.tiruma2.desktop share/applications/jp.tiruma2.zuconv.desktop \
     share/mime/packages/jp.tiruma2.tiruma2.xml share/metainfo/jp.tiruma2.tiruma2.metainfo.xml \
     share/man/man1/tiruma2.1.gz share/man/man1/zuconv.1.gz \
+    share/man/ja/man1/tiruma2.1.gz share/man/ja/man1/zuconv.1.gz share/doc/tiruma2/copyright \
     share/icons/hicolor/scalable/apps/jp.tiruma2.tiruma2.svg \
     share/icons/hicolor/scalable/apps/jp.tiruma2.zuconv.svg; do
   if [ ! -s "$prefix/$f" ]; then echo "not installed: $f"; status=1; fi
@@ -57,8 +58,8 @@ run "$prefix/bin/zuconv" --import "$source/resources/maps/japan-prefectures.geoj
 # The manual pages name the prefix installed into, and their examples run there as printed
 # (the prefix quoted, since this one has a blank in it).
 export P="$prefix"
-for page in tiruma2 zuconv; do
-  text=$(gzip -dc "$prefix/share/man/man1/$page.1.gz")
+for page in man1/tiruma2 man1/zuconv ja/man1/tiruma2 ja/man1/zuconv; do
+  text=$(gzip -dc "$prefix/share/man/$page.1.gz")
   grep -qF "$prefix/share/tiruma2/" <<<"$text" || { echo "$page.1 does not name $prefix"; status=1; }
   examples=$(awk '/^\.EX/ { on = 1; next } /^\.EE/ { on = 0 } on' <<<"$text" | sed -e 's/\\-/-/g' -e 's/\\e/\\/g')
   examples=${examples//"$prefix"/'"$P"'}

@@ -3,6 +3,8 @@
 // take their size from their window or their drawing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/recording_device.h"
 #include "platform/wmf_format.h"
 #include "platform/wmf_player.h"
@@ -172,4 +174,21 @@ TEST(WmfPlayer, PolyPolygonFillsOnceAndOutlinesEachRing) {
   EXPECT_EQ(dev.Calls("Polygon"), (std::vector<std::string>{
                                       "Polygon (0,0) (10,0) (10,10) (0,10) (0,0) (2,2) (4,2) (4,4) (2,4) (2,2)",
                                       "Polygon (0,0) (10,0) (10,10) (0,10)", "Polygon (2,2) (4,2) (4,4) (2,4)"}));
+}
+
+TEST(WmfPlayer, ABottomAlignedTextAtTheEdgeStaysInRange) {
+  // A one-unit window stretched to a page: the text's point lies far outside and is held at
+  // the edge of the range; moving it up by a tall font's height must not leave the range.
+  std::string font = Record(wmf::CreateFontIndirect, {4096, 0, 0, 0, 400, 0, 0, 0, 0, 'A', 0});
+  const std::string records = Record(wmf::SetWindowExt, {1, 1}) + Record(wmf::SetTextAlign, {0x08}) + font +
+                              Record(wmf::SelectObject, {0}) + Record(wmf::TextOut, {1, 'x', 0x8000, 0}) + kEof;
+  WmfRead read = ReadWmf(Header() + records);
+  ASSERT_TRUE(read.picture) << read.error;
+  RecordingDevice dev;
+  read.picture->Play(dev, 0, 0, 3000, 3000);
+  const std::vector<std::string> texts = dev.Calls("TextOut");
+  ASSERT_EQ(texts.size(), 1u);
+  int x = 0, y = 0;
+  ASSERT_EQ(std::sscanf(texts[0].c_str(), "TextOut %d,%d", &x, &y), 2) << texts[0];
+  EXPECT_GE(y, -(1 << 20)) << texts[0];
 }
