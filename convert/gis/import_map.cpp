@@ -51,9 +51,17 @@ struct Frame {
   Projector projector;
 };
 
+// An inset lists areas by name or code; "47*" stands for every area whose code begins with 47
+// (all municipalities of a prefecture).
+bool Names(const std::string& wanted, const SourceArea& area) {
+  if (wanted.size() > 1 && wanted.back() == '*') {
+    return !area.code.empty() && area.code.compare(0, wanted.size() - 1, wanted, 0, wanted.size() - 1) == 0;
+  }
+  return wanted == area.name || (!area.code.empty() && wanted == area.code);
+}
+
 bool InsetHolds(const Inset& inset, const SourceArea& area) {
-  return std::any_of(inset.areas.begin(), inset.areas.end(),
-                     [&](const std::string& a) { return a == area.name || (!area.code.empty() && a == area.code); });
+  return std::any_of(inset.areas.begin(), inset.areas.end(), [&](const std::string& a) { return Names(a, area); });
 }
 
 // A part that shrank below one map unit, as a closed free line that still draws: a lone
@@ -159,9 +167,8 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     }
     // A mistyped name would leave an empty frame on the map and the area where it was.
     for (const std::string& wanted : inset.areas) {
-      const bool found = std::any_of(source.areas.begin(), source.areas.end(), [&](const SourceArea& a) {
-        return a.name == wanted || (!a.code.empty() && a.code == wanted);
-      });
+      const bool found =
+          std::any_of(source.areas.begin(), source.areas.end(), [&](const SourceArea& a) { return Names(wanted, a); });
       if (!found) summary->warnings.push_back("はめ込み図の地域がありません: " + wanted);
       listsAnArea[i] = listsAnArea[i] || found;
     }

@@ -123,7 +123,7 @@ std::vector<ImportOption> ImportOptionEntries() {
                o.hasWindow = true, o.window = WestSouthEastNorth(v);
                return std::string();
              })),
-      option({"inset"}, "AREAS", "はめ込み図: 名前かコードをコンマで区切って (続けて --inset-box)",
+      option({"inset"}, "AREAS", "はめ込み図: 名前かコードをコンマで区切って (47* はコードが 47 で始まる地域すべて; 続けて --inset-box)",
              [](ImportOptions& o, const std::string& v) {
                o.insets.push_back({List(v), false, {}, {}});
                return std::string();

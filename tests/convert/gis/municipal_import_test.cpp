@@ -218,3 +218,18 @@ TEST_F(MunicipalImport, RefusesBadInputWithAMessageAndWritesNothing) {
     }
   }
 }
+
+TEST_F(MunicipalImport, MovesAPrefecturesMunicipalitiesIntoAnInsetByTheirCodesBeginning) {
+  std::vector<std::string> options = kMunicipal;
+  options.insert(options.end(), {"--inset", "07*", "--inset-box", "500,300,100,80"});
+  std::string out;
+  ASSERT_EQ(Import(geojson_, options, &out), 0) << out;
+  auto ws = ReadMap();
+  const std::vector<MapRing> runs = Runs(*ws);
+  const int area = AreaOf(*ws, "07213");
+  std::size_t run = 0;
+  for (int a = 1; a < area; ++a) run += Labels(*ws, a).size();
+  const MapRing date = runs[run];
+  for (const MapPt& p : date) EXPECT_TRUE(p.x >= 500 && p.x <= 600 && p.y >= 300 && p.y <= 380) << p.x << "," << p.y;
+  EXPECT_EQ(out.find("はめ込み図の地域がありません"), std::string::npos) << out;
+}
