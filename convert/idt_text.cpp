@@ -83,7 +83,9 @@ std::optional<std::string> CleanHeaderLine(const std::string& line, bool cut) {
     if (h.kind == core::HeaderKind::Area && !code.empty() && !(h.key.empty() && h.value.empty())) {
       // The code stays byte for byte where the line is in its usual form.
       if (equals == std::string::npos || equals < semicolon) return StripBlanks(line);
-      std::string rebuilt = std::string(h.key) + " = " + std::string(h.value) + " ; " + std::string(code);
+      // An empty key is written as the form below writes it, so a second cleaning keeps the line.
+      std::string rebuilt = (h.key.empty() ? std::string("= ") : std::string(h.key) + " = ") + std::string(h.value) +
+                            " ; " + std::string(code);
       if (rebuilt.size() <= kMaxLine) return rebuilt;
     }
   }

@@ -182,6 +182,8 @@ TEST(TextToIdt, CleansEveryHeaderLineAndKeepsTheComment) {
       {"  A = 5,5/6,6;01  ", "A = 5,5/6,6;01", "A = 5,5/6,6"},
       {"only ; 01", "only ; 01", "only"},
       {"A ; x = 5,5 ; 02", "A = 5,5 ; 02", "A"},
+      {"; x = 5,5 ; 02", "= 5,5 ; 02", ""},  // cleaned again, the same line
+      {"= 5,5 ; 02", "= 5,5 ; 02", "= 5,5"},
       {"; 47", std::nullopt, ""},
       {"@REM 1 ; 47", "@REM 1 ; 47", "@REM 1 ; 47"},
       {"@INDEXPOSITION = 1,1 ; 47", "@INDEXPOSITION = 1,1", "@INDEXPOSITION = 1,1"},
