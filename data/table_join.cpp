@@ -41,10 +41,12 @@ bool IsTotalName(const std::string& key) {
   return std::find(totals.begin(), totals.end(), key) != totals.end();
 }
 
-// 全国 in the key, "00000" as its code, or a total name in a cell before the values.
+// 全国 in the key, "00000" as its code, or, when the key is blank, a total name in a cell
+// before the values. (A header row "地域, 総数, 男" names no total: its key is filled.)
 bool IsTotalRow(const Table& table, std::size_t r, const JoinOptions& o) {
   const std::string key = NameKey(table.Cell(r, o.keyColumn));
   if (IsTotalName(key) || key == "00000" || key == "00") return true;
+  if (!key.empty()) return false;
   for (int c = 1; c < o.valueColumn; ++c) {
     if (IsTotalName(NameKey(table.Cell(r, c)))) return true;
   }

@@ -207,9 +207,12 @@ TEST(TableJoin, ARowThatNamesAnAreaIsNeverTakenAsHeader) {
        RowOutcome::Matched},
       {"a total before the areas", {{"都道府県", "人口"}, {"全国", "126146099"}, {"北海道", "5224614"}}, 1, "人口",
        RowOutcome::Total},
+      {"a total column head", {{"地域", "総数", "男"}, {"", "全国", "61"}, {"北海道", "5", "2"}}, 1, "男",
+       RowOutcome::Total},
   };
   for (const Case& c : cases) {
-    data::JoinResult r = JoinTable(Rows(c.rows), ws->AreaName, ws->AreaCount, JoinOptions{KeyKind::Name, 1, 2, -1});
+    const int value = static_cast<int>(c.rows[0].size());  // the last column
+    data::JoinResult r = JoinTable(Rows(c.rows), ws->AreaName, ws->AreaCount, JoinOptions{KeyKind::Name, 1, value, -1});
     ASSERT_TRUE(r.ok) << c.what;
     EXPECT_EQ(r.headerRows, c.headerRows) << c.what;
     EXPECT_EQ(r.title, S(c.title)) << c.what;

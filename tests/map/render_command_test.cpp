@@ -165,3 +165,17 @@ TEST(RunRenderCommand, PictureSizeFaultsAreNamedAndNothingIsWritten) {
     EXPECT_EQ(fs::exists(out), c.status == 0) << c.output;
   }
 }
+
+TEST(RunRenderCommand, AMapImageWithALongTitleIsDrawnAndTheCutNamed) {
+  SettingsFolder folder;
+  std::string title;
+  for (int i = 0; i < 150; ++i) title += "題";
+  const std::string image = (folder.dir / "long.trx").string();
+  platform::SaveAtomically(image, platform::Utf8ToSjis("@P\r\n" + title + "\r\n" FIXTURE_DIR
+                                                       "/kanto.idt\r\n1\r\n2\r\n1\r\n1\r\n 1.5\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+                                                       "#\r\n2\r\n1\r\n2\r\n0\r\n0\r\n"));
+  std::string err;
+  EXPECT_EQ(RenderWith(image, (folder.dir / "long.png").string(), &err), 0) << err;
+  EXPECT_NE(err.find("2 行目: タイトルが 300 バイトあるので 254 バイトで切りました"), std::string::npos) << err;
+  EXPECT_TRUE(fs::exists(folder.dir / "long.png"));
+}
