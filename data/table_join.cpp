@@ -41,14 +41,24 @@ bool IsTotalName(const std::string& key) {
   return std::find(totals.begin(), totals.end(), key) != totals.end();
 }
 
-// 全国 in the key, "00000" as its code, or a total name in a cell before the values.
+// 全国 in the key, "00000" as its code, or, when the key is blank, a total name in a cell
+// before the values. (A header row "地域, 総数, 男" names no total: its key is filled.)
 bool IsTotalRow(const Table& table, std::size_t r, const JoinOptions& o) {
   const std::string key = NameKey(table.Cell(r, o.keyColumn));
   if (IsTotalName(key) || key == "00000" || key == "00") return true;
+  if (!key.empty()) return false;
   for (int c = 1; c < o.valueColumn; ++c) {
     if (IsTotalName(NameKey(table.Cell(r, c)))) return true;
   }
   return false;
+}
+
+// On a municipal map a row of a prefecture (北海道, 01000) is the subtotal of its municipalities.
+bool IsPrefectureRow(const std::string& cell) {
+  const std::string key = NameKey(cell);
+  if (PrefectureOfName(key)) return true;
+  const std::string code = CodeOfKey(key, CodeForm::Strict);
+  return code.size() == 2 || (code.size() == 5 && code.compare(2, 3, "000") == 0 && PrefectureOfAreaCode(code));
 }
 
 // "2020" above the values is the year of the column, not a value.
@@ -156,7 +166,8 @@ JoinResult JoinTable(const Table& table, const std::vector<std::string>& names, 
     row.rule = match.rule;
     Found f;
     if (match.outcome == MatchOutcome::Unmatched) {
-      row.outcome = IsTotalRow(table, r, options) ? RowOutcome::Total : RowOutcome::Unmatched;
+      const bool subtotal = matcher.KnowsPrefectures() && IsPrefectureRow(row.key);
+      row.outcome = subtotal || IsTotalRow(table, r, options) ? RowOutcome::Total : RowOutcome::Unmatched;
     } else if (match.outcome == MatchOutcome::Ambiguous) {
       row.outcome = RowOutcome::Ambiguous;
       row.candidates = match.candidates;

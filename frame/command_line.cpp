@@ -195,7 +195,7 @@ OptionTable<CommandLine> MakeTable() {
               c.render.dpi = static_cast<int>(n);
               return std::string();
             }},
-      Entry{{{"smooth"}, "", "PNG の線と文字をなめらかに (アンチエイリアス)", -1, Bit(RenderMode)},
+      Entry{{{"smooth"}, "", "PNG の線をなめらかに (アンチエイリアス、線の太さと位置はそのまま; 文字はいつもなめらか)", -1, Bit(RenderMode)},
             [](CommandLine& c, const std::string&) { return c.render.smooth = true, std::string(); }},
       ChoiceOption({"method"}, "METHOD", "区分の提案: " + core::ProposalHelp(), map::ChooseMethod),
       Entry{{{"nice"}, "", "提案した区分値をきりのよい値に丸めます", -1,

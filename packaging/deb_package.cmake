@@ -44,7 +44,7 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/lintian-overrides DESTINATION share/li
 # would add ldconfig calls for the parts in the private lib/tiruma2 folder.
 set(TIRUMA2_DEB_FONTS "fonts-ipafont-mincho, fonts-ipafont-gothic")
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/deb_depends.cmake
-  CONTENT "set(TIRUMA2_DEB_ELF_FILES \"$<TARGET_FILE:tiruma2>;$<TARGET_FILE:zuconv>;$<TARGET_FILE:zuconv_import>;$<TARGET_FILE:tiruma2_window>\")
+  CONTENT "set(TIRUMA2_DEB_ELF_FILES \"$<TARGET_FILE:tiruma2>;$<TARGET_FILE:zuconv>;$<TARGET_FILE:zuconv_import>;$<TARGET_FILE:zuconv_window>;$<TARGET_FILE:tiruma2_window>\")
 set(TIRUMA2_DEB_FONTS \"${TIRUMA2_DEB_FONTS}\")
 set(TIRUMA2_DEB_WORK \"${CMAKE_CURRENT_BINARY_DIR}/shlibdeps\")
 include(\"${CMAKE_CURRENT_SOURCE_DIR}/deb_depends.cmake\")

@@ -63,6 +63,19 @@ void PainterDevice::SetPatternScale(double scale) {
   brushDirty_ = penDirty_ = true;
 }
 
+bool PainterDevice::SmoothsThinLine() const {
+  return painter_.testRenderHint(QPainter::Antialiasing) && pen_.style != PenStyle::Null && std::abs(pen_.width) <= 1;
+}
+
+void PainterDevice::StrokeThroughPixelCentres(const std::function<void()>& draw) {
+  ApplyPen();
+  painter_.setBrush(Qt::NoBrush);
+  brushDirty_ = true;
+  painter_.translate(0.5, 0.5);
+  draw();
+  painter_.translate(-0.5, -0.5);
+}
+
 int PainterDevice::DotLength() const {
   return static_cast<int>(std::clamp(std::trunc(patternScale_), 1.0, 1000.0));
 }
@@ -78,7 +91,9 @@ void PainterDevice::Flush() {
     run_.clear();
     return;
   }
-  if (!StrokeFast(run_.data(), count, false, reach)) {
+  if (SmoothsThinLine()) {
+    StrokeThroughPixelCentres([&] { painter_.drawPolyline(run_.data(), count); });
+  } else if (!StrokeFast(run_.data(), count, false, reach)) {
     ApplyPen();
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPolyline(run_.data(), static_cast<int>(run_.size()));
@@ -236,6 +251,16 @@ void PainterDevice::Polygon(const DevicePoint* points, int count) {
     shape.setFillRule(fill_);
     FillTiles(shape);
   }
+  if (SmoothsThinLine()) {
+    if (brush_.kind != BrushKind::Hollow && !FillsWithTileLines()) {
+      ApplyBrush();
+      painter_.setPen(Qt::NoPen);
+      painter_.drawPolygon(qpoints, count, fill_);
+      penDirty_ = true;
+    }
+    StrokeThroughPixelCentres([&] { painter_.drawPolygon(qpoints, count, fill_); });
+    return;
+  }
   ApplyPen();
   ApplyBrush();
   painter_.drawPolygon(qpoints, count, fill_);
@@ -247,6 +272,10 @@ void PainterDevice::Polyline(const DevicePoint* points, int count) {
   const QPoint* qpoints = Convert(points, count);
   const QRect reach = ClipReachOf(qpoints, count);
   if (OutsideClipArea(reach)) return;
+  if (SmoothsThinLine()) {
+    StrokeThroughPixelCentres([&] { painter_.drawPolyline(qpoints, count); });
+    return;
+  }
   if (StrokeFast(qpoints, count, false, reach)) return;
   ApplyPen();
   painter_.setBrush(Qt::NoBrush);
@@ -292,6 +321,15 @@ void PainterDevice::Rectangle(std::int32_t left, std::int32_t top, std::int32_t 
   // The outline covers left..right-1; the toolkit's rectangle covers left..left+width.
   QRect box(left, top, right - left - 1, bottom - top - 1);
   if (FillsWithTileLines()) FillTiles(BoxPath(box, false));
+  if (SmoothsThinLine()) {
+    if (brush_.kind != BrushKind::Hollow && !FillsWithTileLines()) {
+      painter_.setPen(Qt::NoPen);
+      painter_.drawRect(QRect(left, top, right - left, bottom - top));
+      penDirty_ = true;
+    }
+    StrokeThroughPixelCentres([&] { painter_.drawRect(box); });
+    return;
+  }
   painter_.drawRect(box);
 }
 

@@ -83,6 +83,11 @@ class PainterDevice : public Device {
   RasterStroker::Style FastStyle() const;
   // Pixels of each dot and each gap of a dotted line.
   int DotLength() const;
+  // Smoothing is on and the pen is a one-pixel line: drawn through the pixel centres, half a
+  // pixel right of and below whole coordinates, so it stays one pixel wide where it was.
+  bool SmoothsThinLine() const;
+  // Draws the stroke of `draw` moved half a pixel right and down, without a fill.
+  void StrokeThroughPixelCentres(const std::function<void()>& draw);
   // `reach` (ReachOf the points) is needed only under a clip area.
   bool StrokeFast(const QPoint* points, int count, bool closed, const QRect& reach);
   void ApplyPen();

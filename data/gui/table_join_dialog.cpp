@@ -169,7 +169,10 @@ void TTableJoinDialog::FillResults() {
     list->setItem(line, 0, Item(QString::number(row.row), !landed));
     list->setItem(line, 1, Item(ToUnicode(row.label), !landed));
     list->setItem(line, 2, Item(row.area ? ToUnicode(ws_.AreaName[row.area]) : QString(), !landed));
-    list->setItem(line, 3, Item(landed ? ToUnicode(row.value) : ToUnicode(row.cell), !landed));
+    // A summed or divided area's value follows the row's own.
+    QString value = landed ? ToUnicode(row.value) : ToUnicode(row.cell);
+    if (landed && result_.values[row.area] != row.value) value += QString::fromUtf8(" → ") + ToUnicode(result_.values[row.area]);
+    list->setItem(line, 3, Item(value, !landed));
     list->setItem(line, 4, Item(QString::fromUtf8(RowOutcomeText(row, ws_.AreaName).c_str()), !landed));
     ++line;
   };

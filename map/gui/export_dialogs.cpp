@@ -47,10 +47,16 @@ TCopySelDialog::TCopySelDialog(QWidget* parent, std::function<void()> help)
   connect(ui_->TextBtn, &QPushButton::clicked, this, [this] { Choose(ResultText); });
   connect(ui_->CancelBtn, &QPushButton::clicked, this, [this] { Choose(ResultCancel); });
   connect(ui_->HelpBtn, &QPushButton::clicked, this, std::move(help));
+  // Enter presses "画像" every time, not the button that has the focus since the last use.
+  for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
+  ui_->PictureBtn->setDefault(true);
 }
 TCopySelDialog::~TCopySelDialog() = default;
 
-void TCopySelDialog::Prepare() { chosen_ = ResultPicture; }
+void TCopySelDialog::Prepare() {
+  chosen_ = ResultPicture;
+  ui_->PictureBtn->setFocus();
+}
 
 void TCopySelDialog::Choose(int result) {
   chosen_ = result;

@@ -113,6 +113,7 @@ TEST(TableJoinDialog, OffersTheSumForAFinerTableAndTheRateWithItsTitle) {
   f.PerUnit->setCurrentIndex(3);
   EXPECT_EQ(f.TitleEdit->text(), QString::fromUtf8("人口（人）（10万 あたり）"));
   EXPECT_EQ(dialog.Result().values[13], "640258608.5");
+  EXPECT_EQ(f.Results->item(15, 3)->text(), QString::fromUtf8("14047594 → 640258608.5"));  // after the 3 rows that do not land
   EXPECT_TRUE(f.Choices->text().contains(QString::fromUtf8("割合: 3 列目 ÷ 4 列目 × 10万")));
   data::JoinChoice choice = dialog.Choice();
   EXPECT_EQ(choice.options.perColumn, 4);

@@ -207,9 +207,12 @@ TEST(TableJoin, ARowThatNamesAnAreaIsNeverTakenAsHeader) {
        RowOutcome::Matched},
       {"a total before the areas", {{"都道府県", "人口"}, {"全国", "126146099"}, {"北海道", "5224614"}}, 1, "人口",
        RowOutcome::Total},
+      {"a total column head", {{"地域", "総数", "男"}, {"", "全国", "61"}, {"北海道", "5", "2"}}, 1, "男",
+       RowOutcome::Total},
   };
   for (const Case& c : cases) {
-    data::JoinResult r = JoinTable(Rows(c.rows), ws->AreaName, ws->AreaCount, JoinOptions{KeyKind::Name, 1, 2, -1});
+    const int value = static_cast<int>(c.rows[0].size());  // the last column
+    data::JoinResult r = JoinTable(Rows(c.rows), ws->AreaName, ws->AreaCount, JoinOptions{KeyKind::Name, 1, value, -1});
     ASSERT_TRUE(r.ok) << c.what;
     EXPECT_EQ(r.headerRows, c.headerRows) << c.what;
     EXPECT_EQ(r.title, S(c.title)) << c.what;
@@ -312,6 +315,14 @@ TEST(TableJoin, MunicipalTableByEveryCodeFormAndByNameWithinThePrefecture) {
   data::JoinResult r = data::JoinToMap(read.table, f.ws, JoinOptions{KeyKind::Code, 2, 4, -1});
   EXPECT_EQ(r.values, want);
   EXPECT_EQ(r.byRule[static_cast<int>(data::MatchRule::MunicipalCode)], 5);
+  // A prefecture's own row is the subtotal of its municipalities, as 全国 is of all.
+  data::Table subtotals = read.table;
+  subtotals.rows.insert(subtotals.rows.begin() + 1, {S("北海道"), "01000", S("北海道"), "5224614"});
+  r = data::JoinToMap(subtotals, f.ws, JoinOptions{KeyKind::Code, 2, 4, -1});
+  EXPECT_EQ(r.rows[0].outcome, RowOutcome::Total);
+  r = data::JoinToMap(subtotals, f.ws, JoinOptions{KeyKind::Name, 3, 4, -1, 1});
+  EXPECT_EQ(r.rows[0].outcome, RowOutcome::Total);
+  EXPECT_EQ(r.values, want);
   // Six digits with the check digit, and four that lost the leading zero.
   data::Table forms = read.table;
   forms.rows[1][1] = "011011";

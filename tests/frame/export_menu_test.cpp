@@ -120,8 +120,23 @@ TEST(ExportMenu, LineColourDialogAndTheCopyChoicesEscape) {
   EXPECT_EQ(f.ws.ColourChange, 3);
   EXPECT_NE(f.ws.ChangedSettings & core::SetColorChange, 0);
 
-  // Esc in the copy choice chooses "文字", as its cancel button.
+  // Enter in the copy choice chooses "画像", the default button, whichever was pressed last.
   map::TCopySelDialog& copy = m.ExportDialogs()->CopyDialog();
+  for (const char* last : {"TextBtn", "CancelBtn", "PictureBtn"}) {
+    copy.Prepare();
+    copy.show();
+    QPushButton* pressed = copy.findChild<QPushButton*>(last);
+    pressed->setFocus();
+    pressed->click();  // the button used last time keeps the focus
+    copy.Prepare();
+    copy.show();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(copy.focusWidget() ? copy.focusWidget() : &copy, &enter);
+    EXPECT_EQ(copy.Chosen(), map::ResultPicture) << last;
+    EXPECT_FALSE(copy.isVisible()) << last;
+  }
+
+  // Esc in the copy choice chooses "文字", as its cancel button.
   copy.Prepare();
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&copy, &esc);

@@ -201,6 +201,33 @@ TEST(RenderOutput, SvgOutlinesLandOnThePngsPixels) {
   EXPECT_TRUE(test_support::MatchesReferenceImage(raster, FIXTURE_DIR "/pictures/svg_outlines.png", {0, 0}));
 }
 
+// Smoothed, a one-pixel outline stays one pixel wide on the pixels the unsmoothed picture
+// lights (not two half-grey rows beside them).
+TEST(RenderOutput, SmoothedOutlinesStayOnTheirPixels) {
+  SampleFolder folder;
+  folder.Render("png", [](map::RenderRequest& r) { r.noText = true; });
+  const QImage plain = QImage(QString::fromStdString(folder.Path("map.png"))).convertToFormat(QImage::Format_RGB32);
+  folder.Render("png", [](map::RenderRequest& r) {
+    r.noText = true;
+    r.smooth = true;
+  });
+  const QImage smooth = QImage(QString::fromStdString(folder.Path("map.png"))).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(plain.size(), smooth.size());
+  // The frames of the insets are straight: smoothing leaves them exactly as they are.
+  int black = 0, dark = 0;
+  for (int y = 0; y < plain.height(); ++y)
+    for (int x = 0; x < plain.width(); ++x) {
+      if (plain.pixel(x, y) != qRgb(0, 0, 0)) continue;
+      ++black;
+      dark += qGray(smooth.pixel(x, y)) < 96;
+    }
+  EXPECT_GT(dark, black * 85 / 100) << dark << " of " << black;
+  EXPECT_EQ(smooth.pixel(250, 25), qRgb(0, 0, 0));  // the top of the upper inset's frame
+  EXPECT_EQ(smooth.pixel(250, 24), qRgb(255, 255, 255));
+  EXPECT_EQ(smooth.pixel(250, 26), qRgb(255, 255, 255));
+  EXPECT_TRUE(test_support::MatchesReferenceImage(smooth, FIXTURE_DIR "/pictures/smooth_outlines.png", {8, 50}));
+}
+
 // Over a background picture the hatches leave their gaps unpainted in every output: where the
 // PDF read back shows the picture (as it always did), so does the PNG.
 TEST(RenderOutput, HatchGapsShowTheBackgroundPicture) {
