@@ -12,6 +12,7 @@
 #include "convert/gis/idt_writer.h"
 #include "convert/gis/label_point.h"
 #include "convert/gis/legend_corner.h"
+#include "convert/gis/map_layout.h"
 #include "convert/gis/projection.h"
 #include "convert/gis/shared_lines.h"
 #include "convert/gis/vertex_index.h"
@@ -138,6 +139,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
   if (o.width < 2 * o.margin + 8 || o.height < 2 * o.margin + 8 || o.width > 32767 || o.height > 32767 || o.margin < 1) {
     return Outcome::Fail("解像度または余白が使えません (幅・高さは余白の 2 倍 + 8 以上、32767 以下、余白は 1 以上)");
   }
+  if (o.titleSpace < 0 || o.titleSpace > o.height / 2) return Outcome::Fail("タイトルの高さは 0 から地図の高さの半分までです");
   // A code goes into the map as its area line's comment, which readers take only as digits.
   for (const SourceArea& a : source.areas) {
     if (!a.code.empty() && !IsAreaCode(a.code)) {
@@ -208,7 +210,8 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
   // Projection: a conic fitted to each frame's own extent by default, so an inset far from
   // the main map is not turned; one given projection serves every frame.
   std::vector<Frame> frames(o.insets.size() + 1);
-  frames[0].target = {static_cast<double>(o.margin), static_cast<double>(o.margin),
+  // The main map leaves the top free where TIRUMA2 writes the title.
+  frames[0].target = {static_cast<double>(o.margin), static_cast<double>(std::max(o.margin, o.titleSpace)),
                       static_cast<double>(o.width - o.margin), static_cast<double>(o.height - o.margin)};
   for (std::size_t i = 0; i < o.insets.size(); ++i) {
     const Box& f = o.insets[i].frame;
@@ -249,18 +252,34 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     p.size = std::fabs(SignedArea(p.geometry.outer));
   }
 
+  // The legend in a corner free of land and frames, the main map made smaller for it if need be.
+  std::vector<Box> insetFrames;
+  for (const Inset& inset : o.insets) insetFrames.push_back(inset.frame);
+  LegendPlace legend;
+  legend.free = false;
+  if (!o.hasIndexPosition) {
+    std::vector<const Polygon*> mainParts;
+    for (const Part& p : parts)
+      if (p.frame == 0) mainParts.push_back(&p.geometry);
+    legend = PlaceLegend(o.width, o.height, o.margin, o.titleSpace, frames[0].target, frames[0].projected, mainParts,
+                         insetFrames);
+    frames[0].target = legend.mainTarget;
+    if (!legend.free) summary->warnings.push_back("凡例を陸やはめ込み枠にかからずに置ける場所がありません (--index-position で指定できます)");
+  }
+  for (const Box& f : insetFrames) {
+    if (o.titleSpace > 0 && f.minY < o.titleSpace) {
+      summary->warnings.push_back("はめ込み枠がタイトルの場所 (上 " + std::to_string(o.titleSpace) + " 単位) にかかります");
+      break;
+    }
+  }
+
   // Each frame's content scaled into its rectangle, centred, with y growing downwards.
   SharedLines lines;
   auto vertexIds = std::make_unique<VertexIndex>();
   for (Part& p : parts) {
     const Frame& f = frames[p.frame];
-    const double sw = f.projected.Width(), sh = f.projected.Height();
-    double scale = 1;
-    if (sw > 0 || sh > 0) {
-      scale = std::min(sw > 0 ? f.target.Width() / sw : 1e300, sh > 0 ? f.target.Height() / sh : 1e300);
-    }
-    const double ox = f.target.minX + (f.target.Width() - sw * scale) / 2;
-    const double oy = f.target.minY + (f.target.Height() - sh * scale) / 2;
+    const Placement placement = PlaceInto(f.projected, f.target);
+    const double scale = placement.scale, ox = placement.ox, oy = placement.oy;
     auto place = [&](Ring& ring) {
       std::vector<int> ids;
       ids.reserve(ring.size());
@@ -391,9 +410,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
   }
   summary->lines = static_cast<int>(map.lines.size());
 
-  std::vector<Box> insetFrames;
   for (const Inset& inset : o.insets) {
-    insetFrames.push_back(inset.frame);
     const int x0 = static_cast<int>(std::lround(inset.frame.minX)), y0 = static_cast<int>(std::lround(inset.frame.minY));
     const int x1 = static_cast<int>(std::lround(inset.frame.maxX)), y1 = static_cast<int>(std::lround(inset.frame.maxY));
     map.lines.push_back({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
@@ -401,7 +418,9 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
   std::vector<const MapRing*> drawn;
   for (const DrawnArea& a : map.areas)
     for (const MapRing& r : a.polygons) drawn.push_back(&r);
-  map.index = o.hasIndexPosition ? MapPt{o.indexX, o.indexY} : LegendCorner(o.width, o.height, o.margin, drawn, insetFrames);
+  map.index = o.hasIndexPosition ? MapPt{o.indexX, o.indexY}
+              : legend.free      ? legend.at
+                                 : LegendCorner(o.width, o.height, o.margin, drawn, insetFrames);
 
   long long records = 0;
   std::string out = WriteIdt(map, &records);

@@ -34,6 +34,7 @@ struct ImportOptions {
   int indexX = 0;
   int indexY = 0;
   int margin = 8;                  // map units kept free around the main map
+  int titleSpace = 24;             // map units kept free at the top for the title (kTitleSpace)
 };
 
 struct ImportSummary {

@@ -141,7 +141,9 @@ std::vector<ImportOption> ImportOptionEntries() {
                o.insets.back().hasWindow = true, o.insets.back().window = WestSouthEastNorth(v);
                return std::string();
              })),
-      option({"index-position"}, "X,Y", "@INDEXPOSITION (既定: 陸の少ない隅)",
+      option({"title-space"}, "H", "上にタイトルのために空ける高さ、地図単位 (既定: 24; 0 で空けない)",
+             Whole(1, [](ImportOptions& o, const std::vector<double>& v) { o.titleSpace = static_cast<int>(v[0]); })),
+      option({"index-position"}, "X,Y", "@INDEXPOSITION (既定: 陸とはめ込み枠にかからない隅; なければ地図を縮めて空ける)",
              Whole(2, [](ImportOptions& o, const std::vector<double>& v) {
                o.hasIndexPosition = true, o.indexX = static_cast<int>(v[0]), o.indexY = static_cast<int>(v[1]);
              })),

@@ -45,7 +45,9 @@ TImportDialog::TImportDialog(platform::Host& host, QWidget* parent)
     : QDialog(parent), ui_(std::make_unique<Ui::TImportDialog>()), host_(host) {
   ui_->setupUi(this);
   chooser_ = [this](bool save, const QString& title, const QString& filter) {
-    return save ? QFileDialog::getSaveFileName(this, title, ui_->OutputEdit->text(), filter)
+    // The overwrite question comes once, when the import runs.
+    return save ? QFileDialog::getSaveFileName(this, title, ui_->OutputEdit->text(), filter, nullptr,
+                                               QFileDialog::DontConfirmOverwrite)
                 : QFileDialog::getOpenFileName(this, title, QString(), filter);
   };
   BuildFields();

@@ -14,6 +14,7 @@
 #include "convert/command_line.h"
 #include "convert/gis/import_command.h"
 #include "convert/gis/label_point.h"
+#include "convert/gis/map_layout.h"
 #include "core/idt_file.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
@@ -152,6 +153,7 @@ TEST(ImportMap, KeepsIsletsSmallerThanAUnitAsFreeLinesThatDraw) {
   source.areas = {{"西", "", {west, Square(50.01, 25.01, 50.11, 25.11)}},
                   {"東", "", {Square(70, 0, 100, 50), Square(40, 10, 42, 10.1)}}};
   ImportOptions o;
+  o.titleSpace = 0, o.hasIndexPosition = true;  // the frame's full height, no legend corner sought
   o.projection = "none";
   o.width = 116, o.height = 66;
   ImportSummary s;
@@ -204,6 +206,48 @@ TEST(ImportMap, DrawsAWorldLayerWithAWorldProjectionAndNoRingAcrossTheMap) {
   }
 }
 
+TEST(ImportMap, KeepsTheTitlesPlaceAndTheLegendFreeOfLandAndFrames) {
+  const struct {
+    const char* what;
+    std::vector<Polygon> land;
+    std::vector<Inset> insets;
+  } cases[] = {
+      {"a square: room beside it", {Square(0, 0, 100, 100)}, {}},
+      {"a wide land: made smaller for the legend", {Square(0, 0, 300, 100)}, {}},
+      {"an L whose corner is empty", {Square(0, 0, 300, 50), Square(0, 0, 50, 100)}, {}},
+      {"the free corner holds an inset", {Square(0, 0, 300, 50), Square(0, 0, 50, 100), Square(1000, 1000, 1001, 1001)},
+       {{{"island"}, false, {}, {440, 250, 630, 390}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SourceMap source;
+    source.areas.push_back({"land", "", c.land});
+    if (c.land.size() > 2) source.areas.push_back({"island", "", {c.land.back()}}), source.areas[0].parts.pop_back();
+    ImportOptions o;
+    o.projection = "none";
+    o.insets = c.insets;
+    ImportSummary s;
+    ReadMap m = Read(Build(source, o, &s));
+    EXPECT_TRUE(s.warnings.empty()) << s.warnings[0];
+    const Box legend{double(m.ws->IndexPosition.x), double(m.ws->IndexPosition.y),
+                     double(m.ws->IndexPosition.x + kLegendWidth), double(m.ws->IndexPosition.y + kLegendHeight)};
+    EXPECT_LE(legend.maxX, o.width);
+    EXPECT_LE(legend.maxY, o.height);
+    for (const Inset& inset : c.insets) {
+      EXPECT_TRUE(legend.maxX <= inset.frame.minX || legend.minX >= inset.frame.maxX || legend.maxY <= inset.frame.minY ||
+                  legend.minY >= inset.frame.maxY);
+    }
+    for (const MapRing& r : m.polygons(1)) {
+      for (const MapPt& p : r) {
+        EXPECT_GE(p.y, kTitleSpace);
+        EXPECT_FALSE(legend.Contains({double(p.x), double(p.y)})) << p.x << "," << p.y;
+      }
+      for (int x = int(legend.minX); x <= legend.maxX; x += 5)
+        for (int y = int(legend.minY); y <= legend.maxY; y += 5) EXPECT_FALSE(IsInside({x, y}, r)) << x << "," << y;
+    }
+  }
+}
+
 TEST(ImportMap, PutsTheLabelOfABentShapeInsideIt) {
   // A U whose centroid lies in the opening.
   Polygon u{{{0, 0}, {30, 0}, {30, 30}, {20, 30}, {20, 8}, {10, 8}, {10, 30}, {0, 30}}, {}};
@@ -223,6 +267,7 @@ TEST(ImportMap, FitsTheMapAndMovesInsetAreasIntoTheirFrame) {
   source.areas = {{"本土", "1", {Square(0, 0, 100, 50)}}, {"離島", "2", {Square(300, 300, 310, 310)}},
                   {"遠い島", "3", {Square(900, 900, 901, 901)}}};
   ImportOptions o;
+  o.titleSpace = 0, o.hasIndexPosition = true;  // the frame's full height, no legend corner sought
   o.projection = "none";
   o.width = 400, o.height = 300;
   o.hasWindow = true, o.window = {-10, -10, 500, 500};
@@ -259,6 +304,7 @@ TEST(ImportMap, MovesOnlyThePartsInTheInsetWindowAndKeepsTheFirstLabelOnTheMainP
   source.areas = {{"本土", "1", {Square(0, 0, 200, 200), Square(500, 500, 505, 505)}},
                   {"遠方", "2", {Square(990, 990, 1000, 1000)}}};
   ImportOptions o;
+  o.titleSpace = 0, o.hasIndexPosition = true;  // the frame's full height, no legend corner sought
   o.projection = "none";
   o.tolerance = 0;
   o.width = 400, o.height = 300;
@@ -495,15 +541,17 @@ TEST(GeneratedGrid, IsImportedByteForByteAsBefore) {
     std::vector<std::string> options;
     std::uint64_t hash;
   } cases[] = {
-      {{}, 0xc699114e560fedc0ULL},
-      {{"--tolerance", "0", "--resolution", "30000,30000"}, 0x88b50886b8359b59ULL},
-      {{"--resolution", "2000,1600", "--tolerance", "0.3", "--window", "130,33,131,33.6", "--inset", "1,2,13",
+      {{"--index-position", "453,272"}, 0xc699114e560fedc0ULL},
+      {{"--tolerance", "0", "--resolution", "30000,30000", "--index-position", "21592,8"}, 0x88b50886b8359b59ULL},
+      {{"--index-position", "8,8", "--resolution", "2000,1600", "--tolerance", "0.3", "--window", "130,33,131,33.6", "--inset", "1,2,13",
         "--inset-box", "10,1300,200,200", "--inset", "96", "--inset-window", "131.1,33.7,131.2,33.8", "--inset-box",
         "1700,1300,250,250"},
        0x3d513510f262bc97ULL},
   };
   for (const auto& c : cases) {
-    std::vector<std::string> args{"--import", in.string(), "-o", out.string(), "--code-field", "code", "--title", "grid"};
+    // The layout as it was: the map up to the top margin, the legend where it was put.
+    std::vector<std::string> args{"--import", in.string(), "-o",          out.string(), "--code-field",
+                                  "code",     "--title",   "grid",        "--title-space", "0"};
     args.insert(args.end(), c.options.begin(), c.options.end());
     std::ostringstream so, se;
     ASSERT_EQ(convert::RunCommandLine(args, so, se, nullptr, convert::gis::RunImport), 0) << se.str();

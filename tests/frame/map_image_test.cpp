@@ -92,6 +92,15 @@ TEST(MapImage, SavedMapComesBackWithItsDataAndDecorations) {
   EXPECT_EQ(f.main->findChild<QMdiArea*>()->activeSubWindow(), f.main->MapChild());
   EXPECT_EQ(Shown(f), before);
   EXPECT_EQ(f.Boxes().size(), 2u);  // the discard question, twice: nothing else
+
+  // The image's decorations are taken back as those drawn in this run are.
+  f.main->MenuCheck();
+  ASSERT_TRUE(f.main->Item("DecUndo")->isEnabled());
+  f.main->Item("DecUndo")->trigger();
+  EXPECT_EQ(f.ws.Texts.Count, 0);
+  EXPECT_EQ(f.ws.Figures.Count, 1);
+  f.main->Item("DecUndo")->trigger();
+  EXPECT_EQ(f.ws.Figures.Count, 0);
 }
 
 TEST(MapImage, RefusedFilesChangeNothing) {
