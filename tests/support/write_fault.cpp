@@ -60,3 +60,6 @@ ssize_t writev(int fd, const struct iovec* iov, int count) {
   return real(fd, iov, count);
 }
 }
+
+// Tests look this up to know that the failures can be injected in their process.
+extern "C" int write_fault_loaded() { return 1; }
