@@ -1,5 +1,5 @@
 #pragma once
-// The current-row indicator shown at the right end of the frame's menu bar.
+// The current-row indicator shown in the frame's status line below the data window.
 #include <string>
 
 namespace data {

@@ -53,6 +53,14 @@ bool IsTotalRow(const Table& table, std::size_t r, const JoinOptions& o) {
   return false;
 }
 
+// On a municipal map a row of a prefecture (北海道, 01000) is the subtotal of its municipalities.
+bool IsPrefectureRow(const std::string& cell) {
+  const std::string key = NameKey(cell);
+  if (PrefectureOfName(key)) return true;
+  const std::string code = CodeOfKey(key, CodeForm::Strict);
+  return code.size() == 2 || (code.size() == 5 && code.compare(2, 3, "000") == 0 && PrefectureOfAreaCode(code));
+}
+
 // "2020" above the values is the year of the column, not a value.
 bool IsBareYear(const std::string& cell) {
   const std::string key = NameKey(cell);
@@ -158,7 +166,8 @@ JoinResult JoinTable(const Table& table, const std::vector<std::string>& names, 
     row.rule = match.rule;
     Found f;
     if (match.outcome == MatchOutcome::Unmatched) {
-      row.outcome = IsTotalRow(table, r, options) ? RowOutcome::Total : RowOutcome::Unmatched;
+      const bool subtotal = matcher.KnowsPrefectures() && IsPrefectureRow(row.key);
+      row.outcome = subtotal || IsTotalRow(table, r, options) ? RowOutcome::Total : RowOutcome::Unmatched;
     } else if (match.outcome == MatchOutcome::Ambiguous) {
       row.outcome = RowOutcome::Ambiguous;
       row.candidates = match.candidates;

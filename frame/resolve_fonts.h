@@ -1,6 +1,7 @@
 #pragma once
 // Completes the workspace's font records from the installed fonts.
 #include "core/workspace.h"
+#include "map/installed_fonts.h"
 
 namespace frame {
 
@@ -9,9 +10,7 @@ namespace frame {
 // g = h for a character height h <= 14 and h * 10 / 12 above.
 void ResolveFonts(core::Workspace& ws, int characterHeight);
 
-// Fills weight, character set, pitch and family of record from the installed face of its name;
-// false (record unchanged) when no such face or substitute is installed.
-bool FillFromInstalled(core::FontRecord& record);
+using map::FillFromInstalled;
 
 // Grid font height for a character height of h pixels.
 int GridFontHeight(int characterHeight);

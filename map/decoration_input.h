@@ -37,7 +37,7 @@ class DecorationSurface {
   // The text entry strip, opened near the client point clicked; true with the typed
   // Shift-JIS text on OK.
   virtual bool AskText(std::int32_t x, std::int32_t y, std::string* sjis) = 0;
-  // The pointer position text for the menu bar (Shift-JIS).
+  // The pointer position text for the status line (Shift-JIS).
   virtual void ShowPosition(const std::string& sjis) = 0;
 };
 

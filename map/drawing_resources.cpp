@@ -136,6 +136,7 @@ platform::FontSpec FontFromRecord(const core::FontRecord& record) {
   f.italic = record.Italic != 0;
   f.underline = record.Underline != 0;
   f.strikeOut = record.StrikeOut != 0;
+  f.pitchAndFamily = record.PitchAndFamily;
   return f;
 }
 

@@ -21,6 +21,7 @@
 #include "map/blank_map_command.h"
 #include "map/drawing_resources.h"
 #include "map/headless_view.h"
+#include "map/installed_fonts.h"
 #include "map/legend_text.h"
 #include "map/map_transform.h"
 #include "map/metafile_export.h"
@@ -292,6 +293,9 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   }
 
   if (format == Format::Trx) return SaveImageFile(*ws, host, res, req.output, err);
+  // The faces' own weight, pitch and family, as the window has them (a metafile records them).
+  FillMapFonts(*ws);
+  for (int i = 0; i < 4; ++i) CreateMapFont(res, *ws, i);
   // The black thick pens widen with the picture's scale.
   CreatePens(res, *ws, req.scale);
   const Extent unscaled = MapExtent(*ws);

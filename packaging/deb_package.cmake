@@ -17,12 +17,13 @@ endif()
 set(CPACK_PACKAGE_CONTACT "${TIRUMA2_DEFAULT_CONTACT}" CACHE STRING
     "Maintainer field of the Debian package: Name <address>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "thematic maps of Japanese administrative areas")
-set(CPACK_PACKAGE_DESCRIPTION [[TIRUMA2 draws choropleth, proportional-circle and blank maps of Japanese
-prefectures, cities, towns and villages from one value per area, with title,
-legend, area names and decorations, and saves them as PNG, PDF, SVG or
-metafile pictures or prints them.
+set(CPACK_PACKAGE_DESCRIPTION [[TIRUMA2 draws choropleth, proportional-circle and blank maps from one value
+per area, with title, legend, area names and decorations, and saves them as
+PNG, PDF, SVG or metafile pictures or prints them. It ships a base map of the
+47 prefectures; maps of cities, towns and villages are made with ZUCONV from
+boundary data such as the national land information's administrative areas.
 ZUCONV converts IDT map files to text and back and imports GIS boundary
-files (Shapefile, GeoJSON, GeoPackage) as IDT maps.]])
+files (Shapefile, GeoJSON, TopoJSON, GeoPackage) as IDT maps.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # Qt's own dialogs in Japanese, and a native window on a Wayland desktop.
@@ -43,7 +44,7 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/lintian-overrides DESTINATION share/li
 # would add ldconfig calls for the parts in the private lib/tiruma2 folder.
 set(TIRUMA2_DEB_FONTS "fonts-ipafont-mincho, fonts-ipafont-gothic")
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/deb_depends.cmake
-  CONTENT "set(TIRUMA2_DEB_ELF_FILES \"$<TARGET_FILE:tiruma2>;$<TARGET_FILE:zuconv>;$<TARGET_FILE:zuconv_import>;$<TARGET_FILE:tiruma2_window>\")
+  CONTENT "set(TIRUMA2_DEB_ELF_FILES \"$<TARGET_FILE:tiruma2>;$<TARGET_FILE:zuconv>;$<TARGET_FILE:zuconv_import>;$<TARGET_FILE:zuconv_window>;$<TARGET_FILE:tiruma2_window>\")
 set(TIRUMA2_DEB_FONTS \"${TIRUMA2_DEB_FONTS}\")
 set(TIRUMA2_DEB_WORK \"${CMAKE_CURRENT_BINARY_DIR}/shlibdeps\")
 include(\"${CMAKE_CURRENT_SOURCE_DIR}/deb_depends.cmake\")

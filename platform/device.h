@@ -64,9 +64,10 @@ struct FontSpec {
   bool italic = false;
   bool underline = false;
   bool strikeOut = false;
+  std::uint8_t pitchAndFamily = 0;  // as the font record has it, for metafiles; drawing ignores it
   bool operator==(const FontSpec& o) const {
     return face == o.face && height == o.height && weight == o.weight && italic == o.italic &&
-           underline == o.underline && strikeOut == o.strikeOut;
+           underline == o.underline && strikeOut == o.strikeOut && pitchAndFamily == o.pitchAndFamily;
   }
   bool operator!=(const FontSpec& o) const { return !(*this == o); }
 };

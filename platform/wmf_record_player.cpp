@@ -226,6 +226,7 @@ void Player::Record(std::uint16_t function, Params a) {
         o.font.italic = (a.U(5) & 0xFF) != 0;
         o.font.underline = (a.U(5) >> 8) != 0;
         o.font.strikeOut = (a.U(6) & 0xFF) != 0;
+        o.font.pitchAndFamily = static_cast<std::uint8_t>(a.U(8) >> 8);
         const unsigned char* face = a.p + 18;
         const std::size_t room = std::min<std::size_t>(2 * a.words - 18, wmf::FaceSize);
         std::size_t n = 0;

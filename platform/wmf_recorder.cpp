@@ -189,7 +189,7 @@ void WmfRecorder::WriteCreate(Kind kind) {
     wmf::PutWord(records_, static_cast<std::uint16_t>((font_.italic ? 1 : 0) | (font_.underline ? 1 << 8 : 0)));
     wmf::PutWord(records_, static_cast<std::uint16_t>((font_.strikeOut ? 1 : 0) | (wmf::ShiftJisCharset << 8)));
     wmf::PutWord(records_, 0);  // output and clip precision
-    wmf::PutWord(records_, 0);  // quality, pitch and family
+    wmf::PutWord(records_, static_cast<std::uint16_t>(font_.pitchAndFamily << 8));  // quality 0, pitch and family
     records_ += FaceField(font_.face);
   }
 }

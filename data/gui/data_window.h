@@ -22,7 +22,7 @@ class TDataWindow : public QWidget, public GridSurface {
   TDataWindow(core::Workspace& ws, const GridMetrics& metrics, QWidget* parent = nullptr);
 
   DataGrid& Grid() { return grid_; }
-  // The label at the right end of the frame's menu bar that shows the current row.
+  // The label of the frame's status line that shows the current row.
   void SetRowLabel(QLabel* label);
 
   QLineEdit* Edit0 = nullptr;

@@ -161,6 +161,7 @@ void TTableJoinDialog::FillPreview() {
 void TTableJoinDialog::FillResults() {
   QTableWidget* list = ui_->Results;
   list->setRowCount(0);
+  list->horizontalHeaderItem(1)->setText(QString::fromUtf8(ui_->ByCode->isChecked() ? "表のコード" : "表の名前"));
   if (!result_.ok) return;
   list->setRowCount(static_cast<int>(result_.rows.size()) + result_.areasWithoutRow);
   int line = 0;

@@ -65,6 +65,7 @@ TEST(TableJoinDialog, ShowsTheJoinOfTheOfficialTableAndFollowsTheChoices) {
   f.KeyColumn->setValue(1);
   EXPECT_EQ(dialog.Result().matched, 47);
   EXPECT_EQ(f.Results->item(3, 4)->text(), QString::fromUtf8("都道府県コード"));
+  EXPECT_EQ(f.Results->horizontalHeaderItem(1)->text(), QString::fromUtf8("表のコード"));
   data::JoinChoice choice = dialog.Choice();
   EXPECT_EQ(choice.options.keyKind, data::KeyKind::Code);
   EXPECT_EQ(choice.options.valueColumn, 3);

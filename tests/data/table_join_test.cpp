@@ -315,6 +315,14 @@ TEST(TableJoin, MunicipalTableByEveryCodeFormAndByNameWithinThePrefecture) {
   data::JoinResult r = data::JoinToMap(read.table, f.ws, JoinOptions{KeyKind::Code, 2, 4, -1});
   EXPECT_EQ(r.values, want);
   EXPECT_EQ(r.byRule[static_cast<int>(data::MatchRule::MunicipalCode)], 5);
+  // A prefecture's own row is the subtotal of its municipalities, as 全国 is of all.
+  data::Table subtotals = read.table;
+  subtotals.rows.insert(subtotals.rows.begin() + 1, {S("北海道"), "01000", S("北海道"), "5224614"});
+  r = data::JoinToMap(subtotals, f.ws, JoinOptions{KeyKind::Code, 2, 4, -1});
+  EXPECT_EQ(r.rows[0].outcome, RowOutcome::Total);
+  r = data::JoinToMap(subtotals, f.ws, JoinOptions{KeyKind::Name, 3, 4, -1, 1});
+  EXPECT_EQ(r.rows[0].outcome, RowOutcome::Total);
+  EXPECT_EQ(r.values, want);
   // Six digits with the check digit, and four that lost the leading zero.
   data::Table forms = read.table;
   forms.rows[1][1] = "011011";

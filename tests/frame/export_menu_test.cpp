@@ -11,9 +11,12 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <set>
+#include <sstream>
 
 #include "frame_fixture.h"
 #include "map/gui/export_dialogs.h"
+#include "map/installed_fonts.h"
+#include "map/render_command.h"
 #include "platform/recording_device.h"
 #include "platform/wmf_format.h"
 #include "platform/wmf_player.h"
@@ -193,4 +196,49 @@ TEST(ExportMenu, ABackgroundThatShowsNothingIsNamedAndNotLoaded) {
   EXPECT_EQ(f.Boxes()[0], "ファイル：empty.wmf には表示できる図形がありません。");
   EXPECT_TRUE(f.ws.BackgroundLoaded);
   EXPECT_EQ(f.ws.BackgroundWidth, 300);
+}
+
+namespace {
+
+// Weight and pitch-and-family of each font record of a placeable metafile.
+std::set<std::pair<int, int>> FontRecords(const std::string& wmf) {
+  std::set<std::pair<int, int>> fonts;
+  const auto* b = reinterpret_cast<const unsigned char*>(wmf.data());
+  for (std::size_t at = platform::wmf::PlaceableSize + platform::wmf::HeaderSize; at + 6 <= wmf.size();) {
+    const std::size_t words = platform::wmf::GetLong(b + at);
+    if (words < 3 || at + 2 * words > wmf.size()) break;
+    if (platform::wmf::GetWord(b + at + 4) == platform::wmf::CreateFontIndirect)
+      fonts.insert({platform::wmf::GetWord(b + at + 6 + 8), b[at + 6 + 17]});
+    at += 2 * words;
+  }
+  return fonts;
+}
+
+}  // namespace
+
+// The window's metafile and the command line's carry the face's own weight, pitch and family.
+TEST(ExportMenu, SavedAndRenderedMetafilesRecordTheFacesOwnWeightAndPitch) {
+  // Area names shown, so the picture holds texts.
+  FrameFixture f("export_fonts", "BaseMap = kanto.idt\r\nColorChange = 3\r\n" + platform::Utf8ToSjis("AreaFont = ＭＳ 明朝,-8,1\r\n"));
+  f.main->Item("WhiteBaseMap")->trigger();
+  f.dialogs.push_back(Press("AllBtn"));
+  f.dialogs.push_back([](QDialog& d) {
+    FrameFixture::Type(d, "DatName", "window.wmf");
+    return true;
+  });
+  f.main->Item("WMetaSave")->trigger();
+  map::RenderRequest req;
+  req.input = f.dir + "kanto.IDT";
+  req.output = f.dir + "line.wmf";
+  setenv("TIRUMA2_HOME", f.dir.c_str(), 1);
+  std::ostringstream err;
+  EXPECT_EQ(map::RunRenderCommand(req, err), 0) << err.str();
+  unsetenv("TIRUMA2_HOME");
+  core::FontRecord installed = f.ws.AreaFont;
+  ASSERT_TRUE(map::FillFromInstalled(installed));
+  const std::set<std::pair<int, int>> expected{{installed.Weight, installed.PitchAndFamily}};
+  EXPECT_EQ(installed.Weight, 400);
+  EXPECT_NE(installed.PitchAndFamily, 0);
+  EXPECT_EQ(FontRecords(*platform::ReadFileBytes(f.dir + "window.wmf")), expected);
+  EXPECT_EQ(FontRecords(*platform::ReadFileBytes(f.dir + "line.wmf")), expected);
 }

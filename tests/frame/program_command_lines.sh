@@ -40,6 +40,11 @@ expect 0 "地域: 47" "$zuconv" --import "$boundaries" -o "$out/japan.IDT"
 cp "$zuconv" "$out/zuconv"
 expect 1 "zuconv_import.so" "$out/zuconv" --import "$boundaries" -o "$out/lone.IDT"
 expect 0 "" "$out/zuconv" --to-text "$(dirname "$zuconv")/全国２.IDT" "$out/japan.txt"
+# Nor does the converter link the window libraries; without its window library it says so.
+if ldd "$zuconv" | grep -q -E 'libQt6(Widgets|Gui)'; then
+  echo "FAIL: $zuconv links the window libraries at start-up"; failures=$((failures + 1))
+fi
+expect 1 "zuconv_window.so" "$out/zuconv"
 # TIRUMA2 loads the window and printing libraries only for the window and the print commands;
 # without its window library beside it, those say so and the headless commands still run.
 if ldd "$tiruma2" | grep -q -E 'libQt6(Widgets|PrintSupport)'; then

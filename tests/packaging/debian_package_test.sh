@@ -22,7 +22,7 @@ done
 grep -Eq '^[^<>]+ <[^@<>]+@[^@<>]+\.[^@<>]+>$' <<<"$(dpkg-deb -f "$deb" Maintainer)" ||
   { echo "Maintainer is not Name <address>: $(dpkg-deb -f "$deb" Maintainer)"; status=1; }
 contents=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/tiruma2 ./usr/bin/zuconv ./usr/lib/tiruma2/zuconv_import.so ./usr/lib/tiruma2/tiruma2_window.so \
+for f in ./usr/bin/tiruma2 ./usr/bin/zuconv ./usr/lib/tiruma2/zuconv_import.so ./usr/lib/tiruma2/zuconv_window.so ./usr/lib/tiruma2/tiruma2_window.so \
     ./usr/share/tiruma2/全国２.IDT ./usr/share/man/man1/tiruma2.1.gz \
     ./usr/share/man/ja/man1/tiruma2.1.gz ./usr/share/doc/tiruma2/copyright ./usr/share/doc/tiruma2/changelog.Debian.gz; do
   grep -q " $f\$" <<<"$contents" || { echo "not in the package: $f"; status=1; }

@@ -15,7 +15,7 @@ prefix="$tmp/インストール 先"
 "$cmake" --install "$build" --prefix "$prefix" --strip >/dev/null
 
 status=0
-for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2_window.so \
+for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/zuconv_window.so lib/tiruma2/tiruma2_window.so \
     share/tiruma2/全国２.IDT share/tiruma2/人口2020.DAT share/tiruma2/tiruma2.INI \
     share/tiruma2/tiruma2.HLP share/tiruma2/tiruma2.HL2 share/tiruma2/GPL-2.txt \
     share/applications/jp.tiruma2.tiruma2.desktop share/applications/jp.tiruma2.zuconv.desktop \
@@ -26,7 +26,7 @@ for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2
     share/icons/hicolor/scalable/apps/jp.tiruma2.zuconv.svg; do
   if [ ! -s "$prefix/$f" ]; then echo "not installed: $f"; status=1; fi
 done
-for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/tiruma2_window.so; do
+for f in bin/tiruma2 bin/zuconv lib/tiruma2/zuconv_import.so lib/tiruma2/zuconv_window.so lib/tiruma2/tiruma2_window.so; do
   if readelf -S "$prefix/$f" | grep -q '\.debug_'; then echo "not stripped: $f"; status=1; fi
 done
 # Width and height of a PNG, from its header.
