@@ -78,7 +78,11 @@ MapRing IsletLine(MapRing ring, int width) {
   return ring;
 }
 
-Outcome TooManyPoints(long long records) {
+Outcome TooManyPoints(long long records, bool atLeast = false) {
+  if (atLeast) {
+    return Outcome::Fail("点が多すぎます: 部分が多く、少なくとも " + std::to_string(records) +
+                         " (1,536,000 未満に; --window や --where で範囲を絞ってください)");
+  }
   return Outcome::Fail("点が多すぎます: " + std::to_string(records) + " (1,536,000 未満に; --tolerance を大きくしてください)");
 }
 
@@ -196,6 +200,13 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
       }
       parts.push_back({a, frame, std::move(poly), -1, {}, 0});
     }
+  }
+  // Each part takes at least a separator and three records, however it is simplified: a map
+  // that cannot hold that many is refused before any projecting.
+  {
+    long long records = 1;
+    for (const Part& p : parts) records += p.geometry.outer.empty() ? 0 : 4;
+    if (records >= kMaxPoints) return TooManyPoints(records, true);
   }
   // A window that holds none of its areas' parts would leave an empty frame on the map.
   for (std::size_t i = 0; i < o.insets.size(); ++i) {

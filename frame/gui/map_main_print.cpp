@@ -24,11 +24,13 @@
 #include "map/render_pipeline.h"
 #include "platform/fonts.h"
 #include "platform/painter_device.h"
+#include "platform/print_server.h"
 
 namespace frame {
 namespace {
 
 const platform::BoxStyle kRefused{platform::Buttons::Ok, platform::Icon::Exclamation};
+constexpr int kPrintServerWaitMs = 5000;
 
 // The faces a printer can print with: the installed ones and the configured Japanese faces
 // that stand for installed ones.
@@ -46,6 +48,13 @@ std::vector<std::string> PrinterFaces() {
 
 QPrinter& TMapMain::Printer() {
   if (!printer_) {
+    // The printer asks the print server for its printers, and waits as long as the server
+    // keeps silent: a server that does not answer in time is left out for this run.
+    if (platform::AskPrintServer(kPrintServerWaitMs) == platform::PrintServer::Silent) {
+      platform::ForgetPrintServer();
+      host_.ShowBox(Sjis(U("印刷サーバーが応答しません。プリンタには印刷できません (PDF ファイルには印刷できます)。")),
+                    Sjis(U("警告")), kRefused);
+    }
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setFullPage(true);
   }

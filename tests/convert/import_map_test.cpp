@@ -414,6 +414,47 @@ TEST(ImportMap, ReportsBadInputInsteadOfFailingSilently) {
   EXPECT_FALSE(BuildMap(many, ImportOptions{}, &idt, &s).ok);
 }
 
+// The format holds fewer than 1,536,000 point records; the count that decides is the one after
+// simplifying, so a larger tolerance lets the same layer in.
+TEST(ImportMap, RefusesMorePointsThanTheFormatHoldsOnceSimplified) {
+  SourceMap wiggly;  // 1600 separate cells of 1000 points, zigzagging 2 units
+  for (int cell = 0; cell < 1600; ++cell) {
+    const double x0 = (cell % 40) * 750.0, y0 = (cell / 40) * 750.0;
+    Ring ring;
+    for (int k = 0; k < 1000; ++k) {
+      const double t = k * 2800.0 / 1000, wiggle = (k % 2) * 2.0;
+      const int side = static_cast<int>(t / 700);
+      const double along = t - side * 700;
+      const Pt corners[] = {{x0, y0}, {x0 + 700, y0}, {x0 + 700, y0 + 700}, {x0, y0 + 700}};
+      const Pt a = corners[side], b = corners[(side + 1) % 4];
+      const double dx = (b.x - a.x) / 700, dy = (b.y - a.y) / 700;
+      ring.push_back({a.x + dx * along - dy * wiggle, a.y + dy * along + dx * wiggle});
+    }
+    wiggly.areas.push_back({"c" + std::to_string(cell), "", {{ring, {}}}});
+  }
+  ImportOptions o;
+  o.projection = "none";
+  o.width = o.height = 30000 + 16;
+  o.tolerance = 0;
+  std::string idt;
+  ImportSummary s;
+  const convert::Outcome refused = BuildMap(wiggly, o, &idt, &s);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.message.find("点が多すぎます"), std::string::npos) << refused.message;
+  EXPECT_TRUE(idt.empty());
+  o.tolerance = 20;
+  ASSERT_TRUE(BuildMap(wiggly, o, &idt, &s).ok);
+  EXPECT_LT(s.points, 100000);
+
+  // So many parts that no simplifying can help: refused before anything is projected.
+  SourceMap specks;
+  specks.areas.push_back({"specks", "", {}});
+  for (int i = 0; i < 400000; ++i) specks.areas[0].parts.push_back(Square(i, 0, i + 0.5, 0.5));
+  const convert::Outcome many = BuildMap(specks, o, &idt, &s);
+  EXPECT_FALSE(many.ok);
+  EXPECT_NE(many.message.find("少なくとも 1600001"), std::string::npos) << many.message;
+}
+
 TEST(ImportFile, ReadsShiftJisShapefileNamesAndMergesByCode) {
   const std::string dbf = *platform::ReadFileBytes(FIXTURE_DIR "/convert/sjis_shape/areas.dbf");
   ASSERT_NE(dbf.find(Utf8ToSjis("神奈川県")), std::string::npos);  // the fixture really is Shift-JIS
