@@ -1,6 +1,6 @@
 // Joining a table of every area with 50 columns (about 1 MB of UTF-8 CSV) to the 3440-area
-// map: the read alone, the join alone, both as the command does them, and both with every
-// area's rows summed and the values made rates of another column.
+// map: the read alone, the join alone, both as the command does them, and both for a table of
+// two rows to each of half the areas, summed and made rates of another column.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,9 +19,11 @@ constexpr int kColumns = 50;
 
 // Rows in shuffled order; every third name in full-width letters and digits, every fifth with
 // a blank inside, every seventh column with thousands separators.
-std::string TableBytes() {
+// rowsPerArea 2: each of the first half of the areas has two rows, as a finer table has.
+std::string TableBytes(int rowsPerArea = 1) {
   std::vector<int> order(core::MaxAreas);
   std::iota(order.begin(), order.end(), 1);
+  for (int& area : order) area = (area - 1) / rowsPerArea + 1;
   std::mt19937 random(11);
   std::shuffle(order.begin(), order.end(), random);
   std::uniform_int_distribution<int> value(0, 99999);
@@ -53,6 +55,7 @@ std::string TableBytes() {
 struct Fixture {
   std::unique_ptr<core::Workspace> ws = std::make_unique<core::Workspace>();
   std::string bytes = TableBytes();
+  std::string twice = TableBytes(2);
   Fixture() {
     const std::string map = bench::WriteGeneratedMap("table_join_bench", "10,10");
     core::ReadAreaList(*ws, map);
@@ -98,9 +101,10 @@ void BM_ReadAndJoinSummedRates(benchmark::State& state) {
   options.perColumn = 31;
   options.perUnit = 1000;
   for (auto _ : state) {
-    const data::TableReadResult read = data::ReadTable(f.bytes);
+    const data::TableReadResult read = data::ReadTable(f.twice);
     data::JoinResult r = data::JoinToMap(read.table, *f.ws, options);
-    if (r.matched != core::MaxAreas || !data::JoinRefusal(r, options).empty()) state.SkipWithError("not every area matched");
+    if (r.matched != core::MaxAreas || r.severalRows != core::MaxAreas / 2 || !data::JoinRefusal(r, options).empty())
+      state.SkipWithError("the rows did not land two to an area");
     benchmark::DoNotOptimize(r);
   }
 }

@@ -1,12 +1,12 @@
 // The frame's menu bar, tool bar, tools entries and window list.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QKeyEvent>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
