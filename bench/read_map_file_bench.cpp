@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/generated_map.h"
+#include "tests/support/load_map.h"
 #include "core/idt_file.h"
 #include "platform/file_io.h"
 
@@ -61,7 +62,7 @@ void BM_ReadMapFile(benchmark::State& state) {
   const std::string& path = GeneratedMap();
   static core::Workspace ws;
   for (auto _ : state) {
-    bool ok = core::ReadMapFile(ws, path);
+    bool ok = testing_support::LoadMapFile(ws, path);
     if (!ok) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(ws.LastPoint);
   }
@@ -73,7 +74,7 @@ void BM_ReadMapFileFreshWorkspace(benchmark::State& state) {
   const std::string& path = GeneratedMap();
   for (auto _ : state) {
     auto ws = std::make_unique<core::Workspace>();
-    if (!core::ReadMapFile(*ws, path)) state.SkipWithError("read failed");
+    if (!testing_support::LoadMapFile(*ws, path)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(ws->LastPoint);
   }
 }
@@ -109,7 +110,7 @@ void BM_ReadHeaderOnly(benchmark::State& state) {
   const std::string& path = PartMap(true);
   for (auto _ : state) {
     auto ws = std::make_unique<core::Workspace>();
-    if (!core::ReadMapFile(*ws, path)) state.SkipWithError("read failed");
+    if (!testing_support::LoadMapFile(*ws, path)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(ws->LastPoint);
   }
 }
@@ -118,7 +119,7 @@ void BM_ReadPointsOnly(benchmark::State& state) {
   const std::string& path = PartMap(false);
   for (auto _ : state) {
     auto ws = std::make_unique<core::Workspace>();
-    if (!core::ReadMapFile(*ws, path)) state.SkipWithError("read failed");
+    if (!testing_support::LoadMapFile(*ws, path)) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(ws->LastPoint);
   }
 }
@@ -139,7 +140,7 @@ void BM_ReadMapFileOfNoise(benchmark::State& state) {
   }();
   static core::Workspace ws;
   for (auto _ : state) {
-    if (core::ReadMapFile(ws, path)) state.SkipWithError("noise read as a map");
+    if (testing_support::LoadMapFile(ws, path)) state.SkipWithError("noise read as a map");
   }
 }
 
