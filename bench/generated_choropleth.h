@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/generated_map.h"
+#include "tests/support/load_map.h"
 #include "core/idt_file.h"
 #include "core/number_text.h"
 #include "core/statistics.h"
@@ -20,7 +21,7 @@ struct ChoroplethScene {
 
   explicit ChoroplethScene(const std::string& name) {
     std::string path = WriteGeneratedMap(name, "1100,600");
-    ok = core::ReadMapFile(*ws, path);
+    ok = testing_support::LoadMapFile(*ws, path);
     std::remove(path.c_str());
     ws->AreaCount = ws->MapAreaCount;
     for (int i = 1; i <= ws->AreaCount; ++i) ws->ValueText[i] = core::FixedText((i * 7919) % 10007 / 10.0L, 0, 1);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/generated_map.h"
+#include "tests/support/load_map.h"
 #include "core/idt_file.h"
 #include "core/statistics.h"
 #include "map/gui/draw_window.h"
@@ -26,7 +27,7 @@ struct Scene {
 
   explicit Scene(bool patterned = false) {
     std::string path = bench::WriteGeneratedMap("scroll_bench", "1100,600");
-    if (!core::ReadMapFile(*ws, path)) std::fprintf(stderr, "the generated map did not read\n");
+    if (!testing_support::LoadMapFile(*ws, path)) std::fprintf(stderr, "the generated map did not read\n");
     std::remove(path.c_str());
     window = std::make_unique<map::TDrawWindow>(*ws, host);
     ws->MapKind = core::MapBlank;

@@ -26,17 +26,17 @@ bool LimitsInOrder(const core::ClassBounds& bounds) {
 bool LoadDataMapForDrawing(core::Workspace& ws, platform::Host& host, MapView& view) {
   if (ws.LoadedMapFile == ws.DataMapFile) return true;
   view.ResetForNewMap();
-  bool ok;
+  core::MapFileRead read;
   {
     platform::WaitCursor wait(host);
-    ok = core::ReadMapFile(ws, ws.DataMapFile);
+    read = core::ReadMapFile(ws, ws.DataMapFile);
   }
-  if (!ok) {
+  if (!read.ok) {
     ws.LoadedMapFile.clear();
     core::ShowMessage(host, 3, platform::Utf8ToSjis(ws.DataMapFile));
     return false;
   }
-  ws.LoadedMapFile = ws.DataMapFile;
+  core::AcceptMap(ws, std::move(read.map));
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "convert/gis/idt_writer.h"
+#include "tests/support/load_map.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ TEST(IdtWriter, CommentLineIsOneLineThatNeverEndsTheHeader) {
     long long records = 0;
     const std::string idt = WriteIdt(map, &records);
     auto ws = std::make_unique<core::Workspace>();
-    ASSERT_TRUE(core::ParseMapFile(*ws, idt));
+    ASSERT_TRUE(testing_support::LoadMap(*ws, idt));
     EXPECT_EQ(ws->MapAreaCount, 1);
     std::istringstream in(idt);
     std::ostringstream txt;

@@ -1,4 +1,5 @@
 #include "convert/gis/import_map.h"
+#include "tests/support/load_map.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ struct ReadMap {
 
 ReadMap Read(const std::string& idt) {
   ReadMap m;
-  EXPECT_TRUE(core::ParseMapFile(*m.ws, idt));
+  EXPECT_TRUE(testing_support::LoadMap(*m.ws, idt));
   MapRing run;
   for (int i = 0; i <= m.ws->LastPoint; ++i) {
     const auto& p = m.ws->Points[i];

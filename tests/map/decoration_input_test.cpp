@@ -1,5 +1,6 @@
 // The map window's decoration input, driven with the toolkit's test mouse and key events.
 #include "map/decoration_input.h"
+#include "tests/support/load_map.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ struct Window {
 
   Window() {
     ws->WindowColour = 0xFFFFFF;
-    EXPECT_TRUE(core::ReadMapFile(*ws, FIXTURE_DIR "/kanto.idt"));
+    EXPECT_TRUE(testing_support::LoadMapFile(*ws, FIXTURE_DIR "/kanto.idt"));
     ws->MapKind = core::MapBlank;
     window = std::make_unique<map::TDrawWindow>(*ws, host);
     window->SetPositionDisplay([this](const QString& text) { position = text; });

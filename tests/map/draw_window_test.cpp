@@ -1,4 +1,5 @@
 #include "map/gui/draw_window.h"
+#include "tests/support/load_map.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct Window {
   std::unique_ptr<map::TDrawWindow> window;
   Window() {
     ws->WindowColour = 0xFFFFFF;
-    EXPECT_TRUE(core::ReadMapFile(*ws, FIXTURE_DIR "/kanto.idt"));
+    EXPECT_TRUE(testing_support::LoadMapFile(*ws, FIXTURE_DIR "/kanto.idt"));
     ws->MapKind = core::MapBlank;
     window = std::make_unique<map::TDrawWindow>(*ws, host);
     window->resize(400, 300);

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "convert/command_line.h"
+#include "tests/support/load_map.h"
 #include "convert/gis/geometry.h"
 #include "convert/gis/import_command.h"
 #include "core/idt_file.h"
@@ -48,7 +49,7 @@ class MunicipalImport : public testing::Test {
 
   std::unique_ptr<core::Workspace> ReadMap() {
     auto ws = std::make_unique<core::Workspace>();
-    EXPECT_TRUE(core::ReadMapFile(*ws, map_));
+    EXPECT_TRUE(testing_support::LoadMapFile(*ws, map_));
     EXPECT_TRUE(core::ReadAreaList(*ws, map_));
     return ws;
   }
