@@ -13,6 +13,7 @@
 #include "core/idt_file.h"
 #include "map/gui/draw_window.h"
 #include "platform/scripted_host.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Scene {
   explicit Scene(bool withMap) {
     if (withMap) {
       std::string path = bench::WriteGeneratedMap("decoration_input_bench", "1100,600");
-      if (!core::ReadMapFile(*ws, path)) std::fprintf(stderr, "the generated map did not read\n");
+      if (!testing_support::LoadMapFile(*ws, path)) std::fprintf(stderr, "the generated map did not read\n");
       std::remove(path.c_str());
     }
     window = std::make_unique<map::TDrawWindow>(*ws, host);

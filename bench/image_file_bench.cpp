@@ -9,10 +9,12 @@
 #include <string>
 
 #include "bench/generated_map.h"
+#include "core/class_limits.h"
 #include "core/idt_file.h"
 #include "core/image_file.h"
 #include "core/number_text.h"
 #include "core/statistics.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -23,12 +25,13 @@ struct Scene {
   bool ok = false;
 
   Scene() {
-    ok = core::ReadAreaList(*ws, map) && core::ReadMapFile(*ws, map);
+    ok = core::ReadAreaList(*ws, map) && testing_support::LoadMapFile(*ws, map);
     ws->DataMapFile = ws->LoadedMapFile = map;
     for (int i = 1; i <= ws->AreaCount; ++i) ws->ValueText[i] = core::FixedText((i * 7919) % 10007 / 10.0L, 0, 1);
     ws->ClassCount = 8;
     ok = ok && core::ComputeStatistics(*ws) == core::StatisticsReady;
     ws->ClassLimits = ws->LimitDraft;
+    core::TidyClassLimits(*ws);
     ws->DataTitle = "generated";
     ws->MapKind = core::MapChoropleth;
     ws->Figures.Count = core::MaxFigures;
@@ -77,7 +80,7 @@ void BM_ReadImageFile(benchmark::State& state) {
 
 void BM_ReadBaseMapOnly(benchmark::State& state) {
   if (!Ready(state)) return;
-  for (auto _ : state) benchmark::DoNotOptimize(core::ReadMapFile(*TheScene().ws, TheScene().map));
+  for (auto _ : state) benchmark::DoNotOptimize(testing_support::LoadMapFile(*TheScene().ws, TheScene().map));
 }
 
 }  // namespace

@@ -42,8 +42,24 @@ double PeakRssMb() {
   return 0;
 }
 
-void Import(benchmark::State& state, const std::vector<convert::gis::WhereFilter>& where) {
-  const std::string& path = Layer();
+// The layer converted into a Shapefile once (outside the timing), removed at exit.
+std::string shapeFolder;
+std::string ToShapefile(const std::string& from) {
+  shapeFolder = "/tmp/municipal_import_bench_" + std::to_string(::getpid()) + "_in";
+  std::filesystem::remove_all(shapeFolder);
+  GDALAllRegister();
+  GDALDatasetH in = GDALOpenEx(from.c_str(), GDAL_OF_VECTOR, nullptr, nullptr, nullptr);
+  const char* args[] = {"-f", "ESRI Shapefile", "-lco", "ENCODING=CP932", "-nln", "N03", nullptr};
+  GDALVectorTranslateOptions* options = GDALVectorTranslateOptionsNew(const_cast<char**>(args), nullptr);
+  GDALDatasetH done = GDALVectorTranslate(shapeFolder.c_str(), nullptr, 1, &in, options, nullptr);
+  GDALVectorTranslateOptionsFree(options);
+  if (done) GDALClose(done);
+  GDALClose(in);
+  return shapeFolder + "/N03.shp";
+}
+
+void Import(benchmark::State& state, const std::vector<convert::gis::WhereFilter>& where, bool shapefile) {
+  const std::string path = shapefile ? ToShapefile(Layer()) : Layer();
   convert::gis::ImportOptions o;
   o.source.nameField = "N03_003+N03_004";
   o.source.codeField = "N03_007";
@@ -59,11 +75,14 @@ void Import(benchmark::State& state, const std::vector<convert::gis::WhereFilter
   state.counters["peak_RSS_MB"] = PeakRssMb();
 }
 
-void BM_ImportCountry(benchmark::State& state) { Import(state, {}); }
+void BM_ImportCountry(benchmark::State& state) { Import(state, {}, false); }
 BENCHMARK(BM_ImportCountry)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_ImportOnePrefecture(benchmark::State& state) { Import(state, {{"N03_001", {"第13県"}}}); }
+void BM_ImportOnePrefecture(benchmark::State& state) { Import(state, {{"N03_001", {"第13県"}}}, false); }
 BENCHMARK(BM_ImportOnePrefecture)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ImportOnePrefectureFromShapefile(benchmark::State& state) { Import(state, {{"N03_001", {"第13県"}}}, true); }
+BENCHMARK(BM_ImportOnePrefectureFromShapefile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The library's own conversion of the same file into a Shapefile (what its converter program does).
 void BM_LibraryToShapefile(benchmark::State& state) {
@@ -107,5 +126,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (madeHere) ::unlink(layerPath.c_str());
+  if (!shapeFolder.empty()) std::filesystem::remove_all(shapeFolder);
   return 0;
 }

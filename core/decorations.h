@@ -8,6 +8,24 @@
 
 namespace core {
 
+// The decoration the map window's mouse input is armed for (Workspace::DecorationMode): texts
+// with an opaque or a transparent background, the figures, the filled shapes from DecorCircle on.
+enum DecorationModeCode : std::uint8_t {
+  DecorNone = 0,
+  DecorTextOpaque = 1,
+  DecorTextTransparent = 2,
+  DecorLine = 3,
+  DecorDottedLine = 4,
+  DecorRectangle = 5,
+  DecorCircle = 6,
+  DecorSquare = 7,
+  DecorTriangle = 8,
+  DecorCross = 9,
+};
+inline bool IsTextMode(int mode) { return mode == DecorTextOpaque || mode == DecorTextTransparent; }
+inline bool IsFigureMode(int mode) { return mode > DecorTextTransparent && mode <= DecorCross; }
+inline bool IsShapeMode(int mode) { return mode >= DecorCircle && mode <= DecorCross; }
+
 // Kind codes of figure decorations; shapes add a colour index 0..9.
 enum KindCode : std::uint8_t {
   KindLine = 1,

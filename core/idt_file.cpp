@@ -179,56 +179,81 @@ std::string_view CodeOfLine(std::string_view bytes, std::size_t start, const Hea
 
 }  // namespace
 
-bool ParseAreaList(Workspace& ws, std::string_view bytes) {
+AreaListRead ParseAreaNames(const Workspace& ws, std::string_view bytes) {
+  AreaListRead read;
+  AreaList& list = read.list;
   LineReader lines(bytes);
   std::string_view line;
-  if (!lines.Next(&line)) return false;
-  std::string comment(line);
-  std::vector<std::string> names, codes;
-  Resolution resolution = ws.DataMapResolution;
+  read.message = "@STARTOFPOINTS の行がありません";
+  read.position = bytes.size();
+  if (!lines.Next(&line)) return read;
+  list.Comment.assign(line.data(), line.size());
+  list.MapResolution = ws.DataMapResolution;
   int longest = 0;
-  bool tooMany = false;
+  std::size_t tooMany = std::string_view::npos;  // where the first area past the limit begins
   for (;;) {
     std::size_t start = lines.Position();
-    if (!lines.Next(&line)) return false;  // ended before "@STARTOFPOINTS"
+    if (!lines.Next(&line)) return read;  // ended before "@STARTOFPOINTS"
     HeaderFields h = SplitHeaderFields(line);
     if (h.kind == HeaderKind::StartOfPoints) break;
     if (h.kind == HeaderKind::Resolution) {
       XY r = ParsePair(h.value);
-      resolution = {r.x, r.y};
+      list.MapResolution = {r.x, r.y};
     } else if (h.kind == HeaderKind::Area) {
-      if (names.size() >= static_cast<std::size_t>(MaxAreas)) {
-        tooMany = true;
+      if (list.Names.size() >= static_cast<std::size_t>(MaxAreas)) {
+        if (tooMany == std::string_view::npos) tooMany = start;
       } else {
-        names.emplace_back(CutBytesView(h.key, AreaNameBytes));
-        codes.emplace_back(CodeOfLine(bytes, start, h, line));
-        longest = std::max(longest, static_cast<int>(names.back().size()));
+        list.Names.emplace_back(CutBytesView(h.key, AreaNameBytes));
+        list.Codes.emplace_back(CodeOfLine(bytes, start, h, line));
+        longest = std::max(longest, static_cast<int>(list.Names.back().size()));
       }
     }
   }
-  if (tooMany) return false;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    ws.AreaName[i + 1] = std::move(names[i]);
-    ws.AreaCode[i + 1] = std::move(codes[i]);
+  if (tooMany != std::string_view::npos) {
+    read.message = "区域が " + std::to_string(MaxAreas) + " を超えています";
+    read.position = tooMany;
+    return read;
   }
-  ws.AreaCount = static_cast<std::int16_t>(names.size());
-  ws.LongestName = static_cast<std::int16_t>(longest);
-  ws.DataMapResolution = resolution;
-  ws.MapComment = comment;
+  list.LongestName = static_cast<std::int16_t>(longest);
+  read.ok = true;
+  read.message.clear();
+  read.position = 0;
+  return read;
+}
+
+namespace {
+
+// Opens a map file for reading; false with the failure filled in when it cannot be read.
+template <typename Read>
+bool OpenMapFile(HeaderFile& file, Read* read) {
+  if (!file.Open()) {
+    read->message = "ファイルを開けません";
+    return false;
+  }
+  if (file.size > MaxMapFileBytes) {
+    read->message = "地図ファイルとしては大きすぎます (" + std::to_string(file.size) + " バイト)";
+    return false;
+  }
   return true;
 }
 
-bool ReadAreaList(Workspace& ws, const std::string& name) { return ReadAreaList(ws, name, 65536); }
+}  // namespace
 
-bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes) {
+AreaListRead ReadAreaNames(const Workspace& ws, const std::string& name, std::size_t chunkBytes) {
   // The area list never needs the point data, so only the header is read.
   HeaderFile file(MapFilePath(ws, name), chunkBytes);
-  if (!file.Open() || file.size > MaxMapFileBytes) return false;
+  AreaListRead read;
+  if (!OpenMapFile(file, &read)) return read;
   while (!file.ReadChunk()) {
   }
-  return ParseAreaList(ws, file.head);
+  return ParseAreaNames(ws, file.head);
 }
 
+bool ReadAreaList(Workspace& ws, const std::string& name) {
+  AreaListRead read = ReadAreaNames(ws, name);
+  if (read.ok) AcceptAreaList(ws, std::move(read.list));
+  return read.ok;
+}
 
 namespace {
 
@@ -236,8 +261,6 @@ static_assert(sizeof(MapPoint) == 4, "a point is stored as the file's 4-byte rec
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ != __ORDER_LITTLE_ENDIAN__
 #error "point records are copied as little-endian bytes"
 #endif
-
-enum class HeaderResult { Ok, Incomplete, Failed };
 
 // True when a "@STARTOFPOINTS" line follows the comment line.
 bool HasWholeHeader(std::string_view bytes) {
@@ -250,8 +273,9 @@ bool HasWholeHeader(std::string_view bytes) {
   return false;
 }
 
-// The name, code and label positions of an area.
-void StoreArea(MapAreaRecord& area, std::string_view key, std::string_view code, const XY* positions, int count) {
+// The name, code and label positions of the next area.
+void StoreArea(LoadedMap& map, std::string_view key, std::string_view code, const XY* positions, int count) {
+  MapAreaRecord& area = map.Areas.emplace_back();
   std::string_view name = CutBytesView(key, AreaNameBytes);
   area.Name.assign(name.data(), name.size());
   area.Code.assign(code.data(), code.size());
@@ -259,126 +283,164 @@ void StoreArea(MapAreaRecord& area, std::string_view key, std::string_view code,
   area.LabelPositions[count] = {0, 0};
 }
 
-// Reads the header into the loaded-map tables; *start is where the point data begins (the
-// first 0 byte after the header). A file that ends inside its header leaves the loaded map as
-// it was: the caller makes sure the header is whole (HasWholeHeader) before this changes anything.
-HeaderResult ParseMapHeader(Workspace& ws, std::string_view bytes, std::size_t* start) {
+// A map with the workspace's resolution and legend anchor, which a file without those
+// directives keeps.
+MapFileRead StartMap(const Workspace& ws) {
+  MapFileRead read;
+  read.map.MapResolution = ws.MapResolution;
+  read.map.IndexPosition = ws.IndexPosition;
+  read.map.Areas.reserve(256);
+  read.map.Areas.emplace_back();  // slot 0
+  return read;
+}
+
+bool NoStartOfPoints(MapFileRead* read, std::size_t size) {
+  read->message = "@STARTOFPOINTS の行がありません";
+  read->position = size;
+  return false;
+}
+
+// Reads the header, which the caller has made sure is whole (HasWholeHeader), into read->map;
+// *start is where the point data begins (the first 0 byte after the header).
+bool ParseMapHeader(std::string_view bytes, std::size_t* start, MapFileRead* read) {
+  LoadedMap& map = read->map;
   LineReader first(bytes);
   std::string_view line;  // views into bytes: no line is copied
-  if (!first.Next(&line)) return HeaderResult::Incomplete;
+  if (!first.Next(&line)) return NoStartOfPoints(read, bytes.size());
   std::size_t pos = first.Position();
-  int i = 1;
-  bool ok = true;
+  std::size_t tooMany = std::string_view::npos;  // where the first area past the limit begins
+  auto area = [&](std::size_t lineStart) {
+    if (map.Areas.size() <= static_cast<std::size_t>(MaxAreas)) return true;
+    if (tooMany == std::string_view::npos) tooMany = lineStart;
+    return false;
+  };
   for (;;) {
     // The plain area lines are read in one walk; every other line by the general split.
-    AreaLine area;
-    std::size_t next = ScanAreaLine(bytes, pos, &area);
+    AreaLine plain;
+    std::size_t next = ScanAreaLine(bytes, pos, &plain);
     if (next != std::string_view::npos) {
-      if (i <= MaxAreas) {
-        StoreArea(ws.MapArea[i], area.name, area.code, area.positions, area.count);
-      } else {
-        ok = false;
-      }
-      ++i;
+      if (area(pos)) StoreArea(map, plain.name, plain.code, plain.positions, plain.count);
       pos = next;
       continue;
     }
     LineReader lines(bytes.substr(pos));
-    if (!lines.Next(&line)) return HeaderResult::Incomplete;
+    if (!lines.Next(&line)) return NoStartOfPoints(read, bytes.size());
     std::size_t lineStart = pos;
     pos += lines.Position();
     HeaderFields h = SplitHeaderFields(line);
     if (h.kind == HeaderKind::StartOfPoints) break;
     if (h.kind == HeaderKind::IndexPosition) {
       XY p = ParsePair(h.value);
-      ws.IndexPosition = {p.x, p.y};
+      map.IndexPosition = {p.x, p.y};
     } else if (h.kind == HeaderKind::Resolution) {
       XY r = ParsePair(h.value);
-      ws.MapResolution = {r.x, r.y};
-    } else if (h.kind == HeaderKind::Area) {
-      if (i <= MaxAreas) {
-        XY positions[MaxLabelPositions];
-        StoreArea(ws.MapArea[i], h.key, CodeOfLine(bytes, lineStart, h, line), positions,
-                  ParseLabelPositions(h.value, positions));
-      } else {
-        ok = false;
-      }
-      ++i;
+      map.MapResolution = {r.x, r.y};
+    } else if (h.kind == HeaderKind::Area && area(lineStart)) {
+      XY positions[MaxLabelPositions];
+      StoreArea(map, h.key, CodeOfLine(bytes, lineStart, h, line), positions, ParseLabelPositions(h.value, positions));
     }
   }
-  ws.MapAreaCount = static_cast<std::int16_t>(std::min(i - 1, MaxAreas));
-  if (!ok) return HeaderResult::Failed;
+  if (tooMany != std::string_view::npos) {
+    read->message = "区域が " + std::to_string(MaxAreas) + " を超えています";
+    read->position = tooMany;
+    return false;
+  }
+  map.AreaCount = static_cast<std::int16_t>(map.Areas.size() - 1);
   std::size_t s = pos;
   while (s < bytes.size() && bytes[s] != '\0') ++s;
   *start = s;
-  return HeaderResult::Ok;
+  return true;
 }
 
 // Sizes the point store for n records (plus a closing separator). Blocks made here are left
 // unset: the caller writes the records into them and then calls ClearUnsetFrom.
-bool PreparePoints(Workspace& ws, std::size_t n) {
-  if (n + 1 > static_cast<std::size_t>(PointsPerBlock) * MaxPointBlocks) return false;
-  // LastPoint moves only once the blocks exist: it never points past the store.
-  if (!ws.Points.ReserveUnset(static_cast<std::int32_t>(n))) return false;
-  ws.LastPoint = static_cast<std::int32_t>(n) - 1;
+bool PreparePoints(MapFileRead* read, std::size_t n, std::size_t start) {
+  LoadedMap& map = read->map;
+  read->position = start;
+  if (n + 1 > static_cast<std::size_t>(PointsPerBlock) * MaxPointBlocks) {
+    read->message = "点が多すぎます (" + std::to_string(n) + " 点、" +
+                    std::to_string(PointsPerBlock * MaxPointBlocks - 1) + " 点まで)";
+    return false;
+  }
+  if (!map.Points.ReserveUnset(static_cast<std::int32_t>(n))) {
+    read->message = "点を入れるメモリが足りません";
+    return false;
+  }
+  map.LastPoint = static_cast<std::int32_t>(n) - 1;
   return true;
 }
 
 // Clears what the reader left unwritten of the blocks PreparePoints made, however it ends.
 class UnsetBlocks {
  public:
-  explicit UnsetBlocks(Workspace& ws) : ws_(ws) {}
-  ~UnsetBlocks() { ws_.Points.ClearUnsetFrom(written); }
+  explicit UnsetBlocks(PointStore& points) : points_(points) {}
+  ~UnsetBlocks() { points_.ClearUnsetFrom(written); }
   UnsetBlocks(const UnsetBlocks&) = delete;
   UnsetBlocks& operator=(const UnsetBlocks&) = delete;
   std::size_t written = 0;  // bytes of point records written from point 0 on
 
  private:
-  Workspace& ws_;
+  PointStore& points_;
 };
 
 // Copies record bytes into the store from byte offset `at` of the point data on.
-void CopyRecordBytes(Workspace& ws, std::size_t at, const char* data, std::size_t size) {
+void CopyRecordBytes(PointStore& points, std::size_t at, const char* data, std::size_t size) {
   constexpr std::size_t kBlockBytes = static_cast<std::size_t>(PointsPerBlock) * 4;
   while (size > 0) {
     std::size_t block = at / kBlockBytes, offset = at % kBlockBytes;
     std::size_t chunk = std::min(size, kBlockBytes - offset);
-    std::memcpy(reinterpret_cast<char*>(ws.Points.BlockData(static_cast<int>(block))) + offset, data, chunk);
+    std::memcpy(reinterpret_cast<char*>(points.BlockData(static_cast<int>(block))) + offset, data, chunk);
     at += chunk;
     data += chunk;
     size -= chunk;
   }
 }
 
-void ClosePoints(Workspace& ws) {
-  if (ws.LastPoint >= 0 && ws.Points[ws.LastPoint].x > 0) {
-    ++ws.LastPoint;
-    ws.Points[ws.LastPoint] = {0, 0};
+void ClosePoints(LoadedMap& map) {
+  if (map.LastPoint >= 0 && map.Points[map.LastPoint].x > 0) {
+    ++map.LastPoint;
+    map.Points[map.LastPoint] = {0, 0};
   }
+}
+
+
+// A failed read holds no map: its message and position are all it says.
+MapFileRead Failed(MapFileRead&& read) {
+  MapFileRead failed;
+  failed.message = std::move(read.message);
+  failed.position = read.position;
+  return failed;
 }
 
 }  // namespace
 
-bool ParseMapFile(Workspace& ws, std::string_view bytes) {
-  if (!HasWholeHeader(bytes)) return false;
+MapFileRead ParseMapFile(const Workspace& ws, std::string_view bytes) {
+  MapFileRead read = StartMap(ws);
+  if (!HasWholeHeader(bytes)) {
+    NoStartOfPoints(&read, bytes.size());
+    return Failed(std::move(read));
+  }
   std::size_t start = 0;
-  if (ParseMapHeader(ws, bytes, &start) != HeaderResult::Ok) return false;
+  if (!ParseMapHeader(bytes, &start, &read)) return Failed(std::move(read));
   std::size_t n = (bytes.size() - start) / 4;
-  UnsetBlocks unset(ws);
-  if (!PreparePoints(ws, n)) return false;
-  CopyRecordBytes(ws, 0, bytes.data() + start, n * 4);
-  unset.written = n * 4;
-  ClosePoints(ws);
-  return true;
+  {
+    UnsetBlocks unset(read.map.Points);
+    if (!PreparePoints(&read, n, start)) return Failed(std::move(read));
+    CopyRecordBytes(read.map.Points, 0, bytes.data() + start, n * 4);
+    unset.written = n * 4;
+  }
+  ClosePoints(read.map);
+  read.ok = true;
+  read.position = 0;
+  return read;
 }
 
-bool ReadMapFile(Workspace& ws, const std::string& name) { return ReadMapFile(ws, name, 65536); }
-
-bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes) {
+MapFileRead ReadMapFile(const Workspace& ws, const std::string& name, std::size_t chunkBytes) {
   // The header is read in chunks until it and the 0 byte that starts the point data are in;
   // the point records then go straight from the file into the store's blocks.
   HeaderFile file(MapFilePath(ws, name), chunkBytes);
-  if (!file.Open() || file.size > MaxMapFileBytes) return false;
+  MapFileRead read = StartMap(ws);
+  if (!OpenMapFile(file, &read)) return Failed(std::move(read));
   std::size_t zeroFrom = 0;
   for (;;) {
     file.ReadChunk();
@@ -388,33 +450,46 @@ bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes)
     }
     if (file.atEnd) break;
   }
-  if (!file.complete) return false;  // ended before "@STARTOFPOINTS"
+  if (!file.complete) {
+    NoStartOfPoints(&read, file.head.size());
+    return Failed(std::move(read));
+  }
   std::size_t start = 0;
-  if (ParseMapHeader(ws, file.head, &start) != HeaderResult::Ok) return false;
+  if (!ParseMapHeader(file.head, &start, &read)) return Failed(std::move(read));
   // A file that grew while it was read is taken at the size it had.
   std::size_t total = std::max(file.size, file.head.size());
   std::size_t n = (total - start) / 4;
-  UnsetBlocks unset(ws);
-  if (!PreparePoints(ws, n)) return false;
-  std::size_t have = std::min(file.head.size() - start, n * 4);
-  CopyRecordBytes(ws, 0, file.head.data() + start, have);
-  unset.written = have;
-  // The rest goes into the blocks in one scattered read: one call, not one per block.
-  constexpr std::size_t kBlockBytes = static_cast<std::size_t>(PointsPerBlock) * 4;
-  iovec pieces[MaxPointBlocks];
-  int count = 0;
-  for (std::size_t at = have; at < n * 4; ++count) {
-    assert(count < MaxPointBlocks);  // PreparePoints made at most that many blocks
-    std::size_t block = at / kBlockBytes, offset = at % kBlockBytes;
-    std::size_t want = std::min(n * 4 - at, kBlockBytes - offset);
-    pieces[count] = {reinterpret_cast<char*>(ws.Points.BlockData(static_cast<int>(block))) + offset, want};
-    at += want;
+  {
+    PointStore& points = read.map.Points;
+    UnsetBlocks unset(points);
+    if (!PreparePoints(&read, n, start)) return Failed(std::move(read));
+    std::size_t have = std::min(file.head.size() - start, n * 4);
+    CopyRecordBytes(points, 0, file.head.data() + start, have);
+    unset.written = have;
+    // The rest goes into the blocks in one scattered read: one call, not one per block.
+    constexpr std::size_t kBlockBytes = static_cast<std::size_t>(PointsPerBlock) * 4;
+    iovec pieces[MaxPointBlocks];
+    int count = 0;
+    for (std::size_t at = have; at < n * 4; ++count) {
+      assert(count < MaxPointBlocks);  // PreparePoints made at most that many blocks
+      std::size_t block = at / kBlockBytes, offset = at % kBlockBytes;
+      std::size_t want = std::min(n * 4 - at, kBlockBytes - offset);
+      pieces[count] = {reinterpret_cast<char*>(points.BlockData(static_cast<int>(block))) + offset, want};
+      at += want;
+    }
+    std::size_t got = file.Read(pieces, count);
+    unset.written = have + got;
+    if (unset.written != n * 4) {
+      read.message = "読んでいる間にファイルが短くなりました";
+      read.position = start + unset.written;
+      return Failed(std::move(read));
+    }
   }
-  std::size_t got = file.Read(pieces, count);
-  unset.written = have + got;
-  if (unset.written != n * 4) return false;  // the file shrank while it was read
-  ClosePoints(ws);
-  return true;
+  ClosePoints(read.map);
+  read.map.File = name;
+  read.ok = true;
+  read.position = 0;
+  return read;
 }
 
 std::string ReadMapComment(const std::string& path) {

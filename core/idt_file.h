@@ -1,10 +1,11 @@
 #pragma once
-// Reading IDT map information files into the workspace: the area list for a data table, or
-// the whole map (names, label positions, points) for drawing.
+// Reading IDT map information files: the area list for a data table, or the whole map (names,
+// label positions, points) for drawing.
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "core/loaded_map.h"
 #include "core/workspace.h"
 
 namespace core {
@@ -17,20 +18,20 @@ std::string MapFilePath(const Workspace& ws, const std::string& name);
 // bare name for a map of that folder), else the path as it is.
 std::string MapNameForFile(const Workspace& ws, const std::string& map);
 
-// Fills AreaName[1..n] and AreaCode[1..n], AreaCount, LongestName, DataMapResolution and MapComment. On failure
-// (file missing, no "@STARTOFPOINTS", more than 3440 areas) the data table is left unchanged.
+// The area list of a map for a data table: names and codes of its areas, the longest name, the
+// @RESOLUTION pair and line 1. Fails when the file is missing, has no "@STARTOFPOINTS" or more
+// than 3440 areas. The header is read chunkBytes at a time.
+AreaListRead ReadAreaNames(const Workspace& ws, const std::string& name, std::size_t chunkBytes = 65536);
+AreaListRead ParseAreaNames(const Workspace& ws, std::string_view bytes);
+// ReadAreaNames and, on success, AcceptAreaList: on failure the data table is left unchanged.
 bool ReadAreaList(Workspace& ws, const std::string& name);
-bool ReadAreaList(Workspace& ws, const std::string& name, std::size_t chunkBytes);  // as ReadMapFile's
-bool ParseAreaList(Workspace& ws, std::string_view bytes);
 
-// Loads the whole map into MapArea (names, codes, label positions), MapAreaCount, IndexPosition, MapResolution, the point
-// store and LastPoint. After a failure the loaded-map tables may be incomplete; callers empty
-// LoadedMapFile and draw nothing from them.
-bool ReadMapFile(Workspace& ws, const std::string& name);
-// The same with the header read chunkBytes at a time (the plain call uses 64 KiB); small
-// chunks let tests reach every place where the header and the point data can be cut.
-bool ReadMapFile(Workspace& ws, const std::string& name, std::size_t chunkBytes);
-bool ParseMapFile(Workspace& ws, std::string_view bytes);
+// The whole map for drawing: names, codes and label positions of its areas, the legend anchor,
+// the resolution and the points. The header is read chunkBytes at a time (small chunks let
+// tests reach every place where the header and the point data can be cut). The workspace only
+// gives the program folder and the anchor and resolution a file without them keeps.
+MapFileRead ReadMapFile(const Workspace& ws, const std::string& name, std::size_t chunkBytes = 65536);
+MapFileRead ParseMapFile(const Workspace& ws, std::string_view bytes);
 
 // Line 1 of an IDT file (its comment), or empty when it cannot be read.
 std::string ReadMapComment(const std::string& path);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/class_limits.h"
 #include "core/idt_file.h"
 #include "core/image_file_fields.h"
 #include "core/statistics.h"
@@ -215,21 +216,25 @@ bool WriteImageFile(const Workspace& ws, const std::string& path, std::string* r
 ImageReadResult ApplyImageFile(Workspace& ws, const ImageFileContent& c, const std::function<void()>& beforeMapLoad) {
   ImageReadResult result;
   const std::string mapName = platform::PathFromStoredName(c.mapName);
-  if (beforeMapLoad) beforeMapLoad();
-  ws.ScrollResetPending = true;
   const bool withData = c.kind != MapBlank;
-  // The map is read before the area list: a map that fails half-way leaves the loaded-map
-  // tables unusable, but the data table as it was.
-  const bool mapOk = platform::FileExists(MapFilePath(ws, mapName)) && ReadMapFile(ws, mapName) &&
-                     (!withData || ReadAreaList(ws, mapName));
+  // Both are read before anything changes: an image whose map cannot be read leaves the map
+  // shown and the data table as they were.
+  MapFileRead map;
+  AreaListRead areas;
+  const bool mapOk = platform::FileExists(MapFilePath(ws, mapName)) && (map = ReadMapFile(ws, mapName)).ok &&
+                     (!withData || (areas = ReadAreaNames(ws, mapName)).ok);
   if (!mapOk) {
-    ws.LoadedMapFile.clear();
-    ws.MapKind = MapNone;
     result.status = ImageReadStatus::MapUnreadable;
     result.detail = "地図ファイル " + mapName + " が読めません";
+    const std::string& why = map.ok ? areas.message : map.message;
+    const std::size_t at = map.ok ? areas.position : map.position;
+    if (!why.empty()) result.detail += " (" + why + "、先頭から " + std::to_string(at) + " バイト)";
     return result;
   }
-  ws.LoadedMapFile = mapName;
+  if (beforeMapLoad) beforeMapLoad();
+  ws.ScrollResetPending = true;
+  AcceptMap(ws, std::move(map.map));
+  if (withData) AcceptAreaList(ws, std::move(areas.list));
   if (withData) {
     ws.DataMapFile = mapName;
     ws.DataTitle = c.title;
@@ -239,6 +244,7 @@ ImageReadResult ApplyImageFile(Workspace& ws, const ImageFileContent& c, const s
       ws.ClassMethod = c.classMethod;
       ws.IndexMode = c.indexMode;
       for (int k = 0; k < 7; ++k) ws.ClassLimits[k] = c.classLimits[k];
+      TidyClassLimits(ws);
     } else {
       ws.CircleRadius = c.circleRadius;
       ws.CircleRefText = c.circleRefText;

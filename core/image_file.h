@@ -86,11 +86,11 @@ struct ImageReadResult {
   bool ok() const { return status == ImageReadStatus::Ok; }
 };
 
-// Puts a parsed image into the workspace: beforeMapLoad (the map window's reset) runs, the
-// base map is read for drawing and, for a choropleth or circle graph, its area list into the
-// data table; then the title, settings, values (converted again) and decorations, the table
-// unmodified and belonging to no data file. When the base map cannot be read the data table
-// stays as it was and no map is shown.
+// Puts a parsed image into the workspace: the base map is read for drawing and, for a
+// choropleth or circle graph, its area list; once both are read, beforeMapLoad (the map
+// window's reset) runs and they become the loaded map and the data table's rows, then the
+// title, settings, values (converted again) and decorations, the table unmodified and
+// belonging to no data file. When the base map cannot be read nothing changes.
 ImageReadResult ApplyImageFile(Workspace& ws, const ImageFileContent& content,
                                const std::function<void()>& beforeMapLoad = {});
 

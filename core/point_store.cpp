@@ -1,6 +1,7 @@
 #include "core/point_store.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -43,6 +44,19 @@ void PointStore::ClearUnsetFrom(std::size_t byte) {
     std::size_t from = std::max(byte, begin) - begin;
     if (from < kBlockBytes) std::memset(reinterpret_cast<char*>(blocks_[b]->data()) + from, 0, kBlockBytes - from);
   }
+  unsetFrom_ = blocks_.size();
+}
+
+void PointStore::Adopt(PointStore&& newer) {
+  assert(newer.unsetFrom_ == newer.blocks_.size());  // every block it made is written or cleared
+  for (std::size_t b = 0; b < newer.blocks_.size(); ++b) {
+    if (b < blocks_.size()) {
+      blocks_[b] = std::move(newer.blocks_[b]);
+    } else {
+      blocks_.push_back(std::move(newer.blocks_[b]));
+    }
+  }
+  newer.blocks_.clear();
   unsetFrom_ = blocks_.size();
 }
 

@@ -37,6 +37,9 @@ class PointStore {
   // Sets every byte of the blocks ReserveUnset made from byte `byte` of the store on to 0,
   // so that they are as Reserve would have made them.
   void ClearUnsetFrom(std::size_t byte);
+  // Takes the blocks of a store read on its own; blocks of this store beyond them stay
+  // allocated (and hold what they held) for a later, larger map.
+  void Adopt(PointStore&& newer);
 
  private:
   bool Grow(std::int32_t last, bool clear);

@@ -76,24 +76,27 @@ bool IsUtf8Lines(const std::vector<std::string>& lines) {
   return platform::IsUtf8Text(text);
 }
 
-DataReadResult ApplyDataLines(Workspace& ws, const std::vector<std::string>& lines) {
+DataReadResult ReadDataLines(const Workspace& ws, const std::vector<std::string>& lines) {
   // Both would otherwise be taken for a data file whose map is missing, named in mojibake.
   if (IsMapHeader(lines)) return {DataReadStatus::MapFile, std::string()};
   if (IsUtf8Lines(lines)) return {DataReadStatus::NotShiftJis, std::string()};
   const std::string storedName = lines.empty() ? std::string() : lines[0];
   const std::string mapName = platform::PathFromStoredName(storedName);
   // Only a regular file can be a map: a device or pipe named here would block the reader.
-  if (mapName.empty() || !platform::FileExists(core::MapFilePath(ws, mapName)) || !core::ReadAreaList(ws, mapName)) {
+  if (mapName.empty() || !platform::FileExists(core::MapFilePath(ws, mapName))) {
     return {DataReadStatus::MapUnreadable, storedName};
   }
-  ws.DataMapFile = mapName;
-  ws.DataTitle = lines.size() > 1 ? TableTitle(lines[1]) : std::string();
-  std::size_t row = 1;
-  for (std::size_t k = 2; k < lines.size() && row <= static_cast<std::size_t>(core::MaxAreas); ++k, ++row) {
-    ws.ValueText[row] = TableValue(lines[k]);
+  core::AreaListRead areas = core::ReadAreaNames(ws, mapName);
+  if (!areas.ok) return {DataReadStatus::MapUnreadable, storedName};
+  DataReadResult result;
+  DataFileContent& c = result.content;
+  c.mapName = mapName;
+  c.areas = std::move(areas.list);
+  c.title = lines.size() > 1 ? TableTitle(lines[1]) : std::string();
+  for (std::size_t k = 2; k < lines.size() && c.values.size() < static_cast<std::size_t>(core::MaxAreas); ++k) {
+    c.values.push_back(TableValue(lines[k]));
   }
-  for (; row <= static_cast<std::size_t>(core::MaxAreas); ++row) ws.ValueText[row].clear();
-  return {};
+  return result;
 }
 
 std::string Sjis(const char* utf8) { return platform::Utf8ToSjis(utf8); }
@@ -117,11 +120,11 @@ std::vector<std::string> SplitDataLines(std::string_view bytes) {
   return collector.Finish();
 }
 
-DataReadResult ParseDataFile(Workspace& ws, std::string_view bytes) {
-  return ApplyDataLines(ws, SplitDataLines(bytes));
+DataReadResult ReadDataFile(const Workspace& ws, std::string_view bytes) {
+  return ReadDataLines(ws, SplitDataLines(bytes));
 }
 
-DataReadResult ParseDataFileAt(Workspace& ws, const std::string& path) {
+DataReadResult ReadDataFileAt(const Workspace& ws, const std::string& path) {
   const std::string file = platform::ExistingPath(path);
   const std::string shown = platform::Utf8ToSjis(path);
   std::error_code ec;
@@ -135,8 +138,33 @@ DataReadResult ParseDataFileAt(Workspace& ws, const std::string& path) {
   }
   // Reading stops early once enough lines are in; only a real I/O error counts as failure.
   if (in.bad()) return {DataReadStatus::ReadFailed, shown};
-  DataReadResult result = ApplyDataLines(ws, collector.Finish());
+  DataReadResult result = ReadDataLines(ws, collector.Finish());
   if (result.status == DataReadStatus::MapFile || result.status == DataReadStatus::NotShiftJis) result.arg = shown;
+  return result;
+}
+
+void AcceptDataFile(Workspace& ws, DataFileContent&& content) {
+  core::AcceptAreaList(ws, std::move(content.areas));
+  ws.DataMapFile = std::move(content.mapName);
+  ws.DataTitle = std::move(content.title);
+  for (std::size_t row = 1; row <= static_cast<std::size_t>(core::MaxAreas); ++row) {
+    if (row <= content.values.size()) {
+      ws.ValueText[row] = std::move(content.values[row - 1]);
+    } else {
+      ws.ValueText[row].clear();
+    }
+  }
+}
+
+DataReadResult ParseDataFile(Workspace& ws, std::string_view bytes) {
+  DataReadResult result = ReadDataFile(ws, bytes);
+  if (result.ok()) AcceptDataFile(ws, std::move(result.content));
+  return result;
+}
+
+DataReadResult ParseDataFileAt(Workspace& ws, const std::string& path) {
+  DataReadResult result = ReadDataFileAt(ws, path);
+  if (result.ok()) AcceptDataFile(ws, std::move(result.content));
   return result;
 }
 

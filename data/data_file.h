@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/loaded_map.h"
 #include "core/workspace.h"
 #include "data/data_view.h"
 
@@ -23,10 +24,19 @@ enum class DataReadStatus {
   NotShiftJis,    // the file is written in UTF-8
 };
 
+// What a data file holds, read whole before the table takes it.
+struct DataFileContent {
+  std::string mapName;  // the map of line 1, a path
+  core::AreaList areas;  // that map's area list
+  std::string title;
+  std::vector<std::string> values;  // rows 1..n, stored by the rule of table_text.h
+};
+
 struct DataReadResult {
   DataReadStatus status = DataReadStatus::Ok;
   std::string arg;  // the map name or the path the message names, in Shift-JIS as shown
   bool missing = false;  // CannotOpen: no file of that name exists
+  DataFileContent content;  // when ok
   bool ok() const { return status == DataReadStatus::Ok; }
 };
 
@@ -34,11 +44,16 @@ struct DataReadResult {
 // more than the title and 3440 value lines (later lines could never be shown or written back).
 std::vector<std::string> SplitDataLines(std::string_view bytes);
 
-// Reads a data file's bytes into the table: the area list of the IDT file of line 1, the
-// title and the value texts (stored by the rule of table_text.h, rows past the last value
-// line emptied). When the map cannot be read nothing in the table changes.
+// Reads a data file's bytes: the area list of the IDT file of line 1, the title and the value
+// texts. The workspace gives the program folder the map is looked up in.
+DataReadResult ReadDataFile(const core::Workspace& ws, std::string_view bytes);
+// The same from a file.
+DataReadResult ReadDataFileAt(const core::Workspace& ws, const std::string& path);
+// Makes the content the table: its map's rows, the title and the values, rows past the last
+// value emptied.
+void AcceptDataFile(core::Workspace& ws, DataFileContent&& content);
+// ReadDataFile and, on success, AcceptDataFile: a file that cannot be read changes nothing.
 DataReadResult ParseDataFile(core::Workspace& ws, std::string_view bytes);
-// The same from a file; a file that cannot be opened or read changes nothing.
 DataReadResult ParseDataFileAt(core::Workspace& ws, const std::string& path);
 // Shows the message of a failed read.
 void ReportDataRead(platform::Host& host, const DataReadResult& result);

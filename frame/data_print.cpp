@@ -1,5 +1,6 @@
 #include "frame/data_print.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -55,6 +56,14 @@ PrintOutcome PrintData(const core::Workspace& ws, const DataPrintFont& font, Pri
   dev.SetTextColour(0x000000);
   const std::int32_t columns = ws.DataPrintColumns;
   const std::int32_t perPage = d.linesPerColumn * columns;
+  // The values stand right-aligned in their column, which begins valueOffset right of the
+  // name and is as wide as the widest value: their last digits line up.
+  auto width = [&dev](const std::string& text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? 0 : dev.GetTextExtent(text.substr(0, end + 1)).width;
+  };
+  std::int32_t widest = 0;
+  for (std::int32_t i = 1; i <= ws.AreaCount; ++i) widest = std::max(widest, width(ws.ValueText[i]));
   for (int copy = 1; copy <= ws.PrintCopies; ++copy) {
     if (aborted && aborted()) {
       job.Abort();
@@ -78,7 +87,7 @@ PrintOutcome PrintData(const core::Workspace& ws, const DataPrintFont& font, Pri
         const std::int32_t x = (i - first) / n * d.columnWidth + d.margins.left;
         const std::int32_t y = (i - first) % n * d.lineHeight + d.margins.top + d.lineHeight;
         dev.TextOut(x, y, ws.AreaName[i]);
-        dev.TextOut(x + d.valueOffset, y, ws.ValueText[i]);
+        dev.TextOut(x + d.valueOffset + widest - width(ws.ValueText[i]), y, ws.ValueText[i]);
       }
       const bool lastPage = copy == ws.PrintCopies && p == d.pages;
       if (!lastPage && !job.NewPage(error)) {

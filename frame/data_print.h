@@ -23,7 +23,8 @@ struct DataPrintLayout {
   std::int32_t rowsAll = 0;        // the lines of one page holding every row
   std::int32_t linesPerColumn = 0; // N, the title line left free
   std::int32_t pages = 0;
-  std::int32_t valueOffset = 0;    // the value column: (ItemLength + 1) half-width characters
+  std::int32_t valueOffset = 0;    // where the value column begins: (ItemLength + 1) half-width
+                                   // characters right of the name; values end on its right edge
 };
 
 // The font's height in dots for a size in points at the page's resolution.

@@ -4,7 +4,7 @@
 
 namespace frame {
 
-int ShapeSlotOf(int mode) { return mode >= DecorCircle && mode <= DecorCross ? mode - DecorCircle : -1; }
+int ShapeSlotOf(int mode) { return core::IsShapeMode(mode) ? mode - DecorCircle : -1; }
 
 std::string ShapeCaptionOf(int mode) {
   static const char* const kCaptions[] = {"円", "正方形", "正三角形", "×印"};
@@ -26,7 +26,7 @@ bool ArmDecoration(core::Workspace& ws, int mode, const ColourChooser& chooseCol
 
 std::array<bool, 9> DecorationChecks(int mode) {
   std::array<bool, 9> checks{};
-  if (mode >= 1 && mode <= 9) checks[mode - 1] = true;
+  if (mode >= DecorTextOpaque && mode <= DecorCross) checks[mode - DecorTextOpaque] = true;
   return checks;
 }
 

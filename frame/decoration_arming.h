@@ -5,22 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "core/decorations.h"
 #include "core/workspace.h"
 
 namespace frame {
 
-enum DecorationModeCode : std::uint8_t {
-  DecorNone = 0,
-  DecorTextOpaque = 1,
-  DecorTextTransparent = 2,
-  DecorLine = 3,
-  DecorDottedLine = 4,
-  DecorRectangle = 5,
-  DecorCircle = 6,
-  DecorSquare = 7,
-  DecorTriangle = 8,
-  DecorCross = 9,
-};
+using core::DecorationModeCode;
+using core::DecorNone, core::DecorTextOpaque, core::DecorTextTransparent, core::DecorLine, core::DecorDottedLine,
+    core::DecorRectangle, core::DecorCircle, core::DecorSquare, core::DecorTriangle, core::DecorCross;
 
 // For the filled shapes (modes 6..9): the slot in ShapeColor and the colour dialog's caption
 // (Shift-JIS); -1 and empty for the other modes.

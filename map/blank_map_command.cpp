@@ -13,33 +13,28 @@ bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, Blan
   RedrawDecorations decorations(ws, host);
   if (decorations.Cancelled()) return false;
   if (source == BlankMapSource::ChosenFile) {
-    if (!core::ReadMapFile(ws, chosen)) {
+    core::MapFileRead read = core::ReadMapFile(ws, chosen);
+    if (!read.ok) {
       ws.LoadedMapFile.clear();
-      // The failed read may have overwritten part of the loaded tables: showing what is left
-      // of them would draw a garbled map.
-      if (ws.MapKind != core::MapNone) {
-        view.ResetForNewMap();
-        view.InvalidateMap();
-      }
       core::ShowMessage(host, 3, platform::Utf8ToSjis(chosen));
       return false;
     }
-    ws.LoadedMapFile = chosen;
+    core::AcceptMap(ws, std::move(read.map));
   } else {
     const std::string& file = source == BlankMapSource::BaseMap ? ws.BaseMap : ws.DataMapFile;
     if (ws.LoadedMapFile != file) {
       view.ResetForNewMap();
-      bool ok;
+      core::MapFileRead read;
       {
         platform::WaitCursor wait(host);
-        ok = core::ReadMapFile(ws, file);
+        read = core::ReadMapFile(ws, file);
       }
-      if (!ok) {
+      if (!read.ok) {
         ws.LoadedMapFile.clear();
         core::ShowMessage(host, 3, platform::Utf8ToSjis(file));
         return false;
       }
-      ws.LoadedMapFile = file;
+      core::AcceptMap(ws, std::move(read.map));
     }
   }
   ShowMapKind(ws, view, decorations, core::MapBlank);

@@ -13,8 +13,6 @@ namespace {
 
 using platform::DevicePoint;
 
-constexpr int kModeTextOpaque = 1, kModeTextTransparent = 2, kModeDottedLine = 4, kModeFirstShape = 6;
-constexpr int kModeLast = 9;
 constexpr std::size_t kUndoDepth = core::MaxFigures + core::MaxTexts;
 
 PictureBox Union(PictureBox a, PictureBox b) {
@@ -34,7 +32,7 @@ bool SameFigure(const core::FigureDecoration& a, const core::FigureDecoration& b
 }  // namespace
 
 std::string PointerPositionText(int decorationMode, std::int32_t docX, std::int32_t docY) {
-  if (decorationMode == 0) return "\x81\x40\x81\x40\x81\x40\x81\x40 ";  // four full-width blanks, one blank
+  if (decorationMode == core::DecorNone) return "\x81\x40\x81\x40\x81\x40\x81\x40 ";  // four full-width blanks, one blank
   char text[32];
   std::snprintf(text, sizeof text, "%4d:%d", static_cast<int>(docX), static_cast<int>(docY));
   std::string shown = text;
@@ -63,12 +61,12 @@ DevicePoint DecorationInput::ToClient(DocPoint p) const {
   return DecorationToDevice(p.x, p.y, surface_.ViewScale(), surface_.ScrollX(), surface_.ScrollY());
 }
 
-bool DecorationInput::TextMode() const { return mode_ == kModeTextOpaque || mode_ == kModeTextTransparent; }
-bool DecorationInput::FigureMode() const { return mode_ > kModeTextTransparent && mode_ <= kModeLast; }
+bool DecorationInput::TextMode() const { return core::IsTextMode(mode_); }
+bool DecorationInput::FigureMode() const { return core::IsFigureMode(mode_); }
 
 int DecorationInput::FigureCode(bool rubberBand) const {
-  if (mode_ < kModeFirstShape) return mode_ - 2;  // line 1, dotted line 2, rectangle 3
-  int slot = mode_ - kModeFirstShape;
+  if (!core::IsShapeMode(mode_)) return mode_ - 2;  // line 1, dotted line 2, rectangle 3
+  int slot = mode_ - core::DecorCircle;
   int colour = rubberBand ? 9 : std::min<int>(ws_.ShapeColor[slot], 9);
   return core::KindCircle * (slot + 1) + colour;
 }
@@ -94,7 +92,7 @@ PictureBox DecorationInput::DrawBand(platform::Device& dev) const {
     DevicePoint a = ToClient(dragStart_), b = ToClient(dragEnd_);
     int code = FigureCode(true);
     dev.SetBackMode(platform::BackMode::Transparent);
-    dev.SelectPen(res_.PenSet[mode_ == kModeDottedLine ? PenDotted : PenThin]);
+    dev.SelectPen(res_.PenSet[mode_ == core::DecorDottedLine ? PenDotted : PenThin]);
     DrawFigure(dev, res_, code, a, b);
     box = FigureBox(code, a, b);
   }
@@ -136,19 +134,19 @@ void DecorationInput::ButtonDown(InputButton button, std::int32_t x, std::int32_
 
 void DecorationInput::LeftDown(std::int32_t x, std::int32_t y) {
   const int mode = ws_.DecorationMode;
-  if (started_ || mode < kModeTextOpaque || mode > kModeLast) return;
-  if (mode > kModeTextTransparent && ws_.Figures.Count >= core::MaxFigures) {
+  if (started_ || !(core::IsTextMode(mode) || core::IsFigureMode(mode))) return;
+  if (core::IsFigureMode(mode) && ws_.Figures.Count >= core::MaxFigures) {
     core::ShowMessage(host_, 13);
     return;
   }
   // A shape starts at the size of the last one of its kind: its rubber band is drawn at once,
   // and the pointer is moved to its edge where the platform lets a program move it.
   std::int32_t dx = 0, dy = 0;
-  if (mode >= kModeFirstShape) {
-    std::int32_t s = ws_.LastShapeSize[mode - kModeFirstShape];
+  if (core::IsShapeMode(mode)) {
+    std::int32_t s = ws_.LastShapeSize[mode - core::DecorCircle];
     switch (mode) {
-      case 6: dx = s; break;
-      case 8:
+      case core::DecorCircle: dx = s; break;
+      case core::DecorTriangle:
         dx = RoundHalfEven(std::sqrt(3.0) * (s / 2.0));
         dy = RoundHalfEven(s / 2.0);
         break;
@@ -159,7 +157,7 @@ void DecorationInput::LeftDown(std::int32_t x, std::int32_t y) {
     mode_ = mode;
     dragStart_ = ToDoc(x, y);
     started_ = true;
-    moved_ = mode >= kModeFirstShape;
+    moved_ = core::IsShapeMode(mode);
     dragEnd_ = {Clamp16(std::int64_t(dragStart_.x) + dx), Clamp16(std::int64_t(dragStart_.y) + dy)};
     return TextMode() || moved_ ? DrawBand(dev) : PictureBox{};
   });
@@ -212,14 +210,14 @@ void DecorationInput::CommitFigure() {
     started_ = moved_ = false;
     DevicePoint a = ToClient(dragStart_), b = ToClient(dragEnd_);
     dev.SetBackMode(platform::BackMode::Transparent);
-    dev.SelectPen(res_.PenSet[mode_ == kModeDottedLine ? PenDotted : PenThin]);
+    dev.SelectPen(res_.PenSet[mode_ == core::DecorDottedLine ? PenDotted : PenThin]);
     size = DrawFigure(dev, res_, record.KindCode, a, b);
     return Union(box, FigureBox(record.KindCode, a, b));
   });
   // The size in document pixels, as the next shape of the kind starts from it.
   const double scale = surface_.ViewScale();
   if (scale > 0.0 && scale != 1.0) size = RoundHalfEven(size / scale);
-  if (mode_ >= kModeFirstShape) ws_.LastShapeSize[mode_ - kModeFirstShape] = Clamp16(size);
+  if (core::IsShapeMode(mode_)) ws_.LastShapeSize[mode_ - core::DecorCircle] = Clamp16(size);
   int index = ws_.Figures.Count++;
   ws_.Figures.Items[index] = record;
   Added added;
@@ -244,7 +242,7 @@ void DecorationInput::CommitText(std::int32_t x, std::int32_t y) {
   core::TextDecoration record;
   record.X = at.x;
   record.Y = at.y;
-  record.BackMode = mode_ == kModeTextOpaque ? 1 : 2;
+  record.BackMode = mode_ == core::DecorTextOpaque ? 1 : 2;
   record.Text = core::CutBytes(text, core::DecorationTextBytes);
   surface_.DrawOnPicture([&](platform::Device& dev) {
     DevicePoint p = ToClient(at);
@@ -270,8 +268,8 @@ void DecorationInput::CommitText(std::int32_t x, std::int32_t y) {
 
 void DecorationInput::RemoveLastOfMode() {
   const int mode = ws_.DecorationMode;
-  if (mode < kModeTextOpaque || mode > kModeLast) return;
-  if (mode <= kModeTextTransparent) {
+  if (!(core::IsTextMode(mode) || core::IsFigureMode(mode))) return;
+  if (core::IsTextMode(mode)) {
     if (ws_.Texts.Count > 0) --ws_.Texts.Count;
   } else if (ws_.Figures.Count > 0) {
     --ws_.Figures.Count;

@@ -10,7 +10,7 @@ namespace map {
 void ResetMapStateForNewMap(core::Workspace& ws) {
   ws.MapKind = core::MapNone;
   ws.ScrollResetPending = true;
-  ws.DecorationMode = 0;
+  ws.DecorationMode = core::DecorNone;
   ws.Figures.Count = 0;
   ws.Texts.Count = 0;
 }
@@ -54,15 +54,15 @@ bool RedrawAllowed(core::Workspace& ws, platform::Host& host, const std::functio
 
 MapCursor CursorFor(int decorationMode) {
   switch (decorationMode) {
-    case 1:
-    case 2: return MapCursor::CharInput;
-    case 3:
-    case 5: return MapCursor::CrossLine;
-    case 4: return MapCursor::CrossDot;
-    case 6:
-    case 7:
-    case 8:
-    case 9: return MapCursor::ArrowHead;
+    case core::DecorTextOpaque:
+    case core::DecorTextTransparent: return MapCursor::CharInput;
+    case core::DecorLine:
+    case core::DecorRectangle: return MapCursor::CrossLine;
+    case core::DecorDottedLine: return MapCursor::CrossDot;
+    case core::DecorCircle:
+    case core::DecorSquare:
+    case core::DecorTriangle:
+    case core::DecorCross: return MapCursor::ArrowHead;
     default: return MapCursor::Arrow;
   }
 }

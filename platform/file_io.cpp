@@ -153,7 +153,6 @@ bool AtomicFile::Commit() {
     Fail(EIO);
     return false;
   }
-  RemoveStaleSaveTemps(folder_);
   return true;
 }
 

@@ -200,9 +200,11 @@ std::string MendCMap(const std::string& cmap, const GlyphCharacters& font) {
   return changed ? WriteCMap(pairs) : std::string();
 }
 
+// The body of the object's last definition (an update appended to the file replaces the ones
+// before it).
 std::string ObjectBody(const std::string& pdf, const std::string& number) {
   const std::string head = number + " 0 obj";
-  for (std::size_t at = pdf.find(head); at != std::string::npos; at = pdf.find(head, at + 1)) {
+  for (std::size_t at = pdf.rfind(head); at != std::string::npos; at = at == 0 ? std::string::npos : pdf.rfind(head, at - 1)) {
     if (at > 0 && pdf[at - 1] != '\n' && pdf[at - 1] != '\r') continue;
     const std::size_t from = at + head.size();
     const std::size_t end = pdf.find("endobj", from);
@@ -222,6 +224,61 @@ std::string StreamOf(const std::string& body) {
   std::string raw = body.substr(from, e - from);
   const std::string dict = body.substr(0, s);
   return dict.find("/FlateDecode") != std::string::npos ? Inflate(raw) : raw;
+}
+
+// The number of the object whose body holds the byte at `at`, or "".
+std::string ObjectNumberAt(const std::string& pdf, std::size_t at) {
+  const std::size_t obj = pdf.rfind(" 0 obj", at);
+  if (obj == std::string::npos) return std::string();
+  std::size_t from = obj;
+  while (from > 0 && pdf[from - 1] >= '0' && pdf[from - 1] <= '9') --from;
+  if (from == obj || (from > 0 && pdf[from - 1] != '\n' && pdf[from - 1] != '\r')) return std::string();
+  return pdf.substr(from, obj - from);
+}
+
+// The number of the first object a key of the body refers to ("/Key N 0 R" or "/Key [N 0 R"),
+// or "".
+std::string ReferenceAfter(const std::string& body, const std::string& key) {
+  static const std::regex reference(R"(^\s*\[?\s*(\d+)\s+0\s+R)");
+  const std::size_t at = body.find(key);
+  if (at == std::string::npos) return std::string();
+  const std::string after = body.substr(at + key.size(), 32);
+  std::smatch ref;
+  return std::regex_search(after, ref, reference) ? std::string(ref[1]) : std::string();
+}
+
+// The embedded fonts are subsets: their names carry the subset tag of their descriptor
+// ("ABCDEF+Face"), in the font dictionaries as in the descriptor, so readers know them as
+// subsets. Each font dictionary whose name lacks it is written again with it.
+void TagSubsetNames(const std::string& pdf, std::map<std::string, std::string>* rewritten) {
+  static const std::regex fontName(R"(/FontName\s*/([A-Z]{6})\+([A-Za-z0-9_.-]+))");
+  static const std::regex baseFont(R"(/BaseFont\s*/([A-Za-z0-9_.-]+))");
+  // The tag of the descriptor an object refers to, through its descendant font when it has one.
+  auto tagOf = [&](const std::string& body, const std::string& face) -> std::string {
+    std::string descriptor = ReferenceAfter(body, "/FontDescriptor");
+    if (descriptor.empty()) {
+      const std::string descendant = ReferenceAfter(body, "/DescendantFonts");
+      if (!descendant.empty()) descriptor = ReferenceAfter(ObjectBody(pdf, descendant), "/FontDescriptor");
+    }
+    if (descriptor.empty()) return std::string();
+    const std::string d = ObjectBody(pdf, descriptor);
+    std::smatch name;
+    if (!std::regex_search(d, name, fontName) || name[2] != face) return std::string();
+    return name[1];
+  };
+  const std::string key = "/BaseFont";
+  for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + key.size())) {
+    const std::string number = ObjectNumberAt(pdf, at);
+    if (number.empty() || rewritten->count(number)) continue;
+    const std::string body = ObjectBody(pdf, number);
+    if (body.find("stream") != std::string::npos) continue;
+    std::smatch name;
+    if (!std::regex_search(body, name, baseFont)) continue;
+    const std::string tag = tagOf(body, name[1]);
+    if (tag.empty()) continue;
+    (*rewritten)[number] = std::string(name.prefix()) + "/BaseFont /" + tag + "+" + std::string(name[1]) +
+                           std::string(name.suffix());
+  }
 }
 
 }  // namespace
@@ -259,6 +316,12 @@ std::string MendPdfText(const std::string& pdf) {
     offsets.emplace_back(number, pdf.size() + update.size());
     update += number + " 0 obj\n<<\n/Length " + std::to_string(mended.size()) + "\n>>\nstream\n" + mended +
               "endstream\nendobj\n";
+  }
+  std::map<std::string, std::string> tagged;  // object number -> its body with the tagged names
+  TagSubsetNames(pdf, &tagged);
+  for (const auto& [number, body] : tagged) {
+    offsets.emplace_back(number, pdf.size() + update.size());
+    update += number + " 0 obj" + body + "endobj\n";
   }
   if (offsets.empty()) return pdf;
   std::string dict = tail[1];

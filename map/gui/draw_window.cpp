@@ -63,7 +63,7 @@ void TDrawWindow::Init() {
   horizontalScrollBar()->setValue(0);
   verticalScrollBar()->setValue(0);
 
-  ws_.DecorationMode = 0;
+  ws_.DecorationMode = core::DecorNone;
   ws_.BackgroundLoaded = false;
   UpdateCursor();
   setFocusPolicy(Qt::StrongFocus);

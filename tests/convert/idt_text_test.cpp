@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "tests/support/idt_records.h"
 #include "platform/text_codec.h"
+#include "tests/support/load_map.h"
 
 using namespace convert;
 using platform::Utf8ToSjis;
@@ -39,8 +40,8 @@ std::string Fixture(const std::string& name) { return *platform::ReadFileBytes(s
 void ExpectSameMap(const std::string& a, const std::string& b) {
   auto wa = std::make_unique<core::Workspace>();
   auto wb = std::make_unique<core::Workspace>();
-  ASSERT_TRUE(core::ParseMapFile(*wa, a));
-  ASSERT_TRUE(core::ParseMapFile(*wb, b));
+  ASSERT_TRUE(testing_support::LoadMap(*wa, a));
+  ASSERT_TRUE(testing_support::LoadMap(*wb, b));
   ASSERT_EQ(wa->MapAreaCount, wb->MapAreaCount);
   for (int i = 1; i <= wa->MapAreaCount; ++i) {
     EXPECT_EQ(wa->MapArea[i].Name, wb->MapArea[i].Name);
@@ -124,7 +125,7 @@ TEST(RoundTrip, EndsTheHeaderWhereTheMapReaderEndsIt) {
     ASSERT_TRUE(ToIdt(txt, &idt).ok);
     ExpectSameMap(header + points, idt);
     auto ws = std::make_unique<core::Workspace>();
-    ASSERT_TRUE(core::ParseMapFile(*ws, idt));
+    ASSERT_TRUE(testing_support::LoadMap(*ws, idt));
     EXPECT_EQ(ws->MapAreaCount, 2);
   }
 }
@@ -151,7 +152,7 @@ TEST(RoundTrip, KeepsAreaCodesByteForByte) {
   ASSERT_TRUE(ToIdt(txt, &idt).ok);
   EXPECT_EQ(idt, map);
   auto ws = std::make_unique<core::Workspace>();
-  ASSERT_TRUE(core::ParseMapFile(*ws, idt));
+  ASSERT_TRUE(testing_support::LoadMap(*ws, idt));
   EXPECT_EQ(ws->MapArea[1].Code, "01101");
   EXPECT_EQ(ws->MapArea[3].Code, "01203");
 
@@ -202,7 +203,7 @@ TEST(TextToIdt, CleansEveryHeaderLineAndKeepsTheComment) {
   ASSERT_TRUE(ToIdt(" ; only a note\nA = 2,2\n@STARTOFPOINTS\n", &idt).ok);
   EXPECT_EQ(idt, "\r\nA = 2,2\r\n@STARTOFPOINTS\r\n");
   auto ws = std::make_unique<core::Workspace>();
-  ASSERT_TRUE(core::ParseMapFile(*ws, idt));
+  ASSERT_TRUE(testing_support::LoadMap(*ws, idt));
   ASSERT_EQ(ws->MapAreaCount, 1);
   EXPECT_EQ(ws->MapArea[1].Name, "A");
 }

@@ -8,6 +8,7 @@
 #include "convert/idt_text.h"
 #include "core/idt_file.h"
 #include "platform/text_codec.h"
+#include "tests/support/load_map.h"
 
 using namespace convert::gis;
 using platform::Utf8ToSjis;
@@ -36,7 +37,7 @@ TEST(IdtWriter, CommentLineIsOneLineThatNeverEndsTheHeader) {
     long long records = 0;
     const std::string idt = WriteIdt(map, &records);
     auto ws = std::make_unique<core::Workspace>();
-    ASSERT_TRUE(core::ParseMapFile(*ws, idt));
+    ASSERT_TRUE(testing_support::LoadMap(*ws, idt));
     EXPECT_EQ(ws->MapAreaCount, 1);
     std::istringstream in(idt);
     std::ostringstream txt;

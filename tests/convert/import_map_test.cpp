@@ -19,6 +19,7 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/load_map.h"
 
 using namespace convert::gis;
 using platform::Utf8ToSjis;
@@ -53,7 +54,7 @@ struct ReadMap {
 
 ReadMap Read(const std::string& idt) {
   ReadMap m;
-  EXPECT_TRUE(core::ParseMapFile(*m.ws, idt));
+  EXPECT_TRUE(testing_support::LoadMap(*m.ws, idt));
   MapRing run;
   for (int i = 0; i <= m.ws->LastPoint; ++i) {
     const auto& p = m.ws->Points[i];

@@ -10,6 +10,7 @@
 #include "platform/file_io.h"
 #include "tests/support/idt_records.h"
 #include "platform/text_codec.h"
+#include "tests/support/load_map.h"
 
 using namespace core;
 using platform::Utf8ToSjis;
@@ -26,7 +27,7 @@ std::string Kanto() { return *platform::ReadFileBytes(FIXTURE_DIR "/kanto.idt");
 
 TEST(ReadMapFile, ReadsTheExampleMap) {
   Workspace ws;
-  ASSERT_TRUE(ParseMapFile(ws, Kanto()));
+  ASSERT_TRUE(testing_support::LoadMap(ws, Kanto()));
   EXPECT_EQ(ws.MapAreaCount, 2);
   EXPECT_EQ(ws.MapArea[1].Name, Utf8ToSjis("東京都"));
   EXPECT_EQ(ws.MapArea[1].LabelPositions[1].x, 350);
@@ -48,7 +49,7 @@ TEST(ReadMapFile, HeaderRules) {
                          "comment\r\n@rem a; b = 1\r\nnameonly\r\ntwelve = 1,1/2,2/3,3/4,4/5,5/6,6/7,7/8,8/9,9/10,10/"
                          "11,11/12,12\r\nblank = 5,6 /7,8\r\n@startofpoints\r\n") +
                      Records({{0, 0}, {1, 1}});
-  ASSERT_TRUE(ParseMapFile(ws, file));
+  ASSERT_TRUE(testing_support::LoadMap(ws, file));
   EXPECT_EQ(ws.MapAreaCount, 3);
   EXPECT_EQ(ws.MapArea[1].Name, "nameonly");
   EXPECT_EQ(ws.MapArea[1].LabelPositions[0].x, 0);
@@ -83,8 +84,8 @@ TEST(ReadMapFile, AreaCodesComeFromTheLinesComment) {
   for (const auto& c : cases) {
     const std::string file = Utf8ToSjis("comment\r\n" + c.line + "\r\nnext = 2,2\r\n@STARTOFPOINTS\r\n") + Records({{0, 0}});
     Workspace ws;
-    ASSERT_TRUE(ParseMapFile(ws, file)) << c.line;
-    ASSERT_TRUE(ParseAreaList(ws, file)) << c.line;
+    ASSERT_TRUE(testing_support::LoadMap(ws, file)) << c.line;
+    ASSERT_TRUE(testing_support::LoadAreaList(ws, file)) << c.line;
     const std::string name = Utf8ToSjis(c.name).substr(0, 18);
     EXPECT_EQ(ws.MapArea[1].Name, name) << c.line;
     EXPECT_EQ(ws.MapArea[1].Code, c.code) << c.line;
@@ -108,7 +109,7 @@ TEST(ReadMapFile, PointPartRules) {
   };
   for (const auto& c : cases) {
     Workspace ws;
-    ASSERT_TRUE(ParseMapFile(ws, header + c.points));
+    ASSERT_TRUE(testing_support::LoadMap(ws, header + c.points));
     EXPECT_EQ(ws.LastPoint, c.lastPoint);
     if (c.lastPoint >= 0) {
       EXPECT_EQ(ws.Points[ws.LastPoint].x, c.lastX);
@@ -120,57 +121,98 @@ TEST(ReadMapFile, PointDataStartsAtFirstZeroByte) {
   // Stray text bytes between the header and the point data are skipped.
   Workspace ws;
   std::string file = Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n") + "\x1a" + Records({{0, -9}, {300, 200}});
-  ASSERT_TRUE(ParseMapFile(ws, file));
+  ASSERT_TRUE(testing_support::LoadMap(ws, file));
   EXPECT_EQ(ws.Points[0].y, -9);
   EXPECT_EQ(ws.Points[1].x, 300);
 }
 
-TEST(ReadMapFile, Failures) {
+// The loaded map and the area list of a workspace, field by field.
+std::string Snapshot(const Workspace& ws) {
+  std::string out = ws.LoadedMapFile + "|" + std::to_string(ws.MapAreaCount) + "|" + std::to_string(ws.LastPoint) +
+                    "|" + std::to_string(ws.IndexPosition.x) + "," + std::to_string(ws.IndexPosition.y) + "|" +
+                    std::to_string(ws.MapResolution.x) + "," + std::to_string(ws.MapResolution.y) + "|";
+  for (int i = 1; i <= 3; ++i) {
+    out += ws.MapArea[i].Name + ":" + ws.MapArea[i].Code + ":";
+    for (const LabelPoint& p : ws.MapArea[i].LabelPositions) out += std::to_string(p.x) + "," + std::to_string(p.y) + " ";
+    out += ws.AreaName[i] + ":" + ws.AreaCode[i] + "|";
+  }
+  for (std::int32_t i = 0; i <= std::max(ws.LastPoint, 0); ++i) {
+    out += std::to_string(ws.Points[i].x) + "," + std::to_string(ws.Points[i].y) + " ";
+  }
+  return out + "|" + std::to_string(ws.AreaCount) + "|" + std::to_string(ws.LongestName) + "|" +
+         std::to_string(ws.DataMapResolution.x) + "|" + ws.MapComment;
+}
+
+TEST(ReadMapFile, FailuresSayWhyAndWhereAndChangeNothing) {
   std::string manyAreas = "c\r\n";
   for (int i = 0; i < 3441; ++i) manyAreas += "a" + std::to_string(i) + " = 1,1\r\n";
+  const std::size_t extraArea = manyAreas.rfind("a3440");
   manyAreas += "@STARTOFPOINTS\r\n" + Records({{0, 0}});
+  const std::string pointsHeader = Header("c\r\na = 1,1\r\n@INDEXPOSITION = 5,5\r\n@STARTOFPOINTS\r\n");
+  const std::string noStart = Header("c\r\na = 1,1\r\n@INDEXPOSITION = 5,5\r\n") + Records({{0, 0}});
   struct Case {
     const char* what;
     std::string bytes;
+    const char* message;  // a part of it
+    std::size_t position;
+    bool areaListFails;
   } cases[] = {
-      {"empty", ""},
-      {"no start of points", Header("c\r\na = 1,1\r\n@INDEXPOSITION = 5,5\r\n") + Records({{0, 0}})},
-      {"3441 areas", manyAreas},
+      {"empty", "", "@STARTOFPOINTS", 0, true},
+      {"comment only", "c", "@STARTOFPOINTS", 1, true},
+      {"no start of points", noStart, "@STARTOFPOINTS", noStart.size(), true},
+      {"3441 areas", manyAreas, "3440", extraArea, true},
+      {"too many points", pointsHeader + std::string(std::size_t(1536000) * 4, '\0'), "1535999", pointsHeader.size(),
+       false},
   };
-  for (const auto& c : cases) {
-    Workspace ws;
-    EXPECT_FALSE(ParseMapFile(ws, c.bytes)) << c.what;
-    EXPECT_LE(ws.MapAreaCount, MaxAreas) << c.what;
-  }
-  // A file that ends inside its header changes nothing, read from bytes or from the file.
-  std::string path = testing::TempDir() + "no_start.IDT";
-  platform::SaveAtomically(path, cases[1].bytes);
-  for (int fromFile = 0; fromFile < 2; ++fromFile) {
-    Workspace ws;
-    EXPECT_FALSE(fromFile ? ReadMapFile(ws, path) : ParseMapFile(ws, cases[1].bytes));
-    EXPECT_EQ(ws.IndexPosition.x, 0);
-    EXPECT_EQ(ws.MapArea[1].Name, "");
-  }
   Workspace ws;
-  EXPECT_FALSE(ReadMapFile(ws, "/nonexistent/none.IDT"));
+  ws.ProgramDir = testing::TempDir();
+  ASSERT_TRUE(testing_support::LoadMapFile(ws, FIXTURE_DIR "/kanto.idt"));
+  ASSERT_TRUE(ReadAreaList(ws, FIXTURE_DIR "/kanto.idt"));
+  const std::string before = Snapshot(ws);
+  const std::string path = testing::TempDir() + "idt_broken.IDT";
+  for (const auto& c : cases) {
+    ASSERT_TRUE(platform::SaveAtomically(path, c.bytes));
+    for (int fromFile = 0; fromFile < 2; ++fromFile) {
+      // The file is read in small chunks too, so that the header is cut everywhere.
+      for (std::size_t chunk : {std::size_t(7), std::size_t(65536)}) {
+        MapFileRead read = fromFile ? ReadMapFile(ws, path, chunk) : ParseMapFile(ws, c.bytes);
+        EXPECT_FALSE(read.ok) << c.what;
+        EXPECT_NE(read.message.find(c.message), std::string::npos) << c.what << ": " << read.message;
+        EXPECT_EQ(read.position, c.position) << c.what << " " << fromFile;
+        EXPECT_EQ(read.map.AreaCount, 0) << c.what;
+        EXPECT_FALSE(testing_support::LoadMapFile(ws, path, chunk)) << c.what;
+      }
+    }
+    EXPECT_EQ(ReadAreaList(ws, path), !c.areaListFails) << c.what;
+    if (!c.areaListFails) ASSERT_TRUE(ReadAreaList(ws, FIXTURE_DIR "/kanto.idt"));
+    EXPECT_EQ(Snapshot(ws), before) << c.what;
+  }
+  for (const std::string& missing : {std::string("/nonexistent/none.IDT"), testing::TempDir()}) {
+    MapFileRead read = ReadMapFile(ws, missing);
+    EXPECT_FALSE(read.ok);
+    EXPECT_FALSE(read.message.empty());
+    EXPECT_FALSE(ReadAreaList(ws, missing));
+  }
+  EXPECT_EQ(Snapshot(ws), before);
+  std::remove(path.c_str());
 }
 
 TEST(ReadMapFile, TooManyPointsFailsAndExactLimitFits) {
   std::string header = Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n");
   Workspace ws;
   std::string limit(static_cast<std::size_t>(1536000 - 1) * 4, '\0');
-  EXPECT_TRUE(ParseMapFile(ws, header + limit));
+  EXPECT_TRUE(testing_support::LoadMap(ws, header + limit));
   EXPECT_EQ(ws.Points.LastBlock(), 99);
   std::string over(static_cast<std::size_t>(1536000) * 4, '\0');
-  EXPECT_FALSE(ParseMapFile(ws, header + over));
+  EXPECT_FALSE(testing_support::LoadMap(ws, header + over));
 }
 
 TEST(ReadMapFile, SmallerMapReusesBlocks) {
   std::string header = Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n");
   Workspace ws;
-  ASSERT_TRUE(ParseMapFile(ws, header + std::string(40000 * 4, '\0')));
+  ASSERT_TRUE(testing_support::LoadMap(ws, header + std::string(40000 * 4, '\0')));
   EXPECT_EQ(ws.Points.LastBlock(), 2);
-  ASSERT_TRUE(ParseMapFile(ws, Kanto()));
+  ASSERT_TRUE(testing_support::LoadMap(ws, Kanto()));
   EXPECT_EQ(ws.Points.LastBlock(), 2);
   EXPECT_EQ(ws.LastPoint, 15);
 }
@@ -178,7 +220,7 @@ TEST(ReadMapFile, SmallerMapReusesBlocks) {
 TEST(ReadAreaList, FillsNamesAndKeepsTableOnFailure) {
   Workspace ws;
   ws.DataMapResolution = {1, 1};
-  ASSERT_TRUE(ParseAreaList(ws, Kanto()));
+  ASSERT_TRUE(testing_support::LoadAreaList(ws, Kanto()));
   EXPECT_EQ(ws.AreaCount, 2);
   EXPECT_EQ(ws.AreaName[2], Utf8ToSjis("神奈川県"));
   EXPECT_EQ(ws.LongestName, 8);
@@ -186,7 +228,7 @@ TEST(ReadAreaList, FillsNamesAndKeepsTableOnFailure) {
   EXPECT_EQ(ws.MapComment, Utf8ToSjis("関東地方"));
 
   std::string truncated = Header("c\r\nother = 1,1\r\n");
-  EXPECT_FALSE(ParseAreaList(ws, truncated));
+  EXPECT_FALSE(testing_support::LoadAreaList(ws, truncated));
   EXPECT_EQ(ws.AreaCount, 2);
   EXPECT_EQ(ws.AreaName[1], Utf8ToSjis("東京都"));
 }
@@ -194,9 +236,9 @@ TEST(ReadAreaList, FillsNamesAndKeepsTableOnFailure) {
 TEST(ReadAreaList, LongNamesAreCutWithoutSplittingCharacters) {
   Workspace ws;
   std::string file = Header("c\r\n鹿児島県鹿児島郡十島村 = 1,1\r\n@STARTOFPOINTS\r\n") + Records({{0, 0}});
-  ASSERT_TRUE(ParseAreaList(ws, file));
+  ASSERT_TRUE(testing_support::LoadAreaList(ws, file));
   EXPECT_EQ(ws.AreaName[1], Utf8ToSjis("鹿児島県鹿児島郡十"));
-  ASSERT_TRUE(ParseMapFile(ws, file));
+  ASSERT_TRUE(testing_support::LoadMap(ws, file));
   EXPECT_EQ(ws.MapArea[1].Name, Utf8ToSjis("鹿児島県鹿児島郡十"));
 }
 
@@ -208,7 +250,7 @@ TEST(ReadAreaList, ReadsFromProgramFolder) {
   ws.ProgramDir = dir;
   EXPECT_TRUE(ReadAreaList(ws, "KANTO.IDT"));
   EXPECT_TRUE(ReadAreaList(ws, "kanto.idt"));  // case-insensitive fallback for DOS names
-  EXPECT_TRUE(ReadMapFile(ws, dir + "KANTO.IDT"));
+  EXPECT_TRUE(testing_support::LoadMapFile(ws, dir + "KANTO.IDT"));
   EXPECT_EQ(ReadMapComment(dir + "KANTO.IDT"), Utf8ToSjis("関東地方"));
   EXPECT_FALSE(ReadAreaList(ws, "NONE.IDT"));
   // Names are paths: a relative one is taken from the program folder.
@@ -231,10 +273,10 @@ TEST(ReadMapFile, HeaderReadInChunksGivesTheSameMap) {
     std::string path = dir + "chunks" + std::to_string(f++) + ".IDT";
     platform::SaveAtomically(path, bytes);
     Workspace memory;
-    ASSERT_TRUE(ParseMapFile(memory, bytes));
+    ASSERT_TRUE(testing_support::LoadMap(memory, bytes));
     for (std::size_t chunk : {1, 2, 3, 5, 16, 17, 64, 65536}) {
       Workspace ws;
-      ASSERT_TRUE(ReadMapFile(ws, path, chunk)) << path << " " << chunk;
+      ASSERT_TRUE(testing_support::LoadMapFile(ws, path, chunk)) << path << " " << chunk;
       EXPECT_EQ(ws.MapAreaCount, memory.MapAreaCount);
       EXPECT_EQ(ws.MapArea[ws.MapAreaCount].Name, memory.MapArea[memory.MapAreaCount].Name);
       ASSERT_EQ(ws.LastPoint, memory.LastPoint) << path << " " << chunk;
@@ -256,13 +298,13 @@ TEST(ReadAreaList, StrayZeroByteInALongHeaderDoesNotEndIt) {
   std::string path = testing::TempDir() + "stray_zero.IDT";
   platform::SaveAtomically(path, file);
   Workspace memory;
-  ASSERT_TRUE(ParseAreaList(memory, file));
+  ASSERT_TRUE(testing_support::LoadAreaList(memory, file));
   for (std::size_t chunk : {std::size_t{7}, std::size_t{65536}}) {
     Workspace ws;
-    ASSERT_TRUE(ReadAreaList(ws, path, chunk)) << chunk;
+    ASSERT_TRUE(testing_support::LoadAreaListFile(ws, path, chunk)) << chunk;
     EXPECT_EQ(ws.AreaCount, 3440);
     EXPECT_EQ(ws.AreaName[3440], memory.AreaName[3440]);
-    ASSERT_TRUE(ReadMapFile(ws, path, chunk)) << chunk;
+    ASSERT_TRUE(testing_support::LoadMapFile(ws, path, chunk)) << chunk;
     EXPECT_EQ(ws.LastPoint, 2);
   }
 }
@@ -288,11 +330,11 @@ TEST(ReadMapFile, StartOfPointsIsFoundWhereverItsAtSignStands) {
     std::string path = dir + "at" + std::to_string(f++) + ".IDT";
     platform::SaveAtomically(path, bytes);
     Workspace memory;
-    ASSERT_TRUE(ParseMapFile(memory, bytes)) << c.header;
+    ASSERT_TRUE(testing_support::LoadMap(memory, bytes)) << c.header;
     EXPECT_EQ(memory.MapAreaCount, c.areas) << c.header;
     for (std::size_t chunk : {1, 2, 3, 4, 7, 65536}) {
       Workspace ws;
-      ASSERT_TRUE(ReadMapFile(ws, path, chunk)) << c.header << " " << chunk;
+      ASSERT_TRUE(testing_support::LoadMapFile(ws, path, chunk)) << c.header << " " << chunk;
       EXPECT_EQ(ws.MapAreaCount, c.areas) << c.header << " " << chunk;
       ASSERT_EQ(ws.LastPoint, memory.LastPoint);
       EXPECT_EQ(ws.Points[1].x, memory.Points[1].x);
@@ -310,7 +352,7 @@ TEST(ReadMapFile, StoreBeyondTheLastPointIsZeroInNewBlocks) {
   std::string path = testing::TempDir() + "idt_tail.IDT";
   platform::SaveAtomically(path, header + records + "\x05");
   Workspace ws;
-  ASSERT_TRUE(ReadMapFile(ws, path));
+  ASSERT_TRUE(testing_support::LoadMapFile(ws, path));
   ASSERT_EQ(ws.LastPoint, 20000);  // the closing separator
   EXPECT_EQ(ws.Points.LastBlock(), 1);
   for (std::int32_t i = 19999; i < 2 * PointsPerBlock; ++i) {
@@ -322,7 +364,7 @@ TEST(ReadMapFile, StoreBeyondTheLastPointIsZeroInNewBlocks) {
     ASSERT_EQ(ws.Points[i].y, 0) << i;
   }
   ws.Points[25000] = {9, 9};
-  ASSERT_TRUE(ParseMapFile(ws, Kanto()));
+  ASSERT_TRUE(testing_support::LoadMap(ws, Kanto()));
   EXPECT_EQ(ws.Points[25000].x, 9);
 }
 
@@ -333,13 +375,13 @@ TEST(ReadMapFile, AFileLargerThanAnyMapIsRefusedBeforeItIsRead) {
   ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(MaxMapFileBytes + 1)), 0);
   Workspace ws;
   ws.ProgramDir = testing::TempDir();
-  EXPECT_FALSE(ReadMapFile(ws, path));
+  EXPECT_FALSE(testing_support::LoadMapFile(ws, path));
   EXPECT_FALSE(ReadAreaList(ws, path));
   EXPECT_EQ(ws.AreaCount, 0);
   // The largest map the store holds stays under the bound.
   const std::string largest =
       Header("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n") + std::string(static_cast<std::size_t>(1536000 - 1) * 4, '\0');
   ASSERT_TRUE(platform::SaveAtomically(path, largest));
-  EXPECT_TRUE(ReadMapFile(ws, path));
+  EXPECT_TRUE(testing_support::LoadMapFile(ws, path));
   std::remove(path.c_str());
 }

@@ -12,6 +12,7 @@
 #include "core/idt_file.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "tests/support/load_map.h"
 
 using namespace core;
 using platform::Utf8ToSjis;
@@ -26,7 +27,7 @@ struct MapWorkspace {
     ws.ProgramDir = FIXTURE_DIR "/";
     ws.DataMapFile = ws.LoadedMapFile = "kanto.idt";
     EXPECT_TRUE(ReadAreaList(ws, "kanto.idt"));
-    EXPECT_TRUE(ReadMapFile(ws, "kanto.idt"));
+    EXPECT_TRUE(testing_support::LoadMapFile(ws, "kanto.idt"));
   }
 };
 
@@ -320,16 +321,25 @@ TEST(ReadImageFile, AFailedLoadKeepsTheDataTable) {
   EXPECT_EQ(ws.LoadedMapFile, "kanto.idt");
   EXPECT_EQ(ws.Figures.Count, 3);
 
-  // A base map that cannot be read: no map shown, the data as it was.
-  ImageReadResult r = read(Crlf({"@P", "new", "missing.idt", "1", "2", "1", "1", "", "", "", "", "", "", "", "#", "1",
-                                 "9", "0", "0"}));
-  EXPECT_EQ(r.status, ImageReadStatus::MapUnreadable);
-  EXPECT_TRUE(reset);
-  EXPECT_EQ(ws.MapKind, MapNone);
-  EXPECT_EQ(ws.LoadedMapFile, "");
-  EXPECT_EQ(ws.DataTitle, "kept");
-  EXPECT_EQ(ws.ValueText[1], "5");
-  EXPECT_EQ(ws.DataMapFile, "kanto.idt");
+  // A base map that is missing or no map, or whose area list cannot be read: the map shown
+  // and the data as they were, the map window not reset.
+  const std::string broken = fs::temp_directory_path() / ("image_fail_" + std::to_string(::getpid()) + ".idt");
+  platform::SaveAtomically(broken, "c\r\na = 1,1\r\n");
+  for (const std::string& map : {std::string("missing.idt"), broken}) {
+    ImageReadResult r = read(Crlf({"@P", "new", map.c_str(), "1", "2", "1", "1", "", "", "", "", "", "", "", "#", "1", "9",
+                                   "0", "0"}));
+    EXPECT_EQ(r.status, ImageReadStatus::MapUnreadable) << map;
+    EXPECT_FALSE(reset);
+    EXPECT_EQ(ws.MapKind, MapBlank);
+    EXPECT_EQ(ws.LoadedMapFile, "kanto.idt");
+    EXPECT_EQ(ws.MapAreaCount, 2);
+    EXPECT_EQ(ws.DataTitle, "kept");
+    EXPECT_EQ(ws.ValueText[1], "5");
+    EXPECT_EQ(ws.DataMapFile, "kanto.idt");
+    EXPECT_EQ(ws.Figures.Count, 3);
+  }
+  EXPECT_NE(read(Crlf({"@W", "", broken.c_str(), "#", "0", "0", "0"})).detail.find("@STARTOFPOINTS"), std::string::npos);
+  fs::remove(broken);
   fs::remove(file);
 }
 

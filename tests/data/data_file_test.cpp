@@ -165,6 +165,45 @@ TEST(DataFile, FailedReadLeavesTheTableAlone) {
   EXPECT_EQ(f.view.activations, 4);
 }
 
+TEST(DataFile, EveryRefusedFileLeavesTheTableAsItWas) {
+  DataFixture f;
+  f.ws.DataTitle = "keep";
+  f.ws.ValueText[1] = "7";
+  f.ws.MapComment = "comment";
+  f.dir.Write("cut.idt", S("c\r\n一 = 1,1\r\n二 = 2,2\r\n"));  // no @STARTOFPOINTS
+  auto table = [](const core::Workspace& ws) {
+    std::string out = ws.DataMapFile + "|" + ws.DataTitle + "|" + std::to_string(ws.AreaCount) + "|" +
+                      std::to_string(ws.LongestName) + "|" + std::to_string(ws.DataMapResolution.x) + "|" + ws.MapComment;
+    for (int i = 1; i <= 4; ++i) out += "|" + ws.AreaName[i] + ":" + ws.AreaCode[i] + ":" + ws.ValueText[i];
+    return out;
+  };
+  const std::string before = table(f.ws);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    DataReadStatus status;
+  } cases[] = {
+      {"empty", "", DataReadStatus::MapUnreadable},
+      {"missing map", S("無い.IDT\r\nnew\r\n1\r\n"), DataReadStatus::MapUnreadable},
+      {"map without its points", S("cut.idt\r\nnew\r\n1\r\n2\r\n"), DataReadStatus::MapUnreadable},
+      {"a folder as the map", S(".\r\nnew\r\n1\r\n"), DataReadStatus::MapUnreadable},
+      {"an IDT file", S("c\r\na = 1,1\r\n@STARTOFPOINTS\r\n"), DataReadStatus::MapFile},
+      {"UTF-8", "map.idt\r\n人口\r\n1\r\n", DataReadStatus::NotShiftJis},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseDataFile(f.ws, c.bytes).status, c.status) << c.what;
+    EXPECT_EQ(ParseDataFileAt(f.ws, f.dir.Write("broken.dat", c.bytes)).status, c.status) << c.what;
+    EXPECT_EQ(table(f.ws), before) << c.what;
+  }
+  DataReadResult read = ReadDataFile(f.ws, S("map.idt\r\nnew\r\n1\r\n"));
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(table(f.ws), before);  // read, not yet taken
+  AcceptDataFile(f.ws, std::move(read.content));
+  EXPECT_EQ(f.ws.DataTitle, "new");
+  EXPECT_EQ(f.ws.ValueText[1], "1");
+  EXPECT_EQ(f.ws.ValueText[2], "");
+}
+
 TEST(DataFile, LoadMarksTheTableAsTheFiles) {
   DataFixture f;
   data::DataContext ctx = f.Context();

@@ -100,6 +100,25 @@ TEST(PrintData, ValueStandsItemLengthPlusOneHalfWidthCharactersRight) {
   }
 }
 
+// Values of differing widths end on one right edge: that of the widest, which begins the
+// column; trailing blanks do not count.
+TEST(PrintData, ValuesAreAlignedOnTheirRightEdge) {
+  auto ws = Table(4);
+  ws->ItemLength = 8;
+  ws->ValueText = {"", "7", "12345", "-3.5", "42  "};
+  ws->DataPrintColumns = 1;
+  RecordingJob job({72, 600, 600});
+  std::string error;
+  ASSERT_EQ(frame::PrintData(*ws, Points(20), job, nullptr, &error), PrintOutcome::Printed);
+  // th = 20: the column begins 9 × 10 dots right of the name; the recording canvas measures
+  // 8 dots a character, so the right edge is 90 + 40.
+  const std::vector<std::string> texts = job.Calls(0, "TextOut");
+  EXPECT_EQ(texts[2], At(90 + 32, 20, "7"));
+  EXPECT_EQ(texts[4], At(90, 40, "12345"));
+  EXPECT_EQ(texts[6], At(90 + 8, 60, "-3.5"));
+  EXPECT_EQ(texts[8], At(90 + 24, 80, "42  "));
+}
+
 TEST(PrintData, EmptyTablePrintsTheTitlesAndALayoutWithoutLinesIsRefused) {
   auto ws = Table(0);
   ws->PrintCopies = 2;

@@ -122,14 +122,16 @@ TEST(MapImage, RefusedFilesChangeNothing) {
   EXPECT_EQ(f.ws.ValueText[2], "20");
   EXPECT_EQ(Shown(f), before);
 
-  // A base map that cannot be read: no map, the data as it was.
+  // A base map that cannot be read: the map shown and the data as they were.
+  const QString title = f.main->DrawWindow()->windowTitle();
   f.host.boxes.clear();
   f.dialogs.push_back(Named("nomap.trx"));
   f.main->Item("TRXLoad")->trigger();
   EXPECT_EQ(f.Boxes(), (std::vector<std::string>{"ファイル：nomap.trx の読み込みに失敗しました。"}));
-  EXPECT_EQ(f.ws.MapKind, core::MapNone);
+  EXPECT_EQ(f.ws.MapKind, core::MapChoropleth);
   EXPECT_EQ(f.ws.ValueText[2], "20");
-  EXPECT_EQ(f.main->DrawWindow()->windowTitle(), "地図");
+  EXPECT_EQ(Shown(f), before);
+  EXPECT_EQ(f.main->DrawWindow()->windowTitle(), title);
 }
 
 TEST(MapImage, CommandLineImageOpensItsMap) {

@@ -132,8 +132,12 @@ TEST(PrintCommand, DataListRunsDownThreeColumnsWithTheValueColumnOffset) {
   EXPECT_NEAR(Find(pdf, "石川県").yMin, first.yMin, 0.05);
   EXPECT_NEAR(top3.xMin, left + 2 * column, 0.1);
   EXPECT_NEAR(Find(pdf, "沖縄県").yMin, first.yMin + 14 * 99 * kDotsToPoints, 0.05);
-  // The value: (ItemLength 8 + 1) × (83 div 2) dots right of the name.
-  EXPECT_NEAR(value.xMin - first.xMin, 9 * 41 * kDotsToPoints, 0.1);
+  // The value column: (ItemLength 8 + 1) × (83 div 2) dots right of the name, as wide as the
+  // widest value; the values stand right-aligned in it.
+  const Word widest = Find(pdf, "14047594");
+  EXPECT_NEAR(widest.xMin - first.xMin, 9 * 41 * kDotsToPoints, 0.1);
+  EXPECT_NEAR(value.xMax, widest.xMax, 0.3);
+  EXPECT_GT(value.xMin, widest.xMin + 2);
 }
 
 TEST(PrintCommand, BadValuesExitTwoAndWriteNothing) {

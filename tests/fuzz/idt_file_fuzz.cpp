@@ -13,6 +13,7 @@
 #include "core/idt_file.h"
 #include "core/idt_format.h"
 #include "core/text_utils.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   CheckAreaLines(bytes);
-  bool listed = core::ParseAreaList(*memory, bytes);
+  bool listed = testing_support::LoadAreaList(*memory, bytes);
   Check(core::ReadAreaList(*file, path) == listed);
   if (listed) {
     Check(memory->AreaCount == file->AreaCount && memory->LongestName == file->LongestName);
@@ -81,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  bool loaded = core::ParseMapFile(*memory, bytes);
+  bool loaded = testing_support::LoadMap(*memory, bytes);
   std::size_t chunk = 1 + (size == 0 ? 0 : data[size / 2] % 97);
-  Check(core::ReadMapFile(*file, path, chunk) == loaded);
+  Check(testing_support::LoadMapFile(*file, path, chunk) == loaded);
   if (loaded) CheckSameMap(*memory, *file);
   // Both readers take an area's code from the same comment.
   if (listed && loaded && memory->AreaCount == memory->MapAreaCount) {

@@ -9,6 +9,7 @@
 
 #include "convert/idt_text.h"
 #include "core/idt_file.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ bool IsDroppedLine(const core::MapAreaRecord& a) { return a.Name.empty() && a.La
 bool ReadMap(const std::string& bytes, core::Workspace* ws) {
   ws->MapResolution = {640, 400};
   ws->IndexPosition = {0, 0};
-  return core::ParseMapFile(*ws, bytes);
+  return testing_support::LoadMap(*ws, bytes);
 }
 
 void CheckSameMap(const core::Workspace& first, const core::Workspace& again) {

@@ -21,6 +21,7 @@
 #include "platform/scripted_host.h"
 #include "platform/qt_text.h"
 #include "platform/text_codec.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Window {
 
   Window() {
     ws->WindowColour = 0xFFFFFF;
-    EXPECT_TRUE(core::ReadMapFile(*ws, FIXTURE_DIR "/kanto.idt"));
+    EXPECT_TRUE(testing_support::LoadMapFile(*ws, FIXTURE_DIR "/kanto.idt"));
     ws->MapKind = core::MapBlank;
     window = std::make_unique<map::TDrawWindow>(*ws, host);
     window->SetPositionDisplay([this](const QString& text) { position = text; });

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "core/class_limits.h"
 #include "core/statistics.h"
 #include "platform/text_codec.h"
 
@@ -15,6 +16,7 @@
 #include "platform/wmf_format.h"
 #include "platform/wmf_recorder.h"
 #include "tests/support/reference_image.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ struct Window {
   std::unique_ptr<map::TDrawWindow> window;
   Window() {
     ws->WindowColour = 0xFFFFFF;
-    EXPECT_TRUE(core::ReadMapFile(*ws, FIXTURE_DIR "/kanto.idt"));
+    EXPECT_TRUE(testing_support::LoadMapFile(*ws, FIXTURE_DIR "/kanto.idt"));
     ws->MapKind = core::MapBlank;
     window = std::make_unique<map::TDrawWindow>(*ws, host);
     window->resize(400, 300);
@@ -131,6 +133,7 @@ struct PatternedWindow : Window {
     for (int a = 1; a <= ws->AreaCount; ++a) ws->ValueText[a] = std::to_string((a * 7) % 40);
     core::RefreshValues(*ws);
     ws->ClassLimits = {"10", "20", "30", "", "", "", "", ""};
+    core::TidyClassLimits(*ws);
     ws->PatternOrder[4] = {2, 5, 17, 28, 0, 0, 0, 0};  // two hatches, two tiles
     ws->DataTitle = "T";
     ws->IndexMode = 1;
@@ -239,6 +242,7 @@ TEST(TDrawWindow, AWalkOfScrollStepsOffThePatternTilesGivesThePixelsOfAFreshPain
         w.ws->MapKind = core::MapBlank;
       } else {
         w.ws->ClassLimits = {"5", "10", "15", "20", "25", "30", "35", ""};
+        core::TidyClassLimits(*w.ws);
         w.ws->PatternOrder[8] = sets[set];
       }
     };

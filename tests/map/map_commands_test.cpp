@@ -69,7 +69,7 @@ TEST(ShowBlankMap, AFailedReadNamesTheFileAndEmptiesTheLoadedName) {
   EXPECT_EQ(f.ws->MapKind, core::MapNone);
 }
 
-TEST(ShowBlankMap, AChosenFileIsAlwaysReadAndAFailureShowsNoHalfReadMap) {
+TEST(ShowBlankMap, AChosenFileIsAlwaysReadAndAFailureKeepsTheMapShown) {
   Fixture f;
   std::string chosen = FIXTURE_DIR "/kanto.idt";
   ASSERT_TRUE(map::ShowBlankMap(*f.ws, f.host, f.view, map::BlankMapSource::ChosenFile, chosen));
@@ -81,7 +81,10 @@ TEST(ShowBlankMap, AChosenFileIsAlwaysReadAndAFailureShowsNoHalfReadMap) {
 
   EXPECT_FALSE(map::ShowBlankMap(*f.ws, f.host, f.view, map::BlankMapSource::ChosenFile, FIXTURE_DIR "/none.idt"));
   EXPECT_EQ(f.ws->LoadedMapFile, "");
-  EXPECT_EQ(f.ws->MapKind, core::MapNone);
+  // The read changed nothing: the map shown is still whole.
+  EXPECT_EQ(f.ws->MapKind, core::MapBlank);
+  EXPECT_EQ(f.ws->MapAreaCount, 2);
+  EXPECT_EQ(f.view.resets, 0);
   EXPECT_EQ(f.host.boxes.size(), 1u);
 }
 

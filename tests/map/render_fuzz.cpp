@@ -6,6 +6,7 @@
 #include "map/drawing_resources.h"
 #include "map/render_pipeline.h"
 #include "platform/null_device.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class CountingDevice : public platform::NullDevice {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static core::Workspace* ws = new core::Workspace();
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  core::ParseMapFile(*ws, bytes);
+  testing_support::LoadMap(*ws, bytes);
   std::uint8_t knob = size > 0 ? data[size - 1] : 0;
   ws->LineStyle = static_cast<std::int16_t>(knob % 5);
   ws->AreaNameFlags = static_cast<std::int16_t>(1 | (knob & 0x3E));

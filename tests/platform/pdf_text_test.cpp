@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
+#include <sstream>
 #include <unistd.h>
 
 #include "platform/file_io.h"
@@ -70,9 +71,29 @@ TEST(MendPdfText, ManyCharactersOfOneFaceAreMendedTogether) {
   EXPECT_NE(found.find(text.left(50).toStdString()), std::string::npos);
 }
 
+// Every embedded font is a subset, and the fonts say so by the tag of their descriptor.
+TEST(MendPdfText, EmbeddedSubsetsCarryTheirSubsetTag) {
+  platform::InstallFontSubstitutions();
+  for (const char* face : {"ＭＳ 明朝", "DejaVu Sans"}) {
+    const std::string path = testing::TempDir() + "pdf_fonts_" + std::to_string(::getpid()) + ".pdf";
+    platform::SaveAtomically(path, platform::MendPdfText(PdfWith(QString::fromUtf8("東京2020"), QString::fromUtf8(face))));
+    const std::string fonts = test_support::CommandOutput("pdffonts '" + path + "' 2>/dev/null");
+    std::remove(path.c_str());
+    // Below the two heading lines: name (with its tag), type, encoding, emb, sub, uni.
+    const std::size_t line = fonts.find('\n', fonts.find('\n') + 1) + 1;
+    ASSERT_LT(line, fonts.size()) << fonts;
+    std::istringstream row(fonts.substr(line));
+    std::string name;
+    row >> name;
+    EXPECT_EQ(name.size() > 7 ? name[6] : ' ', '+') << face << ": " << fonts;
+    EXPECT_NE(fonts.find("yes yes yes"), std::string::npos) << face << ": " << fonts;
+  }
+}
+
 TEST(MendPdfText, BytesItCannotReadOrNeedNothingComeBackUnchanged) {
   platform::InstallFontSubstitutions();
-  const std::string latin = PdfWith("Tokyo2020", "DejaVu Sans");
+  // Mended once, a file needs nothing more.
+  const std::string latin = platform::MendPdfText(PdfWith("Tokyo2020", "DejaVu Sans"));
   EXPECT_TRUE(platform::MendPdfText(latin) == latin);
   for (const std::string& junk : {std::string(), std::string("%PDF-1.4\ntrailer <<"), std::string("/ToUnicode 9 0 R"),
                                   std::string("1 0 obj << /BaseFont /X /ToUnicode 1 0 R >> stream\nx")}) {

@@ -81,7 +81,7 @@ TEST(SaveTemp, TheTemporaryFileIsHiddenBesideTheTarget) {
   EXPECT_EQ(platform::FolderOf("/a/b/map.dat"), "/a/b");
 }
 
-TEST(SaveTemp, ASuccessfulSaveRemovesOnlyStaleFilesOfItsOwnPattern) {
+TEST(SaveTemp, ASaveRemovesOnlyStaleFilesOfItsOwnPattern) {
   Folder folder;
   folder.Leave(".tiruma2-Ab12x9");                      // removed
   folder.Leave(".tiruma2-Fresh1", false);               // written just now: kept
@@ -95,7 +95,7 @@ TEST(SaveTemp, ASuccessfulSaveRemovesOnlyStaleFilesOfItsOwnPattern) {
   fs::create_symlink(folder / "target", folder / ".tiruma2-Link01");
   folder.Age(".tiruma2-Link01");
 
-  // Before the save succeeds nothing is removed.
+  // A save into another folder removes nothing here.
   EXPECT_FALSE(platform::SaveAtomically(folder / "missing/x.dat", "x"));
   EXPECT_EQ(folder.Names().count(".tiruma2-Ab12x9"), 1u);
 

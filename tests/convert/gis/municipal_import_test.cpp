@@ -18,6 +18,7 @@
 #include "platform/text_codec.h"
 #include "tests/convert/gis/municipal_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/load_map.h"
 
 using convert::gis::MapPt;
 using convert::gis::MapRing;
@@ -48,7 +49,7 @@ class MunicipalImport : public testing::Test {
 
   std::unique_ptr<core::Workspace> ReadMap() {
     auto ws = std::make_unique<core::Workspace>();
-    EXPECT_TRUE(core::ReadMapFile(*ws, map_));
+    EXPECT_TRUE(testing_support::LoadMapFile(*ws, map_));
     EXPECT_TRUE(core::ReadAreaList(*ws, map_));
     return ws;
   }
