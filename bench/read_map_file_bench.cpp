@@ -13,9 +13,9 @@
 #include <string>
 
 #include "bench/generated_map.h"
-#include "tests/support/load_map.h"
 #include "core/idt_file.h"
 #include "platform/file_io.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -146,7 +146,43 @@ void BM_ReadMapFileOfNoise(benchmark::State& state) {
 
 }  // namespace
 
+// The same map with a five-digit code on every area line ("area1 = 11,300 ; 01001"), as an
+// imported municipal map has them: each line still goes through the one walk.
+const std::string& CodedMap() {
+  static const std::string path = [] {
+    std::string bytes = bench::GeneratedMapBytes("10,10");
+    const std::size_t end = bytes.find("@STARTOFPOINTS");
+    std::string header;
+    int area = 0;
+    for (std::size_t at = 0, next; at < end; at = next) {
+      next = bytes.find("\r\n", at) + 2;
+      std::string line = bytes.substr(at, next - 2 - at);
+      if (line.rfind("area", 0) == 0) {
+        char code[16];
+        std::snprintf(code, sizeof code, "%05d", 1000 + ++area);
+        line += std::string(" ; ") + code;
+      }
+      header += line + "\r\n";
+    }
+    std::string p = "/tmp/read_map_file_bench_coded_" + std::to_string(::getpid()) + ".IDT";
+    platform::SaveAtomically(p, header + bytes.substr(end));
+    std::atexit([] { std::remove(CodedMap().c_str()); });
+    return p;
+  }();
+  return path;
+}
+
+void BM_ReadMapFileWithCodes(benchmark::State& state) {
+  const std::string& path = CodedMap();
+  for (auto _ : state) {
+    auto ws = std::make_unique<core::Workspace>();
+    if (!testing_support::LoadMapFile(*ws, path) || ws->MapArea[3440].Code != "04440") state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(ws->LastPoint);
+  }
+}
+
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadMapFileWithCodes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainReadOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMapFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMapFileFreshWorkspace)->Unit(benchmark::kMillisecond);

@@ -43,8 +43,12 @@ install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/lintian-overrides DESTINATION share/li
 # load, as dpkg-shlibdeps names them. Found here rather than by CPack's own search, which
 # would add ldconfig calls for the parts in the private lib/tiruma2 folder.
 set(TIRUMA2_DEB_FONTS "fonts-ipafont-mincho, fonts-ipafont-gothic")
+set(elf_files)
+foreach(target IN LISTS installed_programs installed_parts)
+  list(APPEND elf_files "$<TARGET_FILE:${target}>")
+endforeach()
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/deb_depends.cmake
-  CONTENT "set(TIRUMA2_DEB_ELF_FILES \"$<TARGET_FILE:tiruma2>;$<TARGET_FILE:zuconv>;$<TARGET_FILE:zuconv_import>;$<TARGET_FILE:zuconv_window>;$<TARGET_FILE:tiruma2_window>\")
+  CONTENT "set(TIRUMA2_DEB_ELF_FILES \"${elf_files}\")
 set(TIRUMA2_DEB_FONTS \"${TIRUMA2_DEB_FONTS}\")
 set(TIRUMA2_DEB_WORK \"${CMAKE_CURRENT_BINARY_DIR}/shlibdeps\")
 include(\"${CMAKE_CURRENT_SOURCE_DIR}/deb_depends.cmake\")

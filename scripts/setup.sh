@@ -12,7 +12,9 @@ packages=(
 )
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  # A package whose triggers another install has yet to run is installed.
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q -E 'install ok (installed|triggers-pending|triggers-awaited)' ||
+    missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

@@ -140,7 +140,9 @@ TEST(AreaMatcher, MunicipalCodesNamesInTheirPrefectureAndContradictions) {
     data::AreaMatch r = m.ByCode(Utf8ToSjis(c.cell));
     EXPECT_EQ(r.area, c.area) << c.cell;
     EXPECT_EQ(r.outcome, c.area ? MatchOutcome::Matched : MatchOutcome::Unmatched) << c.cell;
-    if (c.area) EXPECT_EQ(r.rule, c.rule) << c.cell;
+    if (c.area) {
+      EXPECT_EQ(r.rule, c.rule) << c.cell;
+    }
   }
   // The prefecture of a row (its column, or the start of the name) picks one of two areas.
   EXPECT_EQ(m.ByName(Utf8ToSjis("伊達市"), 1).area, 2);

@@ -38,6 +38,8 @@ void ExpectSameMap(const SourceMap& a, const SourceMap& b) {
   EXPECT_EQ(a.srsWkt, b.srsWkt);
   EXPECT_EQ(a.geographic, b.geographic);
   EXPECT_EQ(a.warnings, b.warnings);
+  EXPECT_EQ(a.unassigned, b.unassigned);
+  EXPECT_EQ(a.filtered, b.filtered);
   ASSERT_EQ(a.areas.size(), b.areas.size());
   for (std::size_t i = 0; i < a.areas.size(); ++i) {
     SCOPED_TRACE(i);
@@ -69,6 +71,19 @@ SourceOptions WithCode(const char* field = "code", const char* name = "name") {
   o.codeField = field;
   o.nameField = name;
   return o;
+}
+
+SourceOptions Municipal(std::vector<WhereFilter> where, bool mergeWards) {
+  SourceOptions o = WithCode("N03_007", "N03_003+N03_004");
+  o.where = std::move(where);
+  o.mergeWards = mergeWards;
+  return o;
+}
+
+std::string N03(const char* prefecture, const char* county, const char* name, const char* code) {
+  auto text = [](const char* v) { return *v ? "\"" + std::string(v) + "\"" : std::string("null"); };
+  return "{\"N03_001\":" + text(prefecture) + ",\"N03_003\":" + text(county) + ",\"N03_004\":" + text(name) +
+         ",\"N03_007\":" + text(code) + "}";
 }
 
 }  // namespace
@@ -129,6 +144,20 @@ TEST_F(GeoJsonReaderTest, GivesWhatTheLibraryGives) {
        true},
       {"fields asked in another letter case", Collection({Feature(R"({"Name":"A","CODE":1})", kSquare)}), true,
        WithCode("code", "NAME")},
+
+      {"municipal fields: names joined, a prefecture kept, wards merged, land of no municipality",
+       Collection({Feature(N03("北海道", "札幌市", "中央区", "01101"), kSquare),
+                   Feature(N03("北海道", "札幌市", "北区", "01102"), kSquare),
+                   Feature(N03("北海道", "虻田郡", "洞爺湖町", "01584"), kSquare),
+                   Feature(N03("北海道", "", "所属未定地", ""), kSquare),
+                   Feature(N03("福島県", "", "伊達市", "07213"), kSquare)}),
+       true, Municipal({{"N03_001", {"北海道"}}}, true)},
+      {"municipal fields: properties after the outline, two values kept",
+       Collection({R"({"type":"Feature","geometry":)" + kSquare + R"(,"properties":)" + N03("北海道", "", "伊達市", "01233") + "}",
+                   Feature(N03("福島県", "", "伊達市", "07213"), kCrossed), Feature(N03("長野県", "上水内郡", "信濃町", "20583"), kSquare)}),
+       true, Municipal({{"N03_001", {"福島県", "北海道"}}}, false)},
+      {"a where field no feature has", Collection({Feature(N03("北海道", "", "伊達市", "01233"), kSquare)}), false,
+       Municipal({{"N03_999", {"1"}}}, false)},
 
       {"a coordinate system", Collection({Feature(R"({"name":"A"})", kSquare)},
                                          R"("crs":{"type":"name","properties":{"name":"urn:ogc:def:crs:EPSG::6668"}},)"),
