@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "bench/generated_map.h"
-#include "tests/support/load_map.h"
 #include "core/idt_file.h"
 #include "map/gui/draw_window.h"
 #include "platform/scripted_host.h"
+#include "tests/support/load_map.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "bench/generated_map.h"
-#include "tests/support/load_map.h"
+#include "core/class_limits.h"
 #include "core/idt_file.h"
 #include "core/number_text.h"
 #include "core/statistics.h"
 #include "map/drawing_resources.h"
+#include "tests/support/load_map.h"
 
 namespace bench {
 
@@ -28,6 +29,7 @@ struct ChoroplethScene {
     ws->ClassCount = 8;
     ok = ok && core::ComputeStatistics(*ws) == core::StatisticsReady;
     ws->ClassLimits = ws->LimitDraft;
+    core::TidyClassLimits(*ws);
     ws->MapKind = core::MapChoropleth;
     for (core::FontRecord* f : {&ws->TitleFont, &ws->IndexFont, &ws->FancyFont, &ws->AreaFont}) f->FaceName = "Sans";
     ws->IndexFont.Height = -12;

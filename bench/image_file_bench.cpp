@@ -9,11 +9,12 @@
 #include <string>
 
 #include "bench/generated_map.h"
-#include "tests/support/load_map.h"
+#include "core/class_limits.h"
 #include "core/idt_file.h"
 #include "core/image_file.h"
 #include "core/number_text.h"
 #include "core/statistics.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Scene {
     ws->ClassCount = 8;
     ok = ok && core::ComputeStatistics(*ws) == core::StatisticsReady;
     ws->ClassLimits = ws->LimitDraft;
+    core::TidyClassLimits(*ws);
     ws->DataTitle = "generated";
     ws->MapKind = core::MapChoropleth;
     ws->Figures.Count = core::MaxFigures;

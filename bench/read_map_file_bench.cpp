@@ -13,9 +13,9 @@
 #include <string>
 
 #include "bench/generated_map.h"
-#include "tests/support/load_map.h"
 #include "core/idt_file.h"
 #include "platform/file_io.h"
+#include "tests/support/load_map.h"
 
 namespace {
 

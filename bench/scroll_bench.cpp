@@ -12,11 +12,12 @@
 #include <string>
 
 #include "bench/generated_map.h"
-#include "tests/support/load_map.h"
+#include "core/class_limits.h"
 #include "core/idt_file.h"
 #include "core/statistics.h"
 #include "map/gui/draw_window.h"
 #include "platform/scripted_host.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct Scene {
       for (int a = 1; a <= ws->AreaCount; ++a) ws->ValueText[a] = std::to_string((a * 7) % 40);
       core::RefreshValues(*ws);
       ws->ClassLimits = {"10", "20", "30", "", "", "", "", ""};
+      core::TidyClassLimits(*ws);
       ws->PatternOrder[4] = {2, 5, 17, 28, 0, 0, 0, 0};
     }
     ws->ScrollResetPending = false;

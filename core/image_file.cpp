@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/class_limits.h"
 #include "core/idt_file.h"
 #include "core/image_file_fields.h"
 #include "core/statistics.h"
@@ -243,6 +244,7 @@ ImageReadResult ApplyImageFile(Workspace& ws, const ImageFileContent& c, const s
       ws.ClassMethod = c.classMethod;
       ws.IndexMode = c.indexMode;
       for (int k = 0; k < 7; ++k) ws.ClassLimits[k] = c.classLimits[k];
+      TidyClassLimits(ws);
     } else {
       ws.CircleRadius = c.circleRadius;
       ws.CircleRefText = c.circleRefText;

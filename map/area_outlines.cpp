@@ -40,7 +40,7 @@ class OutlineDevice : public platform::NullDevice {
 
 }  // namespace
 
-std::vector<std::string> AreaOutlinePaths(core::Workspace& ws, const DrawingResources& res, double scale) {
+std::vector<std::string> AreaOutlinePaths(const core::Workspace& ws, const DrawingResources& res, double scale) {
   OutlineDevice dev;
   const RenderPass pass{ws, res, dev, scale, 0, 0, 0};
   const int areas = std::clamp<int>(ws.MapAreaCount, 0, core::MaxAreas);

@@ -12,6 +12,6 @@ namespace map {
 
 // Element a - 1 holds area a's rings ("M x y l dx dy ... z" per ring), or "" for an area
 // with no ring. As many elements as the loaded map has areas.
-std::vector<std::string> AreaOutlinePaths(core::Workspace& ws, const DrawingResources& res, double scale);
+std::vector<std::string> AreaOutlinePaths(const core::Workspace& ws, const DrawingResources& res, double scale);
 
 }  // namespace map

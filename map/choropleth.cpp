@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/class_limits.h"
 #include "core/idt_file.h"
 #include "core/messages.h"
 #include "core/statistics.h"
@@ -65,26 +66,14 @@ bool ShowChoropleth(core::Workspace& ws, platform::Host& host, MapView& view,
   RedrawDecorations decorations(ws, host);
   if (decorations.Cancelled()) return false;
   for (int k = 0; k < 7; ++k) ws.ClassLimits[k] = ws.LimitDraft[k];
+  core::TidyClassLimits(ws);
   if (!LoadDataMapForDrawing(ws, host, view)) return false;
   ShowMapKind(ws, view, decorations, core::MapChoropleth);
   return true;
 }
 
-std::string TidyClassTexts(core::Workspace& ws, int n) {
-  std::size_t maxlen = 0;
-  for (int k = 0; k < n; ++k) {
-    std::string& text = ws.ClassLimits[k];
-    core::TrimField(text);
-    // Positive and negative numbers line up when each has a sign column.
-    if (text.empty() || (text[0] != ' ' && text[0] != '-')) text.insert(text.begin(), ' ');
-    maxlen = std::max(maxlen, text.size());
-  }
-  const bool point = ws.ClassLimits[n - 1].find('.') != std::string::npos;
-  return std::string(1, point ? '.' : ' ') + std::string(maxlen > 0 ? maxlen - 1 : 0, '9');
-}
-
 void DrawChoropleth(const RenderPass& pass) {
-  core::Workspace& ws = pass.ws;
+  const core::Workspace& ws = pass.ws;
   platform::Device& dev = pass.dev;
   dev.SelectPen(pass.Pen(PenOutline));
   dev.SetBackColour(pass.BackColour());
@@ -92,8 +81,7 @@ void DrawChoropleth(const RenderPass& pass) {
 
   const core::ClassBounds bounds = core::ReadClassBounds(ws.ClassLimits);
   const int n = bounds.count;
-  ws.ClassLimits[7].clear();
-  const std::string sample = TidyClassTexts(ws, n);
+  const std::string sample = core::ClassTextSample(ws.ClassLimits, n);
 
   // Hatches leave their gaps unpainted, so what lies under the map shows through them.
   dev.SetBackMode(platform::BackMode::Transparent);

@@ -28,10 +28,6 @@ bool LimitsInOrder(const core::ClassBounds& bounds);
 // names it, LoadedMapFile is emptied and the result is false.
 bool LoadDataMapForDrawing(core::Workspace& ws, platform::Host& host, MapView& view);
 
-// ClassLimits[0..n-1] trimmed with a blank in front of every text that does not begin with
-// a blank or "-"; returns the sample text that is as wide as the widest of them.
-std::string TidyClassTexts(core::Workspace& ws, int n);
-
 // The map layer of MapKind Choropleth.
 void DrawChoropleth(const RenderPass& pass);
 

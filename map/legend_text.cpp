@@ -4,7 +4,6 @@
 
 #include "core/index_mode.h"
 #include "core/statistics.h"
-#include "map/choropleth.h"
 
 namespace map {
 namespace {
@@ -12,13 +11,11 @@ namespace {
 const std::string CrLf = "\r\n";
 const std::string Wave = " \x81\x60";  // " ～"
 
-void RangeLines(core::Workspace& ws, std::string* out) {
+void RangeLines(const core::Workspace& ws, std::string* out) {
   const core::LegendOrder order = core::LegendOrderOf(ws.IndexMode);
   if (order == core::LegendOrder::Hidden) return;
-  ws.ClassLimits[7].clear();
   const int n = core::ReadClassBounds(ws.ClassLimits).count - 1;
   if (n < 1) return;
-  TidyClassTexts(ws, n + 1);
   std::size_t m = 1;
   for (int k = 0; k <= n; ++k) m = std::max(m, ws.ClassLimits[k].size());
   const std::string b(m, ' ');
@@ -36,7 +33,7 @@ void RangeLines(core::Workspace& ws, std::string* out) {
 
 }  // namespace
 
-std::string LegendText(core::Workspace& ws) {
+std::string LegendText(const core::Workspace& ws) {
   std::string text = ws.DataTitle + CrLf;
   if (ws.MapKind == core::MapChoropleth) RangeLines(ws, &text);
   if (ws.MapKind == core::MapCircle && core::LegendOrderOf(ws.IndexMode) != core::LegendOrder::Hidden) {

@@ -24,7 +24,7 @@ bool Drawable(Extent e) {
 }
 
 // The map drawn onto an image of the extent already filled.
-void DrawOnto(QImage& image, core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
+void DrawOnto(QImage& image, const core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
   platform::DrawWithSerialFills([&] {
     QPainter painter(&image);
     platform::PainterDevice dev(painter);
@@ -42,7 +42,7 @@ QByteArray Png(const QImage& image) {
 
 }  // namespace
 
-std::unique_ptr<QMimeData> MetafileMime(core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
+std::unique_ptr<QMimeData> MetafileMime(const core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
   const Extent extent = MapExtent(ws);
   if (!Drawable(extent)) return nullptr;
   auto mime = std::make_unique<QMimeData>();
@@ -64,7 +64,7 @@ std::unique_ptr<QMimeData> MetafileMime(core::Workspace& ws, const DrawingResour
   return mime;
 }
 
-QImage MapBitmap(core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
+QImage MapBitmap(const core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
   const Extent extent = MapExtent(ws);
   if (!Drawable(extent)) return QImage();
   QImage image(extent.width, extent.height, QImage::Format_RGB32);

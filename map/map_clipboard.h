@@ -20,11 +20,11 @@ constexpr int ClipboardDotsPerMetre = 10000;
 
 // The WMF, an SVG and the bitmap copy's picture as PNG, all of one physical size. Null when
 // the picture would be larger than an image can hold.
-std::unique_ptr<QMimeData> MetafileMime(core::Workspace& ws, const DrawingResources& res, std::uint8_t flags);
+std::unique_ptr<QMimeData> MetafileMime(const core::Workspace& ws, const DrawingResources& res, std::uint8_t flags);
 
 // The map on a MapExtent image filled with WindowColour, or white when Monochrome is set.
 // A null image when the extent is empty or too large.
-QImage MapBitmap(core::Workspace& ws, const DrawingResources& res, std::uint8_t flags);
+QImage MapBitmap(const core::Workspace& ws, const DrawingResources& res, std::uint8_t flags);
 std::unique_ptr<QMimeData> BitmapMime(const QImage& image);
 
 // Shift-JIS text as UTF-8 plain text, its CR LF kept.

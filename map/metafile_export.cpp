@@ -13,7 +13,7 @@ namespace {
 
 std::int16_t Side(std::int32_t v) { return static_cast<std::int16_t>(std::clamp(v, 0, 32767)); }
 
-std::string Record(core::Workspace& ws, const DrawingResources& res, std::uint8_t flags, bool clipboard,
+std::string Record(const core::Workspace& ws, const DrawingResources& res, std::uint8_t flags, bool clipboard,
                    std::uint16_t unitsPerInch) {
   const Extent extent = MapExtent(ws);
   platform::WmfRecorder recorder;
@@ -25,15 +25,15 @@ std::string Record(core::Workspace& ws, const DrawingResources& res, std::uint8_
 
 }  // namespace
 
-std::string MetafileFileBytes(core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
+std::string MetafileFileBytes(const core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
   return Record(ws, res, flags, false, platform::wmf::UnitsPerInch);
 }
 
-std::string ClipboardMetafileBytes(core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
+std::string ClipboardMetafileBytes(const core::Workspace& ws, const DrawingResources& res, std::uint8_t flags) {
   return Record(ws, res, flags, true, ClipboardUnitsPerInch);
 }
 
-bool WriteMetafile(core::Workspace& ws, const DrawingResources& res, const std::string& path, std::uint8_t flags) {
+bool WriteMetafile(const core::Workspace& ws, const DrawingResources& res, const std::string& path, std::uint8_t flags) {
   return platform::SaveAtomically(path, MetafileFileBytes(ws, res, flags));
 }
 

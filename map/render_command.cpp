@@ -73,7 +73,7 @@ std::uint8_t RequestFlags(const RenderRequest& req) {
   return static_cast<std::uint8_t>((req.monochrome ? Monochrome : 0) | (req.noText ? NoText : 0));
 }
 
-void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& res, const RenderRequest& req) {
+void DrawInto(QPainter& painter, const core::Workspace& ws, const DrawingResources& res, const RenderRequest& req) {
   platform::PainterDevice dev(painter);
   dev.SetPatternScale(req.scale);
   if (req.smooth) {
@@ -85,7 +85,7 @@ void DrawInto(QPainter& painter, core::Workspace& ws, const DrawingResources& re
   DrawMapToCanvas(ws, res, dev, req.scale, RequestFlags(req), 0, 0);
 }
 
-bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+bool EncodePng(const core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
                QByteArray* out) {
   QImage image(extent.width, extent.height, QImage::Format_RGB32);
   if (image.isNull()) return false;
@@ -104,7 +104,7 @@ bool EncodePng(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   return WritePng(image, &buffer);
 }
 
-bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
+bool EncodePdf(const core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
                QByteArray* out) {
   QBuffer buffer(out);
   buffer.open(QIODevice::WriteOnly);
@@ -120,7 +120,7 @@ bool EncodePdf(core::Workspace& ws, const DrawingResources& res, Extent extent, 
   return painter.end();
 }
 
-bool EncodeWmf(core::Workspace& ws, DrawingResources& res, const RenderRequest& req, QByteArray* out) {
+bool EncodeWmf(const core::Workspace& ws, DrawingResources& res, const RenderRequest& req, QByteArray* out) {
   // A metafile measures no text: the legend's columns take the screen's widths.
   QImage screen(1, 1, QImage::Format_RGB32);
   QPainter painter(&screen);
@@ -165,12 +165,9 @@ bool OpenImageFile(core::Workspace& ws, platform::Host& host, const std::string&
   return false;
 }
 
-// The map image of the shown map, with its texts in the form a drawing leaves them (the
-// class limits tidied), as the save command would write it after the window showed the map.
-int SaveImageFile(core::Workspace& ws, platform::Host& host, const DrawingResources& res, const std::string& path,
-                  std::ostream& err) {
-  platform::NullDevice dev;
-  DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+// The map image of the shown map, as the save command writes it: the class limits are in the
+// form they were accepted in.
+int SaveImageFile(const core::Workspace& ws, platform::Host& host, const std::string& path, std::ostream& err) {
   if (!core::ImageFileBytes(ws)) {
     core::ShowUnstorableName(host, core::ImageFileMapName(ws));
     return 1;
@@ -281,7 +278,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     return 1;
   }
 
-  if (format == Format::Trx) return SaveImageFile(*ws, host, res, req.output, err);
+  if (format == Format::Trx) return SaveImageFile(*ws, host, req.output, err);
   // The faces' own weight, pitch and family, as the window has them (a metafile records them).
   FillMapFonts(*ws);
   for (int i = 0; i < 4; ++i) CreateMapFont(res, *ws, i);

@@ -1,6 +1,7 @@
 #pragma once
-// What every drawing routine of the map is handed: the workspace, the map window's drawing
-// resources, the device, the scale, the render flags and the device origin.
+// What every drawing routine of the map is handed: the workspace it draws from and never
+// writes, the map window's drawing resources, the device, the picture's scale, the render
+// flags and the device origin.
 #include <cstdint>
 
 #include "core/workspace.h"
@@ -16,7 +17,7 @@ enum RenderFlag : std::uint8_t {
 };
 
 struct RenderPass {
-  core::Workspace& ws;  // not const: the choropleth tidies its class texts while drawing
+  const core::Workspace& ws;
   const DrawingResources& res;
   platform::Device& dev;
   double scale = 1.0;

@@ -36,7 +36,7 @@ void DrawMapLayer(const RenderPass& pass) {
   }
 }
 
-void DrawMapToCanvas(core::Workspace& ws, const DrawingResources& res, platform::Device& dev, double scale,
+void DrawMapToCanvas(const core::Workspace& ws, const DrawingResources& res, platform::Device& dev, double scale,
                      std::uint8_t flags, std::int32_t orgX, std::int32_t orgY) {
   RenderPass pass{ws, res, dev, scale, flags, orgX, orgY};
   if (ws.BackgroundLoaded && res.Background) {
@@ -47,7 +47,7 @@ void DrawMapToCanvas(core::Workspace& ws, const DrawingResources& res, platform:
   DrawUpperLayers(pass);
 }
 
-void DrawMapToDC(core::Workspace& ws, const DrawingResources& res, platform::Device& dev, double scale,
+void DrawMapToDC(const core::Workspace& ws, const DrawingResources& res, platform::Device& dev, double scale,
                  std::uint8_t flags, std::int32_t orgX, std::int32_t orgY) {
   RenderPass pass{ws, res, dev, scale, flags, orgX, orgY};
   if (ws.BackgroundLoaded && res.Background) res.Background->Play(dev);

@@ -11,12 +11,12 @@
 namespace map {
 
 // Window paint, printing and preview: the background picture is stretched by the scale.
-void DrawMapToCanvas(core::Workspace& ws, const DrawingResources& res, platform::Device& dev, double scale,
+void DrawMapToCanvas(const core::Workspace& ws, const DrawingResources& res, platform::Device& dev, double scale,
                      std::uint8_t flags, std::int32_t orgX, std::int32_t orgY);
 
 // Metafiles, bitmaps, clipboard and full screen: the background picture plays in its own
 // coordinates.
-void DrawMapToDC(core::Workspace& ws, const DrawingResources& res, platform::Device& dev, double scale,
+void DrawMapToDC(const core::Workspace& ws, const DrawingResources& res, platform::Device& dev, double scale,
                  std::uint8_t flags, std::int32_t orgX, std::int32_t orgY);
 
 // Layer 2: the map of the current MapKind.

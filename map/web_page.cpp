@@ -98,7 +98,7 @@ void AppendOutlines(std::string& page, const std::vector<std::string>& paths, co
 }
 
 // The legend's lines after the title, as the text copy gives them.
-void AppendLegend(std::string& page, core::Workspace& ws) {
+void AppendLegend(std::string& page, const core::Workspace& ws) {
   const std::string text = LegendText(ws);
   std::string items;
   std::size_t at = text.find("\r\n");
@@ -143,7 +143,7 @@ void AppendTable(std::string& page, const core::Workspace& ws, const std::vector
 
 }  // namespace
 
-std::string SvgPicture(core::Workspace& ws, const DrawingResources& res, Extent extent, double scale,
+std::string SvgPicture(const core::Workspace& ws, const DrawingResources& res, Extent extent, double scale,
                        std::uint8_t flags) {
   platform::SvgDevice dev;
   // An outline's step takes a few bytes; more are reserved than most maps use.
@@ -153,7 +153,7 @@ std::string SvgPicture(core::Workspace& ws, const DrawingResources& res, Extent 
   return dev.Finish(extent.width, extent.height);
 }
 
-std::string WebPage(core::Workspace& ws, const DrawingResources& res, Extent extent, double scale,
+std::string WebPage(const core::Workspace& ws, const DrawingResources& res, Extent extent, double scale,
                     std::uint8_t flags) {
   const std::string picture = InlineSvg(SvgPicture(ws, res, extent, scale, flags));
   const std::vector<AreaFacts> facts = Facts(ws);

@@ -13,11 +13,11 @@
 namespace map {
 
 // The SVG document of the map drawn at `scale` with the render flags, `extent` pixels large.
-std::string SvgPicture(core::Workspace& ws, const DrawingResources& res, Extent extent, double scale,
+std::string SvgPicture(const core::Workspace& ws, const DrawingResources& res, Extent extent, double scale,
                        std::uint8_t flags);
 
-// The page, in UTF-8, with the picture SvgPicture draws. Tidies the class texts as drawing does.
-std::string WebPage(core::Workspace& ws, const DrawingResources& res, Extent extent, double scale,
+// The page, in UTF-8, with the picture SvgPicture draws.
+std::string WebPage(const core::Workspace& ws, const DrawingResources& res, Extent extent, double scale,
                     std::uint8_t flags);
 
 }  // namespace map

@@ -33,6 +33,7 @@ PainterDevice::PainterDevice(QPainter& painter) : painter_(painter) {
   if (QPaintEngine* engine = painter_.paintEngine()) {
     QPaintEngine::Type type = engine->type();
     tileLines_ = type != QPaintEngine::Raster && type != QPaintEngine::OpenGL && type != QPaintEngine::OpenGL2;
+    pdf_ = type == QPaintEngine::Pdf;
   }
 }
 
@@ -156,9 +157,26 @@ void PainterDevice::SetRasterOp(RasterOp op) {
   }
 }
 
-const QPoint* PainterDevice::Convert(const DevicePoint* points, int count) {
+const QPoint* PainterDevice::Convert(const DevicePoint* points, int& count) {
   buffer_.resize(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) buffer_[i] = QPoint(points[i].x, points[i].y);
+  if (!pdf_ || count < 3) {
+    for (int i = 0; i < count; ++i) buffer_[i] = QPoint(points[i].x, points[i].y);
+    return buffer_.data();
+  }
+  // The first and last points stay: they close the ring or end the line where it ends.
+  int kept = 1;
+  buffer_[0] = QPoint(points[0].x, points[0].y);
+  for (int i = 1; i + 1 < count; ++i) {
+    const QPoint& a = buffer_[kept - 1];
+    const long long ux = static_cast<long long>(points[i].x) - a.x(), uy = static_cast<long long>(points[i].y) - a.y();
+    const long long vx = static_cast<long long>(points[i + 1].x) - points[i].x;
+    const long long vy = static_cast<long long>(points[i + 1].y) - points[i].y;
+    const bool straight = ((ux == 0 && vx == 0 && (uy > 0) == (vy > 0) && uy != 0 && vy != 0) ||
+                           (uy == 0 && vy == 0 && (ux > 0) == (vx > 0) && ux != 0 && vx != 0));
+    if (!straight) buffer_[kept++] = QPoint(points[i].x, points[i].y);
+  }
+  buffer_[kept++] = QPoint(points[count - 1].x, points[count - 1].y);
+  count = kept;
   return buffer_.data();
 }
 

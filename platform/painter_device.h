@@ -101,7 +101,9 @@ class PainterDevice : public Device {
   bool FillsWithTileLines() const;
   void FillTiles(const QPainterPath& shape);
   const QFontMetrics& Metrics();
-  const QPoint* Convert(const DevicePoint* points, int count);
+  // The points as the toolkit takes them; on a PDF page a point inside a straight run (the same
+  // direction on both sides) is left out, which changes no pixel and keeps the page stream short.
+  const QPoint* Convert(const DevicePoint* points, int& count);
   // Whether the brush fills with a hatch or a tile of two colours.
   bool FillsInPhase() const;
   // Whether the next filled shape goes into PatternFills (recording, and the brush in phase).
@@ -119,6 +121,7 @@ class PainterDevice : public Device {
   QImage* image_ = nullptr;  // the target when it is an image
   bool notXor_ = false;
   bool tileLines_ = false;  // the target is not an image: hatches and tiles are drawn as lines
+  bool pdf_ = false;        // the target is a PDF page
   PenSpec pen_;
   BrushSpec brush_;
   FontSpec font_;

@@ -1,5 +1,4 @@
 #include "convert/idt_text.h"
-#include "tests/support/load_map.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include "platform/file_io.h"
 #include "tests/support/idt_records.h"
 #include "platform/text_codec.h"
+#include "tests/support/load_map.h"
 
 using namespace convert;
 using platform::Utf8ToSjis;

@@ -1,5 +1,4 @@
 #include "convert/gis/idt_writer.h"
-#include "tests/support/load_map.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include "convert/idt_text.h"
 #include "core/idt_file.h"
 #include "platform/text_codec.h"
+#include "tests/support/load_map.h"
 
 using namespace convert::gis;
 using platform::Utf8ToSjis;

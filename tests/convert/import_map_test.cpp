@@ -1,5 +1,4 @@
 #include "convert/gis/import_map.h"
-#include "tests/support/load_map.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +19,7 @@
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/load_map.h"
 
 using namespace convert::gis;
 using platform::Utf8ToSjis;

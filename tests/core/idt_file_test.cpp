@@ -1,5 +1,4 @@
 #include "core/idt_file.h"
-#include "tests/support/load_map.h"
 #include "core/idt_format.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,7 @@
 #include "platform/file_io.h"
 #include "tests/support/idt_records.h"
 #include "platform/text_codec.h"
+#include "tests/support/load_map.h"
 
 using namespace core;
 using platform::Utf8ToSjis;

@@ -1,5 +1,4 @@
 #include "core/image_file.h"
-#include "tests/support/load_map.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "core/idt_file.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
+#include "tests/support/load_map.h"
 
 using namespace core;
 using platform::Utf8ToSjis;

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "core/idt_area_line.h"
-#include "tests/support/load_map.h"
 #include "core/idt_file.h"
 #include "core/idt_format.h"
 #include "core/text_utils.h"
+#include "tests/support/load_map.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "convert/idt_text.h"
-#include "tests/support/load_map.h"
 #include "core/idt_file.h"
+#include "tests/support/load_map.h"
 
 namespace {
 

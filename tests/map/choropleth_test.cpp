@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/class_limits.h"
 #include "core/statistics.h"
 #include "map/legend.h"
 #include "map_fixture.h"
@@ -29,6 +30,7 @@ struct ChoroplethScene : Scene {
     ws->ValueText[3] = "";
     core::RefreshValues(*ws);
     ws->ClassLimits = {"10", "", "", "", "", "", "", ""};
+    core::TidyClassLimits(*ws);
     ws->IndexPosition = {100, 100};
     ws->IndexMode = 1;
     ws->DataTitle = "T";
@@ -68,20 +70,6 @@ TEST(TildeText, ByTheFaceName) {
   EXPECT_EQ(TildeText(Utf8ToSjis("ＭＳ 明朝")), " \x81\x60");
 }
 
-TEST(TidyClassTexts, BlankInFrontAndSampleAsWideAsTheWidest) {
-  core::Workspace ws;
-  ws.ClassLimits = {"10;old", "  -5 ", "123.5", "", "x", "", "", ""};
-  EXPECT_EQ(TidyClassTexts(ws, 4), " 99999");
-  EXPECT_EQ(ws.ClassLimits[0], " 10");
-  EXPECT_EQ(ws.ClassLimits[1], "-5");
-  EXPECT_EQ(ws.ClassLimits[2], " 123.5");
-  EXPECT_EQ(ws.ClassLimits[3], " ");
-  EXPECT_EQ(ws.ClassLimits[4], "x");  // beyond the first text after the boundaries
-
-  ws.ClassLimits = {" 1.0", "1.5", "", "", "", "", "", ""};
-  EXPECT_EQ(TidyClassTexts(ws, 2), ".999");  // the text at n - 1 decides the first character
-}
-
 TEST(LegendTexts, OrdersAndNotations) {
   struct Case {
     std::array<std::string, 8> limits;
@@ -101,7 +89,7 @@ TEST(LegendTexts, OrdersAndNotations) {
     ws.ClassMethod = static_cast<std::int16_t>(c.method);
     ws.FracDigits = static_cast<std::int16_t>(c.fracDigits);
     ws.NumberWidth = static_cast<std::int16_t>(c.numberWidth);
-    TidyClassTexts(ws, c.n);
+    core::TidyClassTexts(ws.ClassLimits, c.n);
     LegendRows rows = LegendTexts(ws, c.n);
     EXPECT_EQ(rows.lower, c.lower) << c.indexMode << " " << c.method;
     EXPECT_EQ(rows.upper, c.upper) << c.indexMode << " " << c.method;
@@ -211,6 +199,7 @@ TEST(DrawChoropleth, HiddenLegendAndNoText) {
 TEST(DrawChoropleth, SingleClassFillsWithTheFirstPatternOfTwo) {
   ChoroplethScene s;
   s.ws->ClassLimits = {"none", "10", "", "", "", "", "", ""};
+  core::TidyClassLimits(*s.ws);
   s.ws->PatternOrder[2] = {12, 13, 0, 0, 0, 0, 0, 0};
   DrawChoropleth(s.Pass());
   std::vector<std::string> brushes = s.dev.Calls("Brush");
@@ -222,30 +211,35 @@ TEST(DrawChoropleth, SingleClassFillsWithTheFirstPatternOfTwo) {
   EXPECT_EQ(s.dev.Calls("Polygon").size(), 4u);
 }
 
-TEST(DrawChoropleth, ARedrawKeepsTheClassesOfTheFirstPass) {
-  // The first pass leaves the limits tidied ("10 " becomes " 10"); a text that counts only in
-  // its tidied form would change the classes on the next paint.
+TEST(DrawChoropleth, AcceptedLimitsKeepTheClassesOfTheTypedTexts) {
+  // Accepting tidies the texts ("10 " becomes " 10"); a text that counted only in one of its
+  // forms would draw other classes than the ones the user typed.
   for (const char* typed : {"10 ", "10;cut here", "\t10"}) {
     ChoroplethScene s;
     s.ws->ClassLimits = {typed, "", "", "", "", "", "", ""};
     DrawChoropleth(s.Pass());
-    const std::vector<std::string> first = s.dev.Calls("Brush");
-    ChoroplethScene again;
-    again.ws->ClassLimits = s.ws->ClassLimits;
-    DrawChoropleth(again.Pass());
-    EXPECT_EQ(again.dev.Calls("Brush"), first) << typed;
-    ASSERT_GE(first.size(), 2u);
-    EXPECT_EQ(first[0], Red) << typed;
-    EXPECT_EQ(first[1], Blue) << typed;
+    const std::vector<std::string> asTyped = s.dev.Calls("Brush");
+    ChoroplethScene accepted;
+    accepted.ws->ClassLimits = {typed, "", "", "", "", "", "", ""};
+    core::TidyClassLimits(*accepted.ws);
+    EXPECT_EQ(accepted.ws->ClassLimits[0], " 10") << typed;
+    DrawChoropleth(accepted.Pass());
+    EXPECT_EQ(accepted.dev.Calls("Brush"), asTyped) << typed;
+    ASSERT_GE(asTyped.size(), 2u);
+    EXPECT_EQ(asTyped[0], Red) << typed;
+    EXPECT_EQ(asTyped[1], Blue) << typed;
   }
 }
 
 TEST(DrawChoropleth, EightClassesEmptyTheEighthText) {
   ChoroplethScene s;
   s.ws->ClassLimits = {"1", "2", "3", "4", "5", "6", "7", "stale"};
+  core::TidyClassLimits(*s.ws);
+  EXPECT_EQ(s.ws->ClassLimits[7], " ");
+  const std::array<std::string, 8> accepted = s.ws->ClassLimits;
   DrawChoropleth(s.Pass());
   EXPECT_EQ(s.dev.Calls("Polygon").size(), 3u + 8u);
-  EXPECT_EQ(s.ws->ClassLimits[7], " ");
+  EXPECT_EQ(s.ws->ClassLimits, accepted);
   EXPECT_EQ(s.dev.Calls("TextOut").back(), "TextOut " + std::to_string(127 + 16 + 24 + 16 - 8) + ",198  ");
 }
 

@@ -1,6 +1,5 @@
 // The map window's decoration input, driven with the toolkit's test mouse and key events.
 #include "map/decoration_input.h"
-#include "tests/support/load_map.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +21,7 @@
 #include "platform/scripted_host.h"
 #include "platform/qt_text.h"
 #include "platform/text_codec.h"
+#include "tests/support/load_map.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "map/gui/draw_window.h"
-#include "tests/support/load_map.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "core/class_limits.h"
 #include "core/statistics.h"
 #include "platform/text_codec.h"
 
@@ -16,6 +16,7 @@
 #include "platform/wmf_format.h"
 #include "platform/wmf_recorder.h"
 #include "tests/support/reference_image.h"
+#include "tests/support/load_map.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ struct PatternedWindow : Window {
     for (int a = 1; a <= ws->AreaCount; ++a) ws->ValueText[a] = std::to_string((a * 7) % 40);
     core::RefreshValues(*ws);
     ws->ClassLimits = {"10", "20", "30", "", "", "", "", ""};
+    core::TidyClassLimits(*ws);
     ws->PatternOrder[4] = {2, 5, 17, 28, 0, 0, 0, 0};  // two hatches, two tiles
     ws->DataTitle = "T";
     ws->IndexMode = 1;
@@ -240,6 +242,7 @@ TEST(TDrawWindow, AWalkOfScrollStepsOffThePatternTilesGivesThePixelsOfAFreshPain
         w.ws->MapKind = core::MapBlank;
       } else {
         w.ws->ClassLimits = {"5", "10", "15", "20", "25", "30", "35", ""};
+        core::TidyClassLimits(*w.ws);
         w.ws->PatternOrder[8] = sets[set];
       }
     };

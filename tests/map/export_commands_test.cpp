@@ -7,6 +7,7 @@
 #include <QImage>
 #include <filesystem>
 
+#include "core/class_limits.h"
 #include "map/legend_text.h"
 #include "map/map_texts.h"
 #include "map/line_colour.h"
@@ -126,6 +127,7 @@ TEST(LegendText, ChoroplethRangesInTheLegendsOrderAndTheCircleReference) {
     core::Workspace ws;
     ws.DataTitle = platform::Utf8ToSjis("人口");
     ws.ClassLimits = {"10", "20;note", "x", "", "", "", "", "stale"};
+    core::TidyClassLimits(ws);
     ws.CircleRefText = "100";
     ws.MapKind = c.kind;
     ws.IndexMode = static_cast<std::int16_t>(c.indexMode);

@@ -3,10 +3,10 @@
 #include <string_view>
 
 #include "core/idt_file.h"
-#include "tests/support/load_map.h"
 #include "map/drawing_resources.h"
 #include "map/render_pipeline.h"
 #include "platform/null_device.h"
+#include "tests/support/load_map.h"
 
 namespace {
 

@@ -264,7 +264,7 @@ TEST(StatisticsCommands, MenuCommandsRunTheirDialogs) {
     info.form().OKBtn->click();
   });
   ASSERT_TRUE(commands.PaintMapClick());
-  EXPECT_EQ(ws.ClassLimits[0], "500");
+  EXPECT_EQ(ws.ClassLimits[0], " 500");
   EXPECT_EQ(ws.MapKind, core::MapChoropleth);
   EXPECT_EQ(stored, 1);
   EXPECT_GT(info.pos().x(), mainWindow.frameGeometry().x());
@@ -319,7 +319,7 @@ TEST(StatisticsCommands, LimitsOutOfOrderWarnBeforeDrawing) {
   EXPECT_EQ(shown, 3);
   ASSERT_EQ(host.boxes.size(), 2u);  // the second time nothing was changed, the warning comes again
   EXPECT_EQ(platform::SjisToUtf8(host.boxes[0].text), "区分の境界値が小さい順に並んでいません。このまま描きますか？");
-  EXPECT_EQ(ws->ClassLimits[0], "100");
+  EXPECT_EQ(ws->ClassLimits[0], " 100");
 
   // The user may draw them as they are.
   typed = {{"900", "10"}};
@@ -329,6 +329,6 @@ TEST(StatisticsCommands, LimitsOutOfOrderWarnBeforeDrawing) {
   host.answers = {platform::Answer::Yes};
   ASSERT_TRUE(commands.PaintMapClick());
   EXPECT_EQ(host.boxes.size(), 1u);
-  EXPECT_EQ(ws->ClassLimits[0], "900");
-  EXPECT_EQ(ws->ClassLimits[1], "10");
+  EXPECT_EQ(ws->ClassLimits[0], " 900");
+  EXPECT_EQ(ws->ClassLimits[1], " 10");
 }

@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "convert/command_line.h"
-#include "tests/support/load_map.h"
 #include "convert/gis/geometry.h"
 #include "convert/gis/import_command.h"
 #include "core/idt_file.h"
@@ -19,6 +18,7 @@
 #include "platform/text_codec.h"
 #include "tests/convert/gis/municipal_fixture.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/load_map.h"
 
 using convert::gis::MapPt;
 using convert::gis::MapRing;
