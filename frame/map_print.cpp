@@ -30,23 +30,21 @@ bool MapFitsLayout(const core::Workspace& ws, const MapPrintLayout& layout) {
          extent.height * layout.scale <= layout.printableHeight + 0.5;
 }
 
-ScopedPrintScale::ScopedPrintScale(core::Workspace& ws, map::DrawingResources& res, double scale)
-    : ws_(ws), res_(res), kept_(ws.PrintScale) {
-  ws_.PrintScale = scale;
+ScopedPrintPens::ScopedPrintPens(const core::Workspace& ws, map::DrawingResources& res, double scale)
+    : ws_(ws), res_(res) {
   map::DeletePens(res_);
   map::CreatePens(res_, ws_, scale);
 }
 
-ScopedPrintScale::~ScopedPrintScale() {
-  ws_.PrintScale = kept_;
+ScopedPrintPens::~ScopedPrintPens() {
   map::DeletePens(res_);
   map::CreatePens(res_, ws_, 1.0);
 }
 
-PrintOutcome PrintMap(core::Workspace& ws, map::DrawingResources& res, PrintJob& job, const AbortCheck& aborted,
+PrintOutcome PrintMap(const core::Workspace& ws, map::DrawingResources& res, PrintJob& job, const AbortCheck& aborted,
                       std::string* error) {
   const MapPrintLayout layout = LayoutMapPrint(ws, job.Page());
-  ScopedPrintScale printScale(ws, res, layout.scale);
+  ScopedPrintPens printPens(ws, res, layout.scale);
   if (!job.Begin(error)) return PrintOutcome::Failed;
   job.SetPatternScale(layout.scale);
   for (int copy = 1; copy <= ws.PrintCopies; ++copy) {

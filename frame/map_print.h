@@ -24,24 +24,22 @@ MapPrintLayout LayoutMapPrint(const core::Workspace& ws, const PageMetrics& page
 // parts of it beyond the margins, where they are cut off.
 bool MapFitsLayout(const core::Workspace& ws, const MapPrintLayout& layout);
 
-// Sets PrintScale (and the pens that follow it) for the life of the object, then gives the
-// previous value and pens back.
-class ScopedPrintScale {
+// Gives the pens the picture's scale for the life of the object, then the window's pens again.
+class ScopedPrintPens {
  public:
-  ScopedPrintScale(core::Workspace& ws, map::DrawingResources& res, double scale);
-  ~ScopedPrintScale();
-  ScopedPrintScale(const ScopedPrintScale&) = delete;
-  ScopedPrintScale& operator=(const ScopedPrintScale&) = delete;
+  ScopedPrintPens(const core::Workspace& ws, map::DrawingResources& res, double scale);
+  ~ScopedPrintPens();
+  ScopedPrintPens(const ScopedPrintPens&) = delete;
+  ScopedPrintPens& operator=(const ScopedPrintPens&) = delete;
 
  private:
-  core::Workspace& ws_;
+  const core::Workspace& ws_;
   map::DrawingResources& res_;
-  platform::Real48 kept_;
 };
 
 // Prints PrintCopies copies of the map, one page each, lines and texts in black. `aborted`
 // is asked before every copy; a failure leaves its reason (Shift-JIS) in *error.
-PrintOutcome PrintMap(core::Workspace& ws, map::DrawingResources& res, PrintJob& job, const AbortCheck& aborted,
+PrintOutcome PrintMap(const core::Workspace& ws, map::DrawingResources& res, PrintJob& job, const AbortCheck& aborted,
                       std::string* error);
 
 }  // namespace frame

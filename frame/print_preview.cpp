@@ -32,7 +32,7 @@ PreviewGeometry PreviewGeometryFor(const PageMetrics& page, int right, int botto
   return g;
 }
 
-void DrawPrintPreview(core::Workspace& ws, map::DrawingResources& res, platform::Device& dev,
+void DrawPrintPreview(const core::Workspace& ws, map::DrawingResources& res, platform::Device& dev,
                       const PreviewGeometry& g, const MapPrintLayout& layout, const PageMetrics& page,
                       int clientWidth, int clientHeight) {
   const double p = g.pixelsPerDot;
@@ -46,7 +46,7 @@ void DrawPrintPreview(core::Workspace& ws, map::DrawingResources& res, platform:
   dev.SelectBrush(platform::BrushSpec{});
   dev.Rectangle(left, top, static_cast<std::int32_t>(std::lround((page.width - m.right) * p)),
                 static_cast<std::int32_t>(std::lround((page.height - m.bottom) * p)));
-  ScopedPrintScale screenPens(ws, res, 1.0);
+  ScopedPrintPens screenPens(ws, res, 1.0);
   map::DrawMapToCanvas(ws, res, dev, p * layout.scale, map::Monochrome, -left, -top);
 }
 

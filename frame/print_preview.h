@@ -24,9 +24,9 @@ struct PreviewGeometry {
 // For the main window's client right and bottom, its caption height and the dialog frame.
 PreviewGeometry PreviewGeometryFor(const PageMetrics& page, int right, int bottom, int caption, int frame);
 
-// Draws the page into a client area of clientWidth × clientHeight pixels; PrintScale is 1.0
-// (and the pens follow it) while the map is drawn.
-void DrawPrintPreview(core::Workspace& ws, map::DrawingResources& res, platform::Device& dev,
+// Draws the page into a client area of clientWidth × clientHeight pixels with the window's
+// pens.
+void DrawPrintPreview(const core::Workspace& ws, map::DrawingResources& res, platform::Device& dev,
                       const PreviewGeometry& geometry, const MapPrintLayout& layout, const PageMetrics& page,
                       int clientWidth, int clientHeight);
 

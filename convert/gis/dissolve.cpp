@@ -68,6 +68,55 @@ void CollectPolygons(const OGRGeometry* g, std::vector<Polygon>* out) {
   }
 }
 
+double Cross(const Pt& o, const Pt& a, const Pt& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool OnSegment(const Pt& p, const Pt& a, const Pt& b) {
+  return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+}
+
+// Whether the closed segments meet (a shared end or a touch counts).
+bool SegmentsMeet(const Pt& a, const Pt& b, const Pt& c, const Pt& d) {
+  const double d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+  return (d1 == 0 && OnSegment(a, c, d)) || (d2 == 0 && OnSegment(b, c, d)) || (d3 == 0 && OnSegment(c, a, b)) ||
+         (d4 == 0 && OnSegment(d, a, b));
+}
+
+bool InsideRing(const Pt& p, const Ring& ring) {
+  bool in = false;
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const Pt& a = ring[i];
+    const Pt& b = ring[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
+// The edges of a ring that meet a box.
+std::vector<std::pair<Pt, Pt>> EdgesIn(const Ring& ring, const Box& box) {
+  std::vector<std::pair<Pt, Pt>> out;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Pt& a = ring[i];
+    const Pt& b = ring[(i + 1) % ring.size()];
+    if (std::max(a.x, b.x) >= box.minX && std::min(a.x, b.x) <= box.maxX && std::max(a.y, b.y) >= box.minY &&
+        std::min(a.y, b.y) <= box.maxY)
+      out.push_back({a, b});
+  }
+  return out;
+}
+
+// Whether two parts whose boxes meet touch or overlap: their outlines meet, or one lies inside
+// the other. Parts that only lie near each other (islets off a coast) are left to themselves.
+bool PartsMeet(const Ring& a, const Box& ba, const Ring& b, const Box& bb) {
+  const Box common{std::max(ba.minX, bb.minX), std::max(ba.minY, bb.minY), std::min(ba.maxX, bb.maxX),
+                   std::min(ba.maxY, bb.maxY)};
+  const auto ea = EdgesIn(a, common), eb = EdgesIn(b, common);
+  for (const auto& [p, q] : ea)
+    for (const auto& [r, t] : eb)
+      if (SegmentsMeet(p, q, r, t)) return true;
+  return InsideRing(a[0], b) || InsideRing(b[0], a);
+}
+
 std::size_t PointCount(const Polygon& p) {
   std::size_t n = p.outer.size();
   for (const Ring& h : p.holes) n += h.size();
@@ -86,8 +135,8 @@ DissolveResult DissolveParts(std::vector<Polygon>* parts) {
   if (n < 2 || !OGRGeometryFactory::haveGEOS()) return result;
   std::vector<Box> boxes(n);
   for (std::size_t i = 0; i < n; ++i) boxes[i] = BoundsOf((*parts)[i].outer);
-  // Parts whose boxes meet, found by a sweep from west to east, are the candidates; a part of
-  // fewer than three points encloses nothing and stays as it is.
+  // Parts whose boxes meet, found by a sweep from west to east, and whose outlines then meet
+  // or nest, are joined; a part of fewer than three points encloses nothing and stays as it is.
   std::vector<std::size_t> byWest;
   for (std::size_t i = 0; i < n; ++i) {
     if ((*parts)[i].outer.size() >= 3) byWest.push_back(i);
@@ -98,7 +147,9 @@ DissolveResult DissolveParts(std::vector<Polygon>* parts) {
   for (std::size_t i = 0; i < byWest.size(); ++i) {
     const Box& a = boxes[byWest[i]];
     for (std::size_t j = i + 1; j < byWest.size() && boxes[byWest[j]].minX <= a.maxX; ++j) {
-      if (Overlap(a, boxes[byWest[j]])) groups.Join(byWest[i], byWest[j]), any = true;
+      const std::size_t x = byWest[i], y = byWest[j];
+      if (groups.Find(x) == groups.Find(y) || !Overlap(a, boxes[y])) continue;
+      if (PartsMeet((*parts)[x].outer, a, (*parts)[y].outer, boxes[y])) groups.Join(x, y), any = true;
     }
   }
   if (!any) return result;

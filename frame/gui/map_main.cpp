@@ -27,6 +27,7 @@
 #include "data/gui/data_window.h"
 #include "frame/command_table.h"
 #include "frame/decoration_arming.h"
+#include "frame/gui/caption_fit.h"
 #include "frame/gui/dialog_parts.h"
 #include "frame/gui/glyph.h"
 #include "frame/gui/environment_dialogs.h"
@@ -70,6 +71,8 @@ TMapMain::TMapMain(core::Workspace& ws, platform::Host& host, QWidget* parent)
   setWindowTitle(QStringLiteral("TirumaII"));
   setWindowIcon(Glyph("tiruma2"));
   RunDialog = [](QDialog& dialog) { return dialog.exec(); };
+  // Every dialog of the program shows its whole caption.
+  qApp->installEventFilter(new CaptionFitter(this));
   StartTool = [](const ToolEntry& tool) {
     QStringList arguments;
     for (const std::string& a : tool.arguments) arguments << QString::fromStdString(a);

@@ -197,7 +197,7 @@ class TMapMain : public QMainWindow {
   bool PrinterReady(QWidget* parent);
   // A job on the printer with the abort form shown; its failure in a box captioned "エラー".
   void RunPrintJob(const std::function<PrintOutcome(PrintJob&, const AbortCheck&, std::string*)>& print);
-  // The preview of the page at the print layout: PrintScale is 1.0 while it is drawn.
+  // The preview of the page at the print layout, drawn with the window's pens.
   void ShowPrintPreview(const MapPrintLayout& layout);
   // The fields of a print dialog, stored when they are good; else their message is shown.
   bool StorePrintFields(const PrintFieldTexts& texts);

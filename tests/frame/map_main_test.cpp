@@ -21,6 +21,7 @@
 #include "data/gui/data_file_dialog.h"
 #include "data/gui/data_menu_handlers.h"
 #include "frame/command_table.h"
+#include "frame/gui/caption_fit.h"
 #include "map/gui/draw_window.h"
 #include "map/map_transform.h"
 #include "map/render_pipeline.h"
@@ -369,4 +370,28 @@ TEST(MapMain, DialogsOpenAtTheSamePlaceEveryTime) {
     record(file);
   }
   EXPECT_EQ(corners, (std::vector<QPoint>{setup.at, setup.at}));
+}
+
+// Every dialog of the window, shown, is wide enough for its whole caption, and stays so when
+// its caption changes.
+TEST(MapMain, EveryDialogShowsItsWholeCaption) {
+  FrameFixture f("map_main_captions");
+  const QList<QDialog*> dialogs = f.main->findChildren<QDialog*>();
+  ASSERT_GT(dialogs.size(), 20);
+  int shown = 0;
+  for (QDialog* d : dialogs) {
+    if (d->windowTitle().isEmpty()) continue;
+    d->show();
+    QApplication::processEvents();
+    EXPECT_GE(d->width(), frame::CaptionWidth(*d)) << d->windowTitle().toStdString();
+    d->hide();
+    ++shown;
+  }
+  EXPECT_GT(shown, 20);
+  QDialog* first = dialogs.front();
+  first->show();
+  first->setWindowTitle(first->windowTitle() + QString::fromUtf8("、それに長い説明の付いた見出し"));
+  QApplication::processEvents();
+  EXPECT_GE(first->width(), frame::CaptionWidth(*first));
+  first->hide();
 }
