@@ -108,7 +108,7 @@ OptionTable<CommandLine> MakeTable() {
       // One option for two meanings: the value is checked against the mode's range once the
       // mode is known.
       Entry{{{"scale"}, "S",
-             "--render: S 倍の大きさで描きます (0.1..16、文字・太線・模様も S 倍); --print: 印刷ドットの数/地図の 1 画素 "
+             "--render: S 倍の大きさで描きます (0.1..16、文字・太線・模様・点線の点も S 倍); --print: 印刷ドット (PDF は 600 dpi) の数/地図の 1 画素 "
              "(0 より大きく 1000 まで)、auto で自動調整 (既定)",
              -1, Bit(RenderMode) | Bit(PrintMode)},
             [](CommandLine& c, const std::string& v) {

@@ -65,7 +65,10 @@ class Reader {
  public:
   Reader(JsonScanner* in, const SourceOptions& options, SourceMap* map)
       : in_(*in), map_(map), collector_(map, options), checker_(OutlineChecker::DefaultThreads()) {
-    for (const FieldPlan::Wanted& w : FieldPlan::For(options).fields) fields_.push_back({w.field, "", false});
+    for (const FieldPlan::Wanted& w : FieldPlan::For(options).fields) {
+      if (EqualNoCase(w.field, "id")) idField_ = fields_.size();
+      fields_.push_back({w.field, "", false});
+    }
   }
 
   bool Read(const std::string& path) {
@@ -99,6 +102,11 @@ class Reader {
   }
 
  private:
+  // Where a field called "id" takes its values from: a property of that name, or the features'
+  // own "id" members (text, or integers, which the library keeps as feature numbers only). A
+  // file that has both, or members of both kinds, is the library's to read.
+  enum class IdSource { Unknown, Property, TextMember, IntegerMember };
+
   struct Pending {
     SourceFeature feature;
     bool checking = false;
@@ -141,8 +149,15 @@ class Reader {
       if (key == "type" && !haveType) {
         haveType = true;
         if (!in_.ReadString(&text) || text != "Feature") return false;
-      } else if ((key == "id" && !haveId) || (key == "bbox" && !haveBox)) {
-        (key == "id" ? haveId : haveBox) = true;
+      } else if (key == "id" && !haveId) {
+        haveId = true;
+        if (idField_ == kNoField) {
+          in_.SkipValue();
+        } else if (!MemberId(&p->feature)) {
+          return false;
+        }
+      } else if (key == "bbox" && !haveBox) {
+        haveBox = true;
         in_.SkipValue();
       } else if (key == "properties" && !haveProperties) {
         haveProperties = true;
@@ -150,7 +165,7 @@ class Reader {
       } else if (key == "geometry" && !haveGeometry) {
         haveGeometry = true;
         // The outline of a feature that --where leaves out is not read.
-        if (haveProperties && !collector_.Keeps(p->feature.values)) {
+        if (haveProperties && (idField_ == kNoField || haveId) && !collector_.Keeps(p->feature.values)) {
           if (!in_.SkipValue()) return false;
         } else if (!Geometry(p)) {
           return false;
@@ -176,6 +191,10 @@ class Reader {
       }
       if (got[i] || !SameSpelling(&fields_[i], key)) return false;
       got[i] = true;
+      if (i == idField_) {
+        if (idSource_ != IdSource::Unknown && idSource_ != IdSource::Property) return false;
+        idSource_ = IdSource::Property;
+      }
       std::string value;
       bool set = true;
       if (!Value(&value, &set)) return false;
@@ -188,6 +207,20 @@ class Reader {
   static bool SameSpelling(Field* field, const std::string& key) {
     if (field->key.empty()) field->key = key;
     return field->key == key;
+  }
+
+  // A feature's own "id" member as the value of the field "id": text or an integer.
+  bool MemberId(SourceFeature* f) {
+    if (idSource_ == IdSource::Property) return false;
+    const IdSource kind = in_.Peek() == '"' ? IdSource::TextMember : IdSource::IntegerMember;
+    if (idSource_ != IdSource::Unknown && idSource_ != kind) return false;
+    idSource_ = kind;
+    std::string value;
+    bool set = true;
+    if (in_.Peek() == 'n' || !Value(&value, &set)) return false;
+    fields_[idField_].given = true;
+    f->values[idField_] = std::move(value);
+    return true;
   }
 
   // A name or code: a string or an integer (its decimal), or null (no value).
@@ -298,9 +331,13 @@ class Reader {
     }
   }
 
+  static constexpr std::size_t kNoField = static_cast<std::size_t>(-1);
+
   JsonScanner& in_;
   SourceMap* map_;
   std::vector<Field> fields_;  // as FieldPlan lists them
+  std::size_t idField_ = kNoField;
+  IdSource idSource_ = IdSource::Unknown;
   AreaCollector collector_;
   std::deque<Pending> pending_;
   OutlineChecker checker_;  // last: its threads stop before the rest goes
@@ -315,10 +352,8 @@ bool HasGeoJsonName(const std::string& path) {
 }
 
 bool ReadGeoJson(const std::string& localPath, const SourceOptions& options, SourceMap* map, std::size_t chunk) {
-  // A requested layer, an encoding (no option of GeoJSON) or a field the library may fill from the features' ids, is its own.
-  if (!options.layer.empty() || !options.encoding.empty() || options.nameField.empty() || EqualNoCase(options.nameField, "id") ||
-      EqualNoCase(options.codeField, "id"))
-    return false;
+  // A requested layer or an encoding (no option of GeoJSON) is the library's.
+  if (!options.layer.empty() || !options.encoding.empty() || options.nameField.empty()) return false;
   const int fd = platform::OpenRegularFile(localPath);
   if (fd < 0) return false;
   struct Closer {

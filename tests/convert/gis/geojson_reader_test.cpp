@@ -142,6 +142,24 @@ TEST_F(GeoJsonReaderTest, GivesWhatTheLibraryGives) {
        "\"geometry\":{\"type\":\"Polygon\",\"bbox\":[0,0,1,1],\"coordinates\":[[[-0,0.1],[1.5e2,-0.0],[1E-3,12345678901234567],"
        "[0.30000000000000004,2.2250738585072014e-308]]]},\"properties\":{\"name\":\"n\",\"other\":{\"a\":[true,false,null]}}} ] } \n",
        true},
+      {"a property called id as code",
+       Collection({Feature(R"({"id":"13102","name":"B"})", kSquare), Feature(R"({"id":13101,"name":"A"})", kSquare),
+                   Feature(R"({"name":"C"})", kSquare)}),
+       true, WithCode("id")},
+      {"a property called id as name", Collection({Feature(R"({"id":"A"})", kSquare), Feature(R"({"id":"B"})", kSquare)}), true,
+       WithCode("", "id")},
+      {"the features' own ids as text codes, one missing",
+       Collection({R"({"type":"Feature","id":"13102","properties":{"name":"B"},"geometry":)" + kSquare + "}",
+                   R"({"type":"Feature","properties":{"name":"C"},"geometry":)" + kSquare + R"(,"id":"13101"})",
+                   Feature(R"({"name":"D"})", kSquare)}),
+       true, WithCode("ID")},
+      {"an id property beside the features' own ids",
+       Collection({R"({"type":"Feature","id":7,"properties":{"id":"13101","name":"A"},"geometry":)" + kSquare + "}"}), false,
+       WithCode("id")},
+      {"own ids of text and of numbers",
+       Collection({R"({"type":"Feature","id":"a","properties":{"name":"A"},"geometry":)" + kSquare + "}",
+                   R"({"type":"Feature","id":5,"properties":{"name":"B"},"geometry":)" + kSquare + "}"}),
+       false, WithCode("id")},
       {"fields asked in another letter case", Collection({Feature(R"({"Name":"A","CODE":1})", kSquare)}), true,
        WithCode("code", "NAME")},
 
@@ -207,6 +225,21 @@ TEST_F(GeoJsonReaderTest, GivesWhatTheLibraryGives) {
     ExpectSameMap(a, b);
     if (c.byOwnReader) ExpectSameMap(direct, b);
   }
+}
+
+// Integer ids of the features are no field of the library's; read here they are the codes.
+TEST_F(GeoJsonReaderTest, TakesTheFeaturesIntegerIdsAsCodes) {
+  const std::string text =
+      Collection({R"({"type":"Feature","id":13102,"properties":{"name":"B"},"geometry":)" + kSquare + "}",
+                  R"({"type":"Feature","id":13101,"properties":{"name":"A"},"geometry":)" + kSquare + "}",
+                  R"({"type":"Feature","id":13102,"properties":{"name":"B"},"geometry":)" + kSquare + "}"});
+  SourceMap map;
+  ASSERT_TRUE(ReadGeoJson(Write("areas.geojson", text), WithCode("id"), &map));
+  ASSERT_EQ(map.areas.size(), 2u);
+  EXPECT_EQ(map.areas[0].code, "13101");
+  EXPECT_EQ(map.areas[0].name, "A");
+  EXPECT_EQ(map.areas[1].code, "13102");
+  EXPECT_EQ(map.areas[1].parts.size(), 2u);
 }
 
 TEST_F(GeoJsonReaderTest, ReadsTheSameAcrossEveryChunkBoundary) {
