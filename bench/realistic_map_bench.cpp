@@ -2,8 +2,8 @@
 // shipped map with its sample data; the grid of small neighbouring areas of generated_boundary.h
 // imported through the converter at 1280 x 800, a medium one (43 x 20 cells) and a large one
 // (86 x 40); and the generated map of 3440 rings that each zigzag across the whole picture.
-// Each is drawn as a full repaint into a 1280 x 800 image and rendered by the command into PNG
-// and SVG (settings, data file, statistics, drawing, encoding, writing).
+// Each is drawn as a full repaint into a 1280 x 800 image and rendered by the command into PNG,
+// SVG and the web page (settings, data file, statistics, drawing, encoding, writing).
 //
 // `realistic_map_bench --write-data-folder DIR` writes those maps and data files into DIR for
 // runs of the program itself (TIRUMA2_HOME=DIR tiruma2 --render DIR/gen.DAT -o OUT.png), with
@@ -134,11 +134,12 @@ void BM_Repaint(benchmark::State& state) {
   }
 }
 
-// `tiruma2 --render DATA -o OUT.png|svg` as the command runs it.
+// `tiruma2 --render DATA -o OUT.png|svg|html` as the command runs it.
 void BM_Render(benchmark::State& state) {
   const MapCase& m = Maps[state.range(0)];
-  const bool svg = state.range(1) == 1;
-  state.SetLabel(std::string(m.label) + (svg ? " to SVG" : " to PNG"));
+  static const char* const Outputs[] = {"png", "svg", "html"};
+  const std::string output = Outputs[state.range(1)];
+  state.SetLabel(std::string(m.label) + " to " + output);
   Folder& f = TheFolder();
   if (!f.ok) {
     state.SkipWithError("folder not written");
@@ -146,7 +147,7 @@ void BM_Render(benchmark::State& state) {
   }
   map::RenderRequest req;
   req.input = (f.dir / m.data).string();
-  req.output = (f.dir / (svg ? "out.svg" : "out.png")).string();
+  req.output = (f.dir / ("out." + output)).string();
   for (auto _ : state) {
     std::ostringstream err;
     if (map::RunRenderCommand(req, err) != 0) {
@@ -157,7 +158,7 @@ void BM_Render(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Repaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Render)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render)->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

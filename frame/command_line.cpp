@@ -72,7 +72,7 @@ OptionTable<CommandLine> MakeTable() {
       {"[FILE...]", "窓を開きます (最後の FILE: データファイル、地図イメージファイル (.trx)、メタファイル (.wmf、地図の下の絵) か IDT 地図ファイルを開いて)", 0,
        static_cast<std::size_t>(-1)},
       {"--render INPUT -o OUTPUT [--kind KIND] [--classes K] [--background PIC.WMF] [--no-text] [--monochrome] [options]",
-       "IDT 地図ファイル、データファイルか地図イメージファイル (.trx) の地図を PNG, PDF, SVG, WMF ファイルに描くか、地図イメージファイルに書き出します", 1, 1},
+       "IDT 地図ファイル、データファイルか地図イメージファイル (.trx) の地図を PNG, PDF, SVG, WMF ファイルかWebページ (.html) に描くか、地図イメージファイルに書き出します", 1, 1},
       {"--stats DATA [--classes K] [--circle] [options]",
        "データファイルの統計と区分の提案 (または円グラフの値) を表示します", 1, 1},
       {"--join TABLE --map MAP -o OUTPUT [--name-column N | --code-column N] --value-column M [--aggregate sum] [--per-column D [--per K]]",
@@ -96,7 +96,7 @@ OptionTable<CommandLine> MakeTable() {
              Bit(LegendTextMode)},
             nullptr},
       Entry{{{"o", "output"}, "OUTPUT",
-             "書き出すファイル: --render は .png, .pdf, .svg, .wmf か地図イメージファイル .trx、--join はデータファイル、--print と --print-data は .pdf", -1,
+             "書き出すファイル: --render は .png, .pdf, .svg, .html, .wmf か地図イメージファイル .trx、--join はデータファイル、--print と --print-data は .pdf", -1,
              Bit(RenderMode) | Bit(JoinMode) | Bit(PrintMode) | Bit(PrintDataMode)},
             [](CommandLine& c, const std::string& v) {
               if (v.empty()) return std::string("ファイル名がありません");

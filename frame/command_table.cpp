@@ -35,6 +35,7 @@ const std::vector<MenuSpec>& MainMenuTree() {
            {"TRXLoad", "Tiruma形式 読み込み (&L)", "TRXLoadClick"},
            {"WMetaSave", "ＷＭＦ形式 保存 (&W)", "WMetaSaveClick"},
            {"WMetaLoad", "ＷＭＦ形式 読み込み (&R)", "WMetaLoadClick"},
+           {"WebPageSave", "Webページとして保存…", "WebPageSaveClick"},
            Sep("N3"),
            {"WMetaCopy", "コピー (ﾒﾀﾌｧｲﾙ形式) (&C)", "WMetaCopyClick"},
            {"WMetaSepCopy", "コピー (WMF/TEXT分離) (&T)", "WMetaSepCopyClick"},

@@ -17,7 +17,7 @@ struct MenuState {
   bool CopyData = false;
   bool PasteData = false;
   bool TRXSave = false;       // also WMetaSepCopy
-  bool MapShown = false;      // WMetaSave, WMetaCopy, BMapCopy, PrintMap, FullScreen, RedrawMap
+  bool MapShown = false;      // WMetaSave, WebPageSave, WMetaCopy, BMapCopy, PrintMap, FullScreen, RedrawMap
   bool MePaintMap = false;
   bool MeCircleMap = false;
   bool WhiteBaseMap = false;

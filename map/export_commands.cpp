@@ -8,6 +8,8 @@
 #include "map/map_clipboard.h"
 #include "map/metafile_export.h"
 #include "map/render_pass.h"
+#include "map/web_page.h"
+#include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -39,6 +41,28 @@ void WMetaSaveClick(ExportContext& ctx) {
   {
     platform::WaitCursor wait(ctx.host);
     ok = WriteMetafile(ctx.ws, ctx.res, *path, flags);
+  }
+  if (!ok) {
+    core::ShowMessage(ctx.host, 5);
+    return;
+  }
+  core::ShowSavedStatus(ctx.host, *path);
+}
+
+void WebPageSaveClick(ExportContext& ctx) {
+  if (ctx.ws.MapKind == core::MapNone) {
+    core::ShowMessage(ctx.host, 15);
+    return;
+  }
+  const int a = AskLineColour(ctx.ws, ctx.host);
+  if (a < 0) return;
+  std::optional<std::string> path = ctx.dialogs.ChooseWebPage();
+  if (!path || data::HasWildcard(*path)) return;
+  if (!core::ConfirmOverwrite(ctx.host, *path)) return;
+  bool ok;
+  {
+    platform::WaitCursor wait(ctx.host);
+    ok = platform::SaveAtomically(*path, WebPage(ctx.ws, ctx.res, MapExtent(ctx.ws), 1.0, static_cast<std::uint8_t>(a)));
   }
   if (!ok) {
     core::ShowMessage(ctx.host, 5);

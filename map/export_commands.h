@@ -1,7 +1,7 @@
 #pragma once
 // The commands of the "画像" menu that take the map out of the program or bring a picture in:
-// metafile save and load, the metafile, picture/text and bitmap copies, and the line-colour
-// rule. They run without a window: the dialogs and the clipboard are supplied.
+// metafile save and load, the web page, the metafile, picture/text and bitmap copies, and the
+// line-colour rule. They run without a window: the dialogs and the clipboard are supplied.
 #include <QMimeData>
 #include <memory>
 #include <optional>
@@ -25,6 +25,8 @@ class ExportDialogs {
   virtual CopyChoice AskCopyChoice() = 0;
   // The metafile dialog for saving or reading: the path on OK.
   virtual std::optional<std::string> ChooseMetafile(bool saving) = 0;
+  // The file dialog of the web page: the path on OK.
+  virtual std::optional<std::string> ChooseWebPage() = 0;
   // TLineColChangeDialog with `current` checked: the checked rule 1..4 on OK.
   virtual std::optional<int> AskColourChange(int current) = 0;
 };
@@ -47,6 +49,8 @@ struct ExportContext {
 
 void WMetaSaveClick(ExportContext& ctx);
 void WMetaLoadClick(ExportContext& ctx);
+// The shown map as a web page (web_page.h), after AskLineColour, written atomically.
+void WebPageSaveClick(ExportContext& ctx);
 void WMetaCopyClick(ExportContext& ctx);
 void WMetaSepCopyClick(ExportContext& ctx);
 void BMapCopyClick(ExportContext& ctx);

@@ -27,6 +27,7 @@
 #include "map/metafile_export.h"
 #include "map/png_file.h"
 #include "map/render_pipeline.h"
+#include "map/web_page.h"
 #include "platform/file_io.h"
 #include "platform/fonts.h"
 #include "platform/headless_app.h"
@@ -37,7 +38,6 @@
 #include "platform/printing_host.h"
 #include "platform/same_file.h"
 #include "platform/serial_fills.h"
-#include "platform/svg_device.h"
 #include "platform/text_codec.h"
 
 namespace map {
@@ -47,7 +47,7 @@ namespace {
 constexpr std::int32_t MaxSide = 32767;
 constexpr std::int64_t MaxPixels = std::int64_t(1) << 28;  // a 1 GiB image
 
-enum class Format { None, Png, Pdf, Svg, Wmf, Trx };
+enum class Format { None, Png, Pdf, Svg, Html, Wmf, Trx };
 
 // The last extension of a path's file name, upper-cased ("map.2020.png" gives ".PNG").
 std::string LastExtension(const std::string& path) {
@@ -62,6 +62,7 @@ Format OutputFormat(const std::string& path) {
   return ext == ".PNG"   ? Format::Png
          : ext == ".PDF" ? Format::Pdf
          : ext == ".SVG" ? Format::Svg
+         : ext == ".HTML" || ext == ".HTM" ? Format::Html
          : ext == ".WMF" ? Format::Wmf
          : ext == ".TRX" ? Format::Trx
                          : Format::None;
@@ -117,18 +118,6 @@ bool EncodePdf(const core::Workspace& ws, const DrawingResources& res, Extent ex
   painter.fillRect(QRect(0, 0, extent.width, extent.height), Qt::white);
   DrawInto(painter, ws, res, req);
   return painter.end();
-}
-
-// The document runs to megabytes for a large map: it goes to the file as the device made it.
-bool EncodeSvg(const core::Workspace& ws, const DrawingResources& res, Extent extent, const RenderRequest& req,
-               std::string* out) {
-  platform::SvgDevice dev;
-  // An outline's step takes a few bytes; more are reserved than most maps use.
-  dev.Reserve(std::size_t(8) * static_cast<std::size_t>(std::max<std::int32_t>(ws.LastPoint, 0)) + 65536);
-  dev.SetPatternScale(req.scale);
-  DrawMapToCanvas(ws, res, dev, req.scale, RequestFlags(req), 0, 0);
-  *out = dev.Finish(extent.width, extent.height);
-  return true;
 }
 
 bool EncodeWmf(const core::Workspace& ws, DrawingResources& res, const RenderRequest& req, QByteArray* out) {
@@ -245,7 +234,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   const std::string prefix = "tiruma2 --render: ";
   const Format format = OutputFormat(req.output);
   if (format == Format::None) {
-    err << prefix << "出力の拡張子は .png, .pdf, .svg, .wmf, .trx のどれかです: " << core::PrintableText(req.output) << '\n';
+    err << prefix << "出力の拡張子は .png, .pdf, .svg, .html, .wmf, .trx のどれかです: " << core::PrintableText(req.output) << '\n';
     return 2;
   }
   if (format != Format::Png && (req.dpi > 0 || req.smooth)) {
@@ -303,8 +292,11 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
   }
   std::string file;
   bool encoded = true;
+  // The document runs to megabytes for a large map: it goes to the file as the device made it.
   if (format == Format::Svg) {
-    encoded = EncodeSvg(*ws, res, extent, req, &file);
+    file = SvgPicture(*ws, res, extent, req.scale, RequestFlags(req));
+  } else if (format == Format::Html) {
+    file = WebPage(*ws, res, extent, req.scale, RequestFlags(req));
   } else {
     QByteArray bytes;
     encoded = format == Format::Pdf   ? EncodePdf(*ws, res, extent, req, &bytes)

@@ -40,7 +40,8 @@ bool ShowInputMap(core::Workspace& ws, platform::Host& host, MapView& view, cons
                   std::optional<DataMapKind> kind, int classes, const MapChoices& choices, std::ostream& err);
 
 // The settings file of the program folder applies; the map is drawn at the request's scale on
-// white, as large as its extent at that scale, into a PNG, PDF or SVG, or at scale 1 into a
+// white, as large as its extent at that scale, into a PNG, PDF, SVG or web page (.html, .htm:
+// the SVG picture inside, web_page.h), or at scale 1 into a
 // placeable WMF, or saved as a .TRX, by the output's extension. Fonts, thick pens and fill
 // patterns grow with the scale as in printing; one-pixel lines stay one pixel. Messages go to err.
 // Returns 0 when written, 1 when the input cannot be drawn or the output cannot be written

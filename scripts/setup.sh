@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ghostscript libwmf-bin poppler-utils zlib1g-dev
   librsvg2-bin dpkg-dev desktop-file-utils appstream lintian man-db
+  chromium chromium-driver
 )
 missing=()
 for p in "${packages[@]}"; do

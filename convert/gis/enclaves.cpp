@@ -94,4 +94,12 @@ EnclaveOrder OrderForEnclaves(const std::vector<DrawnArea>& areas, const std::ve
   return result;
 }
 
+void ApplyOrder(const EnclaveOrder& order, std::vector<DrawnArea>* areas) {
+  if (order.delayed.empty() && order.tangled.empty()) return;
+  std::vector<DrawnArea> sorted;
+  sorted.reserve(order.order.size());
+  for (std::size_t a : order.order) sorted.push_back(std::move((*areas)[a]));
+  *areas = std::move(sorted);
+}
+
 }  // namespace convert::gis

@@ -18,4 +18,7 @@ struct EnclaveOrder {
 // Areas keep their order except where an enclave must follow the area around it.
 EnclaveOrder OrderForEnclaves(const std::vector<DrawnArea>& areas, const std::vector<std::vector<bool>>& holed);
 
+// Puts the areas in the order found.
+void ApplyOrder(const EnclaveOrder& order, std::vector<DrawnArea>* areas);
+
 }  // namespace convert::gis

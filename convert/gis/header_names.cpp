@@ -25,6 +25,40 @@ std::string Unused(const std::string& name, std::set<std::string>* used) {
 
 }  // namespace
 
+std::string AreaNameForHeader(const std::string& utf8, bool* cut) {
+  // Control characters (an escape sequence, line ends) never reach the map: a run of them
+  // becomes one blank, as in the data table.
+  std::string name;
+  bool control = false;
+  for (char c : utf8) {
+    if (static_cast<unsigned char>(c) < 0x20) {
+      control = true;
+      continue;
+    }
+    if (control) name.push_back(' ');
+    control = false;
+    name.push_back(c);
+  }
+  // Characters that would change how the header line is read get their full-width forms.
+  std::string safe;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (name[i] == '=') {
+      safe += "＝";
+    } else if (name[i] == ';') {
+      safe += "；";
+    } else {
+      safe.push_back(name[i]);
+    }
+  }
+  std::string sjis = platform::Utf8ToSjis(safe);
+  while (!sjis.empty() && sjis.front() == ' ') sjis.erase(0, 1);
+  while (!sjis.empty() && sjis.back() == ' ') sjis.pop_back();
+  if (!sjis.empty() && sjis[0] == '@') sjis = platform::Utf8ToSjis("＠") + sjis.substr(1);
+  std::string result = core::CutBytes(sjis, kMaxName);
+  *cut = result.size() < sjis.size();
+  return result;
+}
+
 std::vector<std::string> HeaderNames(const std::vector<SourceArea>& areas, std::vector<std::string>* warnings) {
   std::vector<std::string> names(areas.size());
   for (std::size_t a = 0; a < areas.size(); ++a) {

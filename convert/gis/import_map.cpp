@@ -16,15 +16,12 @@
 #include "convert/gis/projection.h"
 #include "convert/gis/shared_lines.h"
 #include "convert/gis/vertex_index.h"
-#include "core/text_utils.h"
-#include "platform/text_codec.h"
 
 namespace convert::gis {
 
 namespace {
 
 constexpr int kMaxPolygons = 10;
-constexpr std::size_t kMaxName = 18;
 // What TIRUMA2 can load: 3440 areas, 100 blocks of 15,360 points.
 constexpr std::size_t kMaxAreas = 3440;
 constexpr long long kMaxPoints = 100LL * 15360;
@@ -93,40 +90,6 @@ MapRing Rounded(const Ring& ring) {
 }
 
 }  // namespace
-
-std::string AreaNameForHeader(const std::string& utf8, bool* cut) {
-  // Control characters (an escape sequence, line ends) never reach the map: a run of them
-  // becomes one blank, as in the data table.
-  std::string name;
-  bool control = false;
-  for (char c : utf8) {
-    if (static_cast<unsigned char>(c) < 0x20) {
-      control = true;
-      continue;
-    }
-    if (control) name.push_back(' ');
-    control = false;
-    name.push_back(c);
-  }
-  // Characters that would change how the header line is read get their full-width forms.
-  std::string safe;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == '=') {
-      safe += "＝";
-    } else if (name[i] == ';') {
-      safe += "；";
-    } else {
-      safe.push_back(name[i]);
-    }
-  }
-  std::string sjis = platform::Utf8ToSjis(safe);
-  while (!sjis.empty() && sjis.front() == ' ') sjis.erase(0, 1);
-  while (!sjis.empty() && sjis.back() == ' ') sjis.pop_back();
-  if (!sjis.empty() && sjis[0] == '@') sjis = platform::Utf8ToSjis("＠") + sjis.substr(1);
-  std::string result = core::CutBytes(sjis, kMaxName);
-  *cut = result.size() < sjis.size();
-  return result;
-}
 
 Outcome ImportMap(const std::string& path, const ImportOptions& options, std::string* idt, ImportSummary* summary) {
   SourceMap source;
@@ -413,12 +376,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
   for (std::size_t a : order.tangled) {
     summary->warnings.push_back("ほかの地域と互いに囲み合っていて、塗りの一部が隠れます: " + source.areas[a].name);
   }
-  if (!order.delayed.empty() || !order.tangled.empty()) {
-    std::vector<DrawnArea> sorted;
-    sorted.reserve(order.order.size());
-    for (std::size_t a : order.order) sorted.push_back(std::move(map.areas[a]));
-    map.areas = std::move(sorted);
-  }
+  ApplyOrder(order, &map.areas);
   summary->lines = static_cast<int>(map.lines.size());
 
   for (const Inset& inset : o.insets) {

@@ -225,6 +225,7 @@ void TMapMain::BuildChildren() {
       map::ExportContext{ws_, host_, drawWindow_->Resources(), *drawWindow_, *exportDialogs_, *mapClipboard_});
   Connect("WMetaSave", [this] { map::WMetaSaveClick(*export_); });
   Connect("WMetaLoad", [this] { map::WMetaLoadClick(*export_); });
+  Connect("WebPageSave", [this] { map::WebPageSaveClick(*export_); });
   Connect("WMetaCopy", [this] { map::WMetaCopyClick(*export_); });
   Connect("WMetaSepCopy", [this] { map::WMetaSepCopyClick(*export_); });
   Connect("BMapCopy", [this] { map::BMapCopyClick(*export_); });
@@ -274,7 +275,7 @@ void TMapMain::MenuCheck() {
   SetEnabled("PasteJoin", s.PasteData);
   SetEnabled("TRXSave", s.TRXSave);
   SetEnabled("WMetaSepCopy", s.TRXSave);
-  for (const char* name : {"WMetaSave", "WMetaCopy", "BMapCopy", "PrintMap", "FullScreen", "RedrawMap"}) {
+  for (const char* name : {"WMetaSave", "WebPageSave", "WMetaCopy", "BMapCopy", "PrintMap", "FullScreen", "RedrawMap"}) {
     SetEnabled(name, s.MapShown);
   }
   SetEnabled("MePaintMap", s.MePaintMap);

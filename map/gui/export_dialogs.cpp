@@ -161,6 +161,22 @@ std::optional<std::string> DesktopExportDialogs::ChooseMetafile(bool saving) {
   return file_->ChosenPath();
 }
 
+std::optional<std::string> DesktopExportDialogs::ChooseWebPage() {
+  data::DataFileDialogSetup s;
+  s.caption = QStringLiteral("Webページとして保存");
+  s.startFolder = ws_.DataDir.empty() ? ws_.ProgramDir : ws_.DataDir;
+  s.name = ".html";
+  s.filter = platform::ToSjis(QStringLiteral("Webページ(*.html)|*.html|全ファイル(*.*)|*.*"));
+  QPalette p;
+  s.fileListColour = p.color(QPalette::Button);
+  s.commentColour = p.color(QPalette::Dark);
+  s.at = corner_() + QPoint(18 * charWidth_, 4 * captionHeight_);
+  s.saving = true;
+  file_->Prepare(s);
+  if (run_(*file_) != QDialog::Accepted) return std::nullopt;
+  return file_->ChosenPath();
+}
+
 void QtMapClipboard::Put(std::unique_ptr<QMimeData> data) {
   QGuiApplication::clipboard()->setMimeData(data.release());
 }

@@ -105,6 +105,7 @@ class DesktopExportDialogs : public ExportDialogs {
   SaveChoice AskSaveOption() override;
   CopyChoice AskCopyChoice() override;
   std::optional<std::string> ChooseMetafile(bool saving) override;
+  std::optional<std::string> ChooseWebPage() override;
   std::optional<int> AskColourChange(int current) override;
 
   TCopySelDialog& CopyDialog() { return *copy_; }

@@ -279,6 +279,16 @@ TEST(ReadImageFile, ReplacesKindDataAndDecorations) {
   EXPECT_EQ(ws.Texts.Items[0].BackMode, 2);
   EXPECT_EQ(ws.Texts.Items[0].Text, Utf8ToSjis("東京"));
 
+  // Limits written by another hand are taken in the form every output draws and saves.
+  ws.ClassLimits[7] = "stale";
+  std::string untidy;
+  for (const char* line : {"@P", "t", "kanto.idt", " 1.00000000000000E+0001", " 2.00000000000000E+0001", "1", "1",
+                           "15 ", "-5", "\t20;note", "", "", "", "", "#", "0", "0", "0"})
+    untidy += std::string(line) + "\r\n";
+  platform::SaveAtomically(file.string(), untidy);
+  ASSERT_TRUE(ReadImageFile(ws, file.string()).ok());
+  EXPECT_EQ(ws.ClassLimits, (std::array<std::string, 8>{" 15", "-5", " 20", " ", "", "", "", ""}));
+
   // A data count of 0 keeps the table's rows and values.
   ws.ValueText[1] = "33";
   platform::SaveAtomically(file.string(), ChoroplethWith({"#", "0", "0", "0"}));

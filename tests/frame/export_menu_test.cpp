@@ -40,11 +40,11 @@ TEST(ExportMenu, ItemsAndButtonsCopyTheShownMap) {
   FrameFixture f("export_menu", "BaseMap = kanto.idt\r\nColorChange = 3\r\n");
   frame::TMapMain& m = *f.main;
   m.MenuCheck();
-  for (const char* item : {"WMetaSave", "WMetaCopy", "WMetaSepCopy", "BMapCopy"}) EXPECT_FALSE(m.Item(item)->isEnabled()) << item;
+  for (const char* item : {"WMetaSave", "WebPageSave", "WMetaCopy", "WMetaSepCopy", "BMapCopy"}) EXPECT_FALSE(m.Item(item)->isEnabled()) << item;
   for (const char* item : {"WMetaLoad", "LineColorChange"}) EXPECT_TRUE(m.Item(item)->isEnabled()) << item;
   m.Item("WhiteBaseMap")->trigger();
   m.MenuCheck();
-  for (const char* item : {"WMetaSave", "WMetaCopy", "WMetaSepCopy", "BMapCopy"}) EXPECT_TRUE(m.Item(item)->isEnabled()) << item;
+  for (const char* item : {"WMetaSave", "WebPageSave", "WMetaCopy", "WMetaSepCopy", "BMapCopy"}) EXPECT_TRUE(m.Item(item)->isEnabled()) << item;
 
   QApplication::clipboard()->clear();
   m.Button("SpeedMCopyBtn")->click();

@@ -80,7 +80,7 @@ TEST(MapMain, MenuTreeToolBarAndCaption) {
       }
     }
   }
-  EXPECT_EQ(items, 60);  // with submenu1
+  EXPECT_EQ(items, 61);  // with submenu1
   int x = 0;
   for (const frame::ToolButtonSpec& spec : frame::ToolBarButtons()) {
     QToolButton* b = m.Button(spec.name);

@@ -117,7 +117,7 @@ TEST(DrawChoropleth, FillsByClassThenTitleLegendAndNames) {
   std::vector<std::string> rest(drawn.begin() + expected.size(), drawn.end());
   ASSERT_EQ(rest.size(), 3u);
   for (const std::string& l : rest) EXPECT_EQ(l.rfind("TextOut", 0), 0u) << l;
-  // The texts of the limits are left tidied for the map image file; slot 7 is emptied.
+  // Drawing leaves the limits as the scene accepted them: tidied, slot 7 empty.
   EXPECT_EQ(s.ws->ClassLimits[0], " 10");
   EXPECT_EQ(s.ws->ClassLimits[1], " ");
 }

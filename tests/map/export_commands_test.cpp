@@ -34,6 +34,7 @@ struct FakeDialogs : map::ExportDialogs {
   map::SaveChoice AskSaveOption() override { return ++asked, save; }
   map::CopyChoice AskCopyChoice() override { return ++asked, copy; }
   std::optional<std::string> ChooseMetafile(bool) override { return ++asked, path; }
+  std::optional<std::string> ChooseWebPage() override { return ++asked, path; }
   std::optional<int> AskColourChange(int) override { return ++asked, rule; }
 };
 
@@ -189,6 +190,29 @@ TEST(ExportCommands, BitmapTakesTheWindowColourOrWhiteWhenLinesTurnBlack) {
   e.host.answers = {platform::Answer::Cancel};
   map::BMapCopyClick(e.ctx);
   EXPECT_FALSE(e.clipboard.data);
+}
+
+TEST(ExportCommands, WebPageSaveWritesThePageOfTheShownMap) {
+  Export e;
+  e.scene.ws->ColourChange = 3;
+  e.scene.ws->MapKind = core::MapNone;
+  map::WebPageSaveClick(e.ctx);
+  ASSERT_EQ(e.host.boxes.size(), 1u);  // message 15: no map to save
+  EXPECT_EQ(e.dialogs.asked, 0);
+
+  e.scene.ws->MapKind = core::MapBlank;
+  for (std::optional<std::string> path : {std::optional<std::string>(e.Path("*.html")), std::optional<std::string>()}) {
+    e.dialogs.path = path;
+    map::WebPageSaveClick(e.ctx);
+  }
+  EXPECT_TRUE(fs::is_empty(e.dir));
+  e.dialogs.path = e.Path("map.html");
+  map::WebPageSaveClick(e.ctx);
+  const std::string page = platform::ReadFileBytes(e.Path("map.html")).value_or("");
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+  EXPECT_NE(page.find("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"640\" height=\"400\""),
+            std::string::npos);
+  EXPECT_NE(page.find("data-n=\"東京\" d=\"M100 100l"), std::string::npos);
 }
 
 TEST(ExportCommands, SaveWritesTheChosenPictureAndLoadBringsItBack) {

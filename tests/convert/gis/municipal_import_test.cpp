@@ -13,6 +13,7 @@
 #include "convert/gis/geometry.h"
 #include "convert/gis/import_command.h"
 #include "core/idt_file.h"
+#include "data/join_command.h"
 #include "map/render_command.h"
 #include "platform/file_io.h"
 #include "platform/text_codec.h"
@@ -233,4 +234,32 @@ TEST_F(MunicipalImport, MovesAPrefecturesMunicipalitiesIntoAnInsetByTheirCodesBe
   const MapRing date = runs[run];
   for (const MapPt& p : date) EXPECT_TRUE(p.x >= 500 && p.x <= 600 && p.y >= 300 && p.y <= 380) << p.x << "," << p.y;
   EXPECT_EQ(out.find("はめ込み図の地域がありません"), std::string::npos) << out;
+}
+
+// A municipal table joins to the imported map by its codes, whatever form they take: 伊達市 of
+// Hokkaido and of Fukushima each get their own row.
+TEST_F(MunicipalImport, JoinsAMunicipalTableByItsCodesInEveryForm) {
+  ASSERT_EQ(Import(shapefile_, kMunicipal), 0);
+  const std::string table = folder_.Write("population.csv", Utf8ToSjis(
+      "コード,市区町村,人口\r\n"
+      "01101,札幌市中央区,100\r\n"     // five digits
+      "011029,札幌市北区,200\r\n"      // six, with the check digit
+      "1233,伊達市,300\r\n"            // four: the leading zero lost in a spreadsheet
+      "07213,伊達市,400\r\n"));
+  data::JoinRequest request;
+  request.table = table;
+  request.map = map_;
+  request.output = (folder_.Path() / "population.DAT").string();
+  request.keyKind = data::KeyKind::Code;
+  request.keyColumn = 1;
+  request.valueColumn = 3;
+  std::ostringstream err;
+  ASSERT_EQ(data::RunJoinCommand(request, err), 0) << err.str();
+  auto ws = ReadMap();
+  std::istringstream lines(*platform::ReadFileBytes(request.output));
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line.substr(0, line.find('\r')));
+  ASSERT_EQ(rows.size(), 2u + ws->AreaCount);  // the map, the title, one value an area
+  const std::pair<const char*, const char*> expected[] = {{"01101", "100"}, {"01102", "200"}, {"01233", "300"}, {"07213", "400"}, {"01584", ""}};
+  for (const auto& [code, value] : expected) EXPECT_EQ(rows[1 + AreaOf(*ws, code)], value) << code;
 }
