@@ -153,6 +153,10 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
     } else if (key == "FILLCOLOURS") {
       raw[RawFillColours] = value;
       ws.FillColours = IsFillColours(value) ? value : std::string();
+    } else if (key == "CIRCLELEGEND") {
+      raw[RawCircleLegend] = value;
+      // Anything but the nested form keeps the one reference circle.
+      ws.NestedCircleLegend = AsciiUpper(TrimmedField(value)) == "NESTED";
     }
   }
 }
@@ -161,7 +165,7 @@ bool IsSettingsKey(const std::string& key) {
   static const char* const keys[] = {"EMBIROMENT", "ITEMLENGTH", "POSITION",  "BASEMAP",   "DATADIR",
                                      "DATAEXT",    "PRINTSIZE",  "DRAWSIZE",  "DRAWPOSITION", "DIVISION",
                                      "PATTERN",    "TITLEFONT",  "INDEXFONT", "FANCYFONT", "AREAFONT",
-                                     "LINEWIDTH",  "COLORCHANGE", "PROPOSAL", "FILLCOLOURS"};
+                                     "LINEWIDTH",  "COLORCHANGE", "PROPOSAL", "FILLCOLOURS", "CIRCLELEGEND"};
   const std::string upper = AsciiUpper(TrimmedField(key));
   for (const char* k : keys)
     if (upper == k) return true;
@@ -227,6 +231,8 @@ std::string FormatSettings(const Workspace& ws) {
       // Saved with the class count and the patterns they belong to.
       {"Proposal", SetDivision, ProposalSettingText(ws.Proposal, ws.NiceLimits)},
       {"FillColours", SetPattern, ws.FillColours},
+      // Saved with the legend's other settings.
+      {"CircleLegend", SetIndexFont, ws.NestedCircleLegend ? std::string("nested") : std::string()},
   };
   for (int slot = 0; slot < RawSlotCount; ++slot) {
     const Item& item = items[slot];

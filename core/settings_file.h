@@ -10,11 +10,12 @@
 namespace core {
 
 // Raw-text slots, one per key from Position on, in the order they are written. Proposal and
-// FillColours are written only when they differ from the default (equal counts, patterns).
+// FillColours and CircleLegend are written only when they differ from the default (equal
+// counts, patterns, one reference circle).
 enum RawSlot {
   RawPosition, RawBaseMap, RawDataDir, RawDataExt, RawPrintSize, RawDrawSize, RawDrawPosition,
   RawDivision, RawPattern, RawTitleFont, RawIndexFont, RawFancyFont, RawAreaFont, RawLineWidth,
-  RawColorChange, RawProposal, RawFillColours, RawSlotCount
+  RawColorChange, RawProposal, RawFillColours, RawCircleLegend, RawSlotCount
 };
 
 // Whether the key (any case) is one the settings file knows.

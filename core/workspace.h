@@ -140,6 +140,9 @@ struct Workspace {
   ProposalMethod Proposal = ProposeEqualCount;
   bool NiceLimits = false;
   std::string FillColours;
+  // Key CircleLegend, beside IndexFont: the circle graph's legend as three nested circles
+  // (the reference value and two rounded smaller ones) instead of the one reference circle.
+  bool NestedCircleLegend = false;
 
   // --- map window state shared with the commands ---
   bool ScrollResetPending = true;

@@ -9,6 +9,7 @@
 #include "core/text_utils.h"
 #include "map/base_map.h"
 #include "map/choropleth.h"
+#include "map/circle_legend.h"
 #include "map/legend.h"
 #include "map/map_state.h"
 #include "map/map_texts.h"
@@ -76,6 +77,7 @@ void DrawCircleMap(const RenderPass& pass) {
   const auto& minus = pass.Brush(FirstSolidBrush + std::clamp<int>(ws.MinusColour, 0, 8));
 
   const int rows = core::TableRows(ws);
+  bool minusShown = false;
   for (int t = 1; t <= rows; ++t) {
     const long double v = ws.Value[t];
     const long double d = v - ws.CircleBase;
@@ -90,27 +92,12 @@ void DrawCircleMap(const RenderPass& pass) {
     if (at.x <= 0) continue;
     const platform::DevicePoint c = transform(at.x, at.y);
     dev.Ellipse(c.x - *r, c.y - *r, c.x + *r, c.y + *r);
+    minusShown = minusShown || d < 0;
   }
 
   if (!pass.Has(NoText)) DrawTitle(pass);
 
-  if (LegendOrderOf(ws.IndexMode) != LegendOrder::Hidden) {
-    const std::int32_t x0 = transform.X(ws.IndexPosition.x + ws.IndexOffsetX);
-    const std::int32_t y0 = transform.Y(ws.IndexPosition.y + ws.IndexOffsetY);
-    const std::int32_t r = std::abs(RoundHalfEven(ws.CircleRadius * factor));
-    if (refValue > 0) dev.SelectBrush(plus);
-    if (refValue < 0) dev.SelectBrush(minus);
-    dev.Ellipse(x0, y0, x0 + 2 * r, y0 + 2 * r);
-    if (!pass.Has(NoText)) {
-      const platform::FontSpec font = PassFont(pass.res, ws, FontLegend, pass.scale);
-      dev.SelectFont(font);
-      // Half a font height; negative with the usual negative heights, which puts the text
-      // right of the circle and centred on it.
-      const std::int32_t m = font.height / 2;
-      dev.SetTextAlign(platform::TextAlign::LeftTop);
-      dev.TextOut(x0 + 2 * r - m, y0 + r + m, ReferenceCircleText(ws.CircleRefText));
-    }
-  }
+  DrawCircleLegend(pass, transform, {refValue, refDiff, factor, &plus, &minus, minusShown});
   DrawAreaNames(pass);
 }
 

@@ -1,5 +1,6 @@
 #include "frame/gui/font_dialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QFontDatabase>
@@ -84,6 +85,7 @@ TIndexPosDialog::TIndexPosDialog(QWidget* parent) : QDialog(parent), ui_(std::ma
   XPos = ui_->XPos;
   YPos = ui_->YPos;
   RadioButton = {nullptr, ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3, ui_->RadioButton4, ui_->RadioButton5};
+  NestedCircles = ui_->NestedCircles;
   Font = {ui_->FontType, ui_->FontSize};
   ConnectButtons(this);
 }
@@ -98,6 +100,7 @@ void TIndexPosDialog::Fill(const core::Workspace& ws) {
   const core::LegendOrder order = core::LegendOrderOf(ws.IndexMode);
   RadioButton[order == core::LegendOrder::Ascending ? 1 : order == core::LegendOrder::Descending ? 2 : 3]->setChecked(true);
   RadioButton[core::InsideNotation(ws.IndexMode) ? 5 : 4]->setChecked(true);
+  NestedCircles->setChecked(ws.NestedCircleLegend);
   Font.Fill(ws.IndexFont, ws);
   XPos->setFocus();
 }
@@ -105,6 +108,7 @@ void TIndexPosDialog::Fill(const core::Workspace& ws) {
 void TIndexPosDialog::Apply(core::Workspace& ws, const FontLookup& lookup) const {
   int order = RadioButton[2]->isChecked() ? 2 : RadioButton[3]->isChecked() ? 3 : 1;
   ApplyIndexSettings(ws, Sjis(XPos->text()), Sjis(YPos->text()), order, RadioButton[5]->isChecked());
+  ws.NestedCircleLegend = NestedCircles->isChecked();
   Font.Apply(ws.IndexFont, lookup);
 }
 

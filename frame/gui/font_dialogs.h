@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QCheckBox;
 class QRadioButton;
 
 namespace Ui {
@@ -63,6 +64,7 @@ class TIndexPosDialog : public QDialog {
   QLineEdit* XPos;
   QLineEdit* YPos;
   std::array<QRadioButton*, 6> RadioButton{};  // [1..3] order, [4..5] notation
+  QCheckBox* NestedCircles;                     // the circle graph's nested legend
   FontFields Font;
 
  private:

@@ -274,6 +274,26 @@ TEST(OwnSettings, WrittenOnlyWhenNotTheDefault) {
   EXPECT_EQ(back.find("FillColours"), std::string::npos);
 }
 
+TEST(OwnSettings, NestedCircleLegendSavedWithTheLegendSettings) {
+  Workspace ws;
+  ws.ChangedSettings = SetIndexFont;
+  ws.NestedCircleLegend = true;
+  const std::string text = FormatSettings(ws);
+  EXPECT_NE(text.find("CircleLegend  = nested\r\n"), std::string::npos);
+  Workspace again;
+  ParseSettings(again, text);
+  EXPECT_TRUE(again.NestedCircleLegend);
+  again.ChangedSettings = SetIndexFont;
+  again.NestedCircleLegend = false;
+  EXPECT_EQ(FormatSettings(again).find("CircleLegend"), std::string::npos);
+  // Anything but the nested form is the one reference circle.
+  for (const char* value : {"single", "1", ""}) {
+    again.NestedCircleLegend = true;
+    ParseSettings(again, std::string("[tiruma2]\r\nCircleLegend=") + value + "\r\n");
+    EXPECT_FALSE(again.NestedCircleLegend) << value;
+  }
+}
+
 TEST(OwnSettings, UnknownValuesKeepTheDefaultAndTheirText) {
   Workspace ws;
   ParseSettings(ws, "proposal = median\r\nFillColours = Rainbow\r\nDrawSize = 1,1\r\n");

@@ -2,11 +2,16 @@
 // and its text, drawn into a recording device.
 #include "map/circle_map.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "core/statistics.h"
+#include "map/circle_legend.h"
+#include "platform/painter_device.h"
 #include "map_fixture.h"
 
 using namespace map;
@@ -148,4 +153,68 @@ TEST(ReferenceCircleText, OneBlankAfterTheSign) {
   EXPECT_EQ(ReferenceCircleText(" 500"), "= 500");
   EXPECT_EQ(ReferenceCircleText("500"), "= 500");
   EXPECT_EQ(ReferenceCircleText(""), "= ");
+}
+
+TEST(RoundedDown, OneTwoOrFiveTimesAPowerOfTen) {
+  const std::pair<long double, long double> cases[] = {
+      {1000, 1000}, {999, 500}, {500, 500}, {25, 20}, {6.25L, 5}, {1, 1}, {0.3L, 0.2L}, {14047594, 10000000}};
+  for (const auto& [x, expected] : cases) EXPECT_NEAR(static_cast<double>(RoundedDown(x)), static_cast<double>(expected), 1e-9) << static_cast<double>(x);
+  const std::array<long double, 3> steps = NestedLegendSteps(-1000);
+  EXPECT_EQ(steps, (std::array<long double, 3>{1000, 500, 100}));
+}
+
+// Base 0, reference 1000 of radius 10 at (500, 300): circles of 1000, 500 and 100 standing on
+// (510, 320), each value beside its top, a line apart at least; a map with minus circles adds
+// the row of the minus colour. With the choice off the legend stays one circle (tests above).
+TEST(DrawCircleMap, NestedLegendStandsThreeCirclesOnOnePoint) {
+  CircleScene s({"1500", "-500", "100"});
+  s.ws->CircleBase = 0.0L;
+  s.ws->CircleRefText = "1000";
+  s.ws->NestedCircleLegend = true;
+  DrawCircleMap(s.Pass());
+  std::vector<std::string> legend = s.BrushesAndCircles();
+  legend.erase(legend.begin(), std::find(legend.begin(), legend.end(), "Ellipse 500,300 520,320") - 1);
+  const std::vector<std::string> expected = {
+      Plus, "Ellipse 500,300 520,320", "TextOut 532,294 1000",
+      Plus, "Ellipse 503,306 517,320", "TextOut 532,306 500",
+      Plus, "Ellipse 507,314 513,320", "TextOut 532,318 100",
+      Minus, "Ellipse 504,336 516,348", "TextOut 532,336 基底値 0 未満"};
+  EXPECT_EQ(legend, expected);
+  // Without text: the circles and the minus row's circle only.
+  CircleScene bare({"1500", "-500"});
+  bare.ws->CircleBase = 0.0L;
+  bare.ws->CircleRefText = "1000";
+  bare.ws->NestedCircleLegend = true;
+  DrawCircleMap(bare.Pass(1.0, NoText));
+  EXPECT_EQ(bare.dev.Calls("TextOut").size(), 0u);
+  EXPECT_EQ(bare.dev.Calls("Ellipse").size(), 2u + 3u + 1u);
+  // No minus circle on the map, no minus row.
+  CircleScene plus({"1500", "500"});
+  plus.ws->CircleBase = 0.0L;
+  plus.ws->CircleRefText = "1000";
+  plus.ws->NestedCircleLegend = true;
+  DrawCircleMap(plus.Pass());
+  EXPECT_EQ(plus.dev.Calls("Ellipse").size(), 2u + 3u);
+}
+
+// The same legend in a picture: the three outlines cross the circles' common axis at their
+// tops, the fill of the reference colour lies between them, and the row's circle is yellow.
+TEST(DrawCircleMap, NestedLegendPixels) {
+  CircleScene s({"-500"});
+  s.ws->CircleBase = 0.0L;
+  s.ws->CircleRefText = "1000";
+  s.ws->NestedCircleLegend = true;
+  QImage image(640, 400, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    platform::PainterDevice dev(painter);
+    DrawCircleMap(RenderPass{*s.ws, s.res, dev, 1.0, NoText, 0, 0});
+    dev.Flush();
+  }
+  const QRgb black = qRgb(0, 0, 0), blue = qRgb(0, 0, 255), yellow = qRgb(255, 255, 0);
+  for (int y : {300, 306, 314}) EXPECT_EQ(image.pixel(510, y), black) << y;
+  for (int y : {303, 310, 317}) EXPECT_EQ(image.pixel(510, y), blue) << y;
+  EXPECT_EQ(image.pixel(510, 332), yellow);  // under the circles: no texts to clear
+  EXPECT_EQ(image.pixel(530, 310), qRgb(255, 255, 255));
 }
