@@ -36,10 +36,11 @@ $(head -5 "$tmp/err")"
   grep -Eq '^    cmake --install build .*--strip' "$readme" || fail "$(basename "$readme"): the install does not strip"
 done
 
-# "--no-text, --monochrome and --background apply to every picture --render writes."
+# "--no-text, --monochrome and --background apply to every picture --render writes" (PNG,
+# PDF, SVG, HTML, WMF).
 data="$home/人口2020.DAT"
 TIRUMA2_HOME="$home" "$bin/tiruma2" --render "$data" -o "$tmp/background.wmf" 2>/dev/null || fail "no metafile drawn"
-for ext in png pdf svg wmf; do
+for ext in png pdf svg html wmf; do
   for option in --no-text --monochrome "--background $tmp/background.wmf"; do
     TIRUMA2_HOME="$home" "$bin/tiruma2" --render "$data" -o "$tmp/picture.$ext" $option 2>/dev/null ||
       fail "--render to .$ext refuses $option"
