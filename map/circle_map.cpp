@@ -29,7 +29,7 @@ bool ShowCircleMap(core::Workspace& ws, platform::Host& host, MapView& view,
   }
   core::CircleDialogTexts texts;
   if (!core::PrepareCircleDialog(ws, stats, &texts)) {
-    core::ShowMessage(host, 10);
+    core::ShowMessage(host, core::MsgNoData);
     return false;
   }
   core::CircleDialogResult result;
