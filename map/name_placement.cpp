@@ -107,16 +107,14 @@ NamePlacement PlaceNames(const std::vector<NameToPlace>& names, const std::vecto
     NameBox box = NameBoxAt(n.at, n.width, n.height);
     bool found = grid.Free(box);
     DevicePoint at = n.at;
-    // First inside the area's bounds, then up to a name's height beyond them.
-    NameBox near = n.areaBounds;
-    near.left -= n.height, near.top -= n.height, near.right += n.height, near.bottom += n.height;
+    // First inside the area's bounds, then beside them (the steps reach a name and a half
+    // across and two names' heights down).
     for (int pass = 0; pass < 2 && !found; ++pass) {
       for (const Offset& s : steps) {
         const DevicePoint p{n.at.x + s.dx * stepX, n.at.y + s.dy * stepY};
         const NameBox b = NameBoxAt(p, n.width, n.height);
         const bool inArea = Inside(n.areaBounds, b);
         if ((pass == 0) != inArea) continue;
-        if (pass == 1 && !Inside(near, b)) continue;
         if (!Inside(canvas, b) || !grid.Free(b)) continue;
         box = b, at = p, found = true;
         break;
