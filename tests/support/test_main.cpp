@@ -3,8 +3,11 @@
 
 #include <cstdlib>
 
+#include "process_temp_folder.h"
+
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  testing_support::ProcessTempFolder temp;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -7,18 +7,18 @@
 #include <filesystem>
 
 #include "platform/fonts.h"
+#include "process_temp_folder.h"
 
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  // Qt wants a private runtime folder; a shared /tmp only earns warnings. The folder made
-  // here is removed again, since every test runs in a process of its own.
-  std::filesystem::path runtimeDir;
-  if (!std::getenv("XDG_RUNTIME_DIR")) {
-    static char dir[] = "/tmp/tiruma2-test-XXXXXX";
-    if (mkdtemp(dir)) {
-      setenv("XDG_RUNTIME_DIR", dir, 1);
-      runtimeDir = dir;
-    }
+  testing_support::ProcessTempFolder temp;
+  // Qt wants a private runtime folder; a shared /tmp only earns warnings.
+  if (!std::getenv("XDG_RUNTIME_DIR") && !temp.Path().empty()) {
+    const std::filesystem::path runtimeDir = temp.Path() / "runtime";
+    std::error_code ignored;
+    std::filesystem::create_directory(runtimeDir, ignored);
+    std::filesystem::permissions(runtimeDir, std::filesystem::perms::owner_all, ignored);
+    setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
   }
   int result = 0;
   {
@@ -28,7 +28,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     result = RUN_ALL_TESTS();
   }
-  std::error_code ignored;
-  if (!runtimeDir.empty()) std::filesystem::remove_all(runtimeDir, ignored);
   return result;
 }
