@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/statistics.h"
 #include "core/text_utils.h"
@@ -121,15 +122,15 @@ bool ReadRadius(const std::string& text, std::int16_t* out) {
 
 int ApplyCircleDialog(Workspace& ws, const CircleDialogResult& result) {
   const long double ref = ReadReal(result.reference);
-  if (ref == 0.0L) return 12;
+  if (ref == 0.0L) return MsgBadSettingValue;
   // A radius beyond the 16-bit field is refused like any other wrong entry, before anything
   // is stored.
   std::int16_t radius = 0;
-  if (!ReadRadius(result.radius, &radius)) return 12;
+  if (!ReadRadius(result.radius, &radius)) return MsgBadSettingValue;
   ws.CircleRadius = radius;
   ws.CircleBase = ReadReal(result.base);
   // Compared as stored: the reference is kept as typed and read back into a real when drawn.
-  if (static_cast<long double>(ws.CircleBase) == RoundToReal48(ref)) return 12;
+  if (static_cast<long double>(ws.CircleBase) == RoundToReal48(ref)) return MsgBadSettingValue;
   ws.CircleRefText = CutBytes(result.reference, CircleRefTextBytes);
   ws.PlusColour = static_cast<std::int16_t>(std::clamp(result.plusColour, 0, 8));
   ws.MinusColour = static_cast<std::int16_t>(std::clamp(result.minusColour, 0, 8));

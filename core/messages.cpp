@@ -17,7 +17,7 @@ struct Entry {
   Icon icon;
 };
 
-const Entry kTable[18] = {
+const Entry kTable[MessageCount] = {
     {"基本地図：", " が読めません！", true, "警告", Icon::Exclamation},
     {"基本地図が指定されていません。", "", false, "警告", Icon::Information},
     {"ＩＤＴファイル：", " の読み込みに失敗しました！", true, "警告", Icon::Exclamation},
@@ -41,7 +41,7 @@ const Entry kTable[18] = {
 }  // namespace
 
 bool MessageFor(int id, const std::string& arg, Message* out) {
-  if (id < 1 || id > 18) return false;
+  if (id < 1 || id > MessageCount) return false;
   const Entry& e = kTable[id - 1];
   out->text = platform::Utf8ToSjis(e.prefix);
   if (e.takesArg) out->text += arg + platform::Utf8ToSjis(e.suffix);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/class_proposal.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/text_utils.h"
 
@@ -14,9 +15,9 @@ using platform::RoundToReal48;
 
 int StatisticsMessage(int code) {
   switch (code) {
-    case StatisticsExponent: return 9;
-    case StatisticsNoData: return 10;
-    case StatisticsTooFew: return 11;
+    case StatisticsExponent: return MsgExponentValues;
+    case StatisticsNoData: return MsgNoData;
+    case StatisticsTooFew: return MsgTooFewData;
     default: return 0;
   }
 }

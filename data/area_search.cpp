@@ -52,7 +52,7 @@ void SearchArea(core::Workspace& ws, platform::Host& host, DataDialogs& dialogs,
   if (key.text.empty()) return;
   int row = FindAreaRow(ws, key, start);
   if (row == 0) {
-    core::ShowMessage(host, 16);
+    core::ShowMessage(host, core::MsgSearchNotFound);
     return;
   }
   grid.GoToRow(row);

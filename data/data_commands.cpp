@@ -20,7 +20,7 @@ bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != s
 
 void NewDataBas(DataContext& ctx) {
   if (ctx.ws.BaseMap.empty()) {
-    core::ShowMessage(ctx.host, 2);
+    core::ShowMessage(ctx.host, core::MsgNoBaseMap);
     return;
   }
   if (!ConfirmDiscard(ctx)) return;
@@ -43,7 +43,7 @@ void ReadDataFile(DataContext& ctx, DataDialogs& dialogs) {
   std::optional<std::string> path = dialogs.ChooseDataFile(DataFileUse::Read);
   if (!path || HasWildcard(*path)) return;
   if (!Exists(*path)) {
-    core::ShowMessage(ctx.host, 6);
+    core::ShowMessage(ctx.host, core::MsgBadFileName);
     return;
   }
   LoadDataFile(ctx, *path);

@@ -184,10 +184,10 @@ void ReportDataRead(platform::Host& host, const DataReadResult& result) {
                      Sjis(" は UTF-8 で書かれています。データファイルはシフトJISです。シフトJIS で保存し直してください。"));
       return;
     case DataReadStatus::MapUnreadable:
-      core::ShowMessage(host, 3, result.arg);
+      core::ShowMessage(host, core::MsgMapFileUnreadable, result.arg);
       return;
     case DataReadStatus::ReadFailed:
-      core::ShowMessage(host, 4, result.arg);
+      core::ShowMessage(host, core::MsgFileUnreadable, result.arg);
       return;
   }
 }
@@ -254,7 +254,7 @@ bool SaveDataFile(DataContext& ctx, const std::string& path) {
     SetDataFileName(ctx, path);
     core::ShowSavedNotice(ctx.host);
   } else {
-    core::ShowMessage(ctx.host, 5);
+    core::ShowMessage(ctx.host, core::MsgSaveFailed);
   }
   return ok;
 }
@@ -283,7 +283,7 @@ bool NewDataFromBase(DataContext& ctx) {
   if (ctx.ws.DataMapFile != ctx.ws.BaseMap) {
     platform::WaitCursor wait(ctx.host);
     if (!core::ReadAreaList(ctx.ws, ctx.ws.BaseMap)) {
-      core::ShowMessage(ctx.host, 3, platform::Utf8ToSjis(ctx.ws.BaseMap));
+      core::ShowMessage(ctx.host, core::MsgMapFileUnreadable, platform::Utf8ToSjis(ctx.ws.BaseMap));
       return false;
     }
   }
@@ -299,7 +299,7 @@ bool NewDataFromMap(DataContext& ctx, const std::string& path) {
     ok = core::ReadAreaList(ctx.ws, path);
   }
   if (!ok) {
-    core::ShowMessage(ctx.host, 3, platform::Utf8ToSjis(path));
+    core::ShowMessage(ctx.host, core::MsgMapFileUnreadable, platform::Utf8ToSjis(path));
     return false;
   }
   ctx.ws.DataMapFile = path;

@@ -45,7 +45,7 @@ void ApplyDrawPosition(core::Workspace& ws, const std::string& xText, const std:
 bool ApplySepNumber(core::Workspace& ws, platform::Host& host, const std::string& text) {
   std::int16_t n;
   if (!ReadInt16Field(text, &n) || n < 2 || n > 8) {
-    core::ShowMessage(host, 12);
+    core::ShowMessage(host, core::MsgBadSettingValue);
     return false;
   }
   ws.ClassCount = n;

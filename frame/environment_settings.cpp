@@ -67,7 +67,7 @@ std::string NormalisedExtension(const std::string& text) {
 bool ApplyDataExt(core::Workspace& ws, platform::Host& host, const std::string& text) {
   std::string ext = NormalisedExtension(text);
   if (std::string(".TRX .WMF .EXE .INI").find(ext) != std::string::npos) {
-    core::ShowMessage(host, 18, ext);
+    core::ShowMessage(host, core::MsgReservedExtension, ext);
     return false;
   }
   ws.DataExt = ext;
@@ -78,7 +78,7 @@ bool ApplyDataExt(core::Workspace& ws, platform::Host& host, const std::string& 
 bool ApplyItemLength(core::Workspace& ws, platform::Host& host, const std::string& text) {
   std::int16_t n;
   if (!ReadInt16Field(text, &n) || n < 2 || n > 18) {
-    core::ShowMessage(host, 12);
+    core::ShowMessage(host, core::MsgBadSettingValue);
     return false;
   }
   core::ShowBox(host, platform::Utf8ToSjis("この設定は、次回の起動から有効になります。"), platform::Utf8ToSjis("注意"),

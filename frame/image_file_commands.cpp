@@ -35,7 +35,7 @@ void ReportNotes(const core::ImageReadResult& read) {
 }
 
 void ReportLoadFailure(platform::Host& host, const std::string& path) {
-  core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
+  core::ShowMessage(host, core::MsgFileUnreadable, platform::Utf8ToSjis(platform::FileNameOf(path)));
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void ReportLoadFailure(platform::Host& host, const std::string& path) {
 bool SaveMapImage(data::DataContext& ctx, ImageFileWindows& windows) {
   core::Workspace& ws = ctx.ws;
   if (ws.MapKind == core::MapNone) {
-    core::ShowMessage(ctx.host, 14);
+    core::ShowMessage(ctx.host, core::MsgNoDataMap);
     return false;
   }
   const std::optional<std::string> path = ChosenPath(windows, true);
@@ -59,7 +59,7 @@ bool SaveMapImage(data::DataContext& ctx, ImageFileWindows& windows) {
     ok = core::WriteImageFile(ws, *path);
   }
   if (!ok) {
-    core::ShowMessage(ctx.host, 5);
+    core::ShowMessage(ctx.host, core::MsgSaveFailed);
     return false;
   }
   windows.SetMapCaption("地図 " + platform::FileNameOf(*path));

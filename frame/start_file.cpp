@@ -58,7 +58,7 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
   }
   if (contains(".IDT")) {
     if (!core::ReadAreaList(ws, file)) {
-      if (platform::FileExists(platform::ExistingPath(file))) core::ShowMessage(host, 3, platform::Utf8ToSjis(file));
+      if (platform::FileExists(platform::ExistingPath(file))) core::ShowMessage(host, core::MsgMapFileUnreadable, platform::Utf8ToSjis(file));
       else core::ShowFileNotFound(host, file);
       return;
     }
@@ -74,7 +74,7 @@ void OpenStartFile(core::Workspace& ws, platform::Host& host, const StartFileRea
   }
   if (baseOk && !loaded) ws.DataMapFile = ws.BaseMap;
   if (!baseOk) {
-    core::ShowMessage(host, 2);
+    core::ShowMessage(host, core::MsgNoBaseMap);
     ws.BaseMap.clear();
   }
 }

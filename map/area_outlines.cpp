@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/statistics.h"
+#include "core/text_utils.h"
 #include "map/base_map.h"
+#include "map/circle_map.h"
 #include "platform/null_device.h"
+#include "platform/real48.h"
 
 namespace map {
 namespace {
@@ -51,6 +55,28 @@ std::vector<std::string> AreaOutlinePaths(const core::Workspace& ws, const Drawi
     walk.DrawArea(a);
     paths[static_cast<std::size_t>(a - 1)].swap(dev.data);
     dev.data.clear();
+  }
+  return paths;
+}
+
+std::vector<std::string> AreaCirclePaths(const core::Workspace& ws, double scale) {
+  std::vector<std::string> paths;
+  if (ws.MapKind != core::MapCircle) return paths;
+  // As the circle graph reckons them.
+  const platform::Real48 refValue = core::ReadReal(ws.CircleRefText);
+  const platform::Real48 refDiff = refValue - ws.CircleBase;
+  const double factor = static_cast<long double>(ws.DrawScaleX) * scale;
+  const MapTransform transform = TransformFor(ws, scale, 0, 0);
+  const int rows = core::TableRows(ws);
+  paths.resize(static_cast<std::size_t>(std::max(rows, 0)));
+  for (int t = 1; t <= rows; ++t) {
+    const std::optional<RowCircle> c = CircleOfRow(ws, t, transform, refDiff, factor);
+    if (!c || c->radius < 1) continue;
+    const std::string r = std::to_string(c->radius);
+    paths[static_cast<std::size_t>(t - 1)] = "M" + std::to_string(c->centre.x - c->radius) + " " +
+                                             std::to_string(c->centre.y) + "a" + r + " " + r + " 0 1 0 " +
+                                             std::to_string(2 * c->radius) + " 0a" + r + " " + r + " 0 1 0 " +
+                                             std::to_string(-2 * c->radius) + " 0z";
   }
   return paths;
 }

@@ -14,4 +14,8 @@ namespace map {
 // with no ring. As many elements as the loaded map has areas.
 std::vector<std::string> AreaOutlinePaths(const core::Workspace& ws, const DrawingResources& res, double scale);
 
+// On a circle graph, element t - 1 holds the circle of data row t as path data, or "" for a
+// row without a circle; empty for the other map kinds.
+std::vector<std::string> AreaCirclePaths(const core::Workspace& ws, double scale);
+
 }  // namespace map

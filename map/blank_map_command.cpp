@@ -16,7 +16,7 @@ bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, Blan
     core::MapFileRead read = core::ReadMapFile(ws, chosen);
     if (!read.ok) {
       ws.LoadedMapFile.clear();
-      core::ShowMessage(host, 3, platform::Utf8ToSjis(chosen));
+      core::ShowMessage(host, core::MsgMapFileUnreadable, platform::Utf8ToSjis(chosen));
       return false;
     }
     core::AcceptMap(ws, std::move(read.map));
@@ -31,7 +31,7 @@ bool ShowBlankMap(core::Workspace& ws, platform::Host& host, MapView& view, Blan
       }
       if (!read.ok) {
         ws.LoadedMapFile.clear();
-        core::ShowMessage(host, 3, platform::Utf8ToSjis(file));
+        core::ShowMessage(host, core::MsgMapFileUnreadable, platform::Utf8ToSjis(file));
         return false;
       }
       core::AcceptMap(ws, std::move(read.map));

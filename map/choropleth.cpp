@@ -34,7 +34,7 @@ bool LoadDataMapForDrawing(core::Workspace& ws, platform::Host& host, MapView& v
   }
   if (!read.ok) {
     ws.LoadedMapFile.clear();
-    core::ShowMessage(host, 3, platform::Utf8ToSjis(ws.DataMapFile));
+    core::ShowMessage(host, core::MsgMapFileUnreadable, platform::Utf8ToSjis(ws.DataMapFile));
     return false;
   }
   core::AcceptMap(ws, std::move(read.map));

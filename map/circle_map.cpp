@@ -29,7 +29,7 @@ bool ShowCircleMap(core::Workspace& ws, platform::Host& host, MapView& view,
   }
   core::CircleDialogTexts texts;
   if (!core::PrepareCircleDialog(ws, stats, &texts)) {
-    core::ShowMessage(host, 10);
+    core::ShowMessage(host, core::MsgNoData);
     return false;
   }
   core::CircleDialogResult result;
@@ -51,6 +51,19 @@ std::optional<std::int32_t> CircleRadiusOf(long double d, long double refDiff, i
   const long double ratio = std::sqrt(std::fabs(d / refDiff));
   // A negative radius typed into the dialog draws the circle of that size.
   return std::abs(RoundHalfEven(static_cast<double>(ratio * radius * factor)));
+}
+
+std::optional<RowCircle> CircleOfRow(const core::Workspace& ws, int t, const MapTransform& transform,
+                                     long double refDiff, double factor) {
+  const long double v = ws.Value[t];
+  if (v == 0.0L || core::IsInvalidValue(v)) return std::nullopt;
+  // Only areas of the loaded map have a label position to centre on.
+  if (t > ws.MapAreaCount) return std::nullopt;
+  const std::optional<std::int32_t> r = CircleRadiusOf(v - ws.CircleBase, refDiff, ws.CircleRadius, factor);
+  if (!r) return std::nullopt;
+  const core::LabelPoint& at = ws.MapArea[t].LabelPositions[0];
+  if (at.x <= 0) return std::nullopt;
+  return RowCircle{transform(at.x, at.y), *r};
 }
 
 std::string ReferenceCircleText(const std::string& refText) {
@@ -83,15 +96,11 @@ void DrawCircleMap(const RenderPass& pass) {
     const long double d = v - ws.CircleBase;
     if (d > 0) dev.SelectBrush(plus);
     if (d < 0) dev.SelectBrush(minus);
-    if (v == 0.0L || core::IsInvalidValue(v)) continue;
-    // Only areas of the loaded map have a label position to centre on.
-    if (t > ws.MapAreaCount) continue;
-    const std::optional<std::int32_t> r = CircleRadiusOf(d, refDiff, ws.CircleRadius, factor);
-    if (!r) continue;
-    const core::LabelPoint& at = ws.MapArea[t].LabelPositions[0];
-    if (at.x <= 0) continue;
-    const platform::DevicePoint c = transform(at.x, at.y);
-    dev.Ellipse(c.x - *r, c.y - *r, c.x + *r, c.y + *r);
+    const std::optional<RowCircle> circle = CircleOfRow(ws, t, transform, refDiff, factor);
+    if (!circle) continue;
+    const platform::DevicePoint c = circle->centre;
+    const std::int32_t r = circle->radius;
+    dev.Ellipse(c.x - r, c.y - r, c.x + r, c.y + r);
     minusShown = minusShown || d < 0;
   }
 

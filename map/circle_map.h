@@ -7,6 +7,7 @@
 
 #include "core/circle_statistics.h"
 #include "core/workspace.h"
+#include "map/map_transform.h"
 #include "map/map_view.h"
 #include "map/render_pass.h"
 #include "platform/host.h"
@@ -27,6 +28,15 @@ bool ShowCircleMap(core::Workspace& ws, platform::Host& host, MapView& view,
 // The device radius of a value's circle: Round(sqrt(|d / refDiff|) * radius * factor) with
 // d = value - base and factor = DrawScaleX * Scale. None when refDiff is 0 (no scale).
 std::optional<std::int32_t> CircleRadiusOf(long double d, long double refDiff, int radius, double factor);
+
+// The circle of data row t in device units, or none where the row gets no circle (no value,
+// a value of 0, no area or label position on the map, no scale).
+struct RowCircle {
+  platform::DevicePoint centre;
+  std::int32_t radius = 0;
+};
+std::optional<RowCircle> CircleOfRow(const core::Workspace& ws, int t, const MapTransform& transform,
+                                     long double refDiff, double factor);
 
 // The text beside the reference circle: "=" before a text that begins with a blank, else "= ".
 std::string ReferenceCircleText(const std::string& refText);

@@ -136,7 +136,7 @@ void DecorationInput::LeftDown(std::int32_t x, std::int32_t y) {
   const int mode = ws_.DecorationMode;
   if (started_ || !(core::IsTextMode(mode) || core::IsFigureMode(mode))) return;
   if (core::IsFigureMode(mode) && ws_.Figures.Count >= core::MaxFigures) {
-    core::ShowMessage(host_, 13);
+    core::ShowMessage(host_, core::MsgDecorationsFull);
     return;
   }
   // A shape starts at the size of the last one of its kind: its rubber band is drawn at once,
@@ -229,7 +229,7 @@ void DecorationInput::CommitFigure() {
 void DecorationInput::CommitText(std::int32_t x, std::int32_t y) {
   if (ws_.Texts.Count >= core::MaxTexts) {
     EndInProgress();  // the marker does not stay behind the message
-    core::ShowMessage(host_, 13);
+    core::ShowMessage(host_, core::MsgDecorationsFull);
     return;
   }
   const DocPoint at = ToDoc(x, y);

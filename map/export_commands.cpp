@@ -26,7 +26,7 @@ void ReportTooLarge(platform::Host& host) {
 
 void WMetaSaveClick(ExportContext& ctx) {
   if (ctx.ws.MapKind == core::MapNone) {
-    core::ShowMessage(ctx.host, 15);
+    core::ShowMessage(ctx.host, core::MsgNoMapToSave);
     return;
   }
   const int a = AskLineColour(ctx.ws, ctx.host);
@@ -43,7 +43,7 @@ void WMetaSaveClick(ExportContext& ctx) {
     ok = WriteMetafile(ctx.ws, ctx.res, *path, flags);
   }
   if (!ok) {
-    core::ShowMessage(ctx.host, 5);
+    core::ShowMessage(ctx.host, core::MsgSaveFailed);
     return;
   }
   core::ShowSavedStatus(ctx.host, *path);
@@ -51,7 +51,7 @@ void WMetaSaveClick(ExportContext& ctx) {
 
 void WebPageSaveClick(ExportContext& ctx) {
   if (ctx.ws.MapKind == core::MapNone) {
-    core::ShowMessage(ctx.host, 15);
+    core::ShowMessage(ctx.host, core::MsgNoMapToSave);
     return;
   }
   const int a = AskLineColour(ctx.ws, ctx.host);
@@ -65,7 +65,7 @@ void WebPageSaveClick(ExportContext& ctx) {
     ok = platform::SaveAtomically(*path, WebPage(ctx.ws, ctx.res, MapExtent(ctx.ws), 1.0, static_cast<std::uint8_t>(a)));
   }
   if (!ok) {
-    core::ShowMessage(ctx.host, 5);
+    core::ShowMessage(ctx.host, core::MsgSaveFailed);
     return;
   }
   core::ShowSavedStatus(ctx.host, *path);
@@ -87,7 +87,7 @@ void WMetaLoadClick(ExportContext& ctx) {
     return;
   }
   if (!ok) {
-    core::ShowMessage(ctx.host, 4, platform::Utf8ToSjis(platform::FileNameOf(*path)));
+    core::ShowMessage(ctx.host, core::MsgFileUnreadable, platform::Utf8ToSjis(platform::FileNameOf(*path)));
     return;
   }
   ctx.view.InvalidateMap();

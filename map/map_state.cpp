@@ -41,11 +41,11 @@ bool RedrawAllowed(core::Workspace& ws, platform::Host& host, const std::functio
       if (v != invalid && v != core::InvalidValue) ++valid;
     }
     if (valid == 0) {
-      core::ShowMessage(host, 10);
+      core::ShowMessage(host, core::MsgNoData);
       return false;
     }
     if (ws.MapKind == core::MapChoropleth && valid < 2) {
-      core::ShowMessage(host, 11);
+      core::ShowMessage(host, core::MsgTooFewData);
       return false;
     }
   }

@@ -160,7 +160,7 @@ bool OpenImageFile(core::Workspace& ws, platform::Host& host, const std::string&
   const core::ImageReadResult read = core::ReadImageFile(ws, platform::AbsolutePath(path));
   for (const std::string& note : read.notes) err << "tiruma2 --render: " << core::PrintableText(note) << '\n';
   if (read.ok()) return true;
-  core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
+  core::ShowMessage(host, core::MsgFileUnreadable, platform::Utf8ToSjis(platform::FileNameOf(path)));
   err << "tiruma2 --render: " << core::PrintableText(read.detail) << '\n';
   return false;
 }
@@ -222,7 +222,7 @@ bool ShowRequestedMap(const RenderRequest& req, platform::Host& host, std::ostre
   if (!ShowInputMap(ws, host, view, req.input, req.kind, req.classes, req.choices, err)) return false;
   CreateDrawingResources(res, ws);
   if (!req.background.empty() && !ReadMetafile(ws, res, req.background)) {
-    core::ShowMessage(host, 4, platform::Utf8ToSjis(platform::FileNameOf(req.background)));
+    core::ShowMessage(host, core::MsgFileUnreadable, platform::Utf8ToSjis(platform::FileNameOf(req.background)));
     return false;
   }
   return true;

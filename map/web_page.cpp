@@ -78,8 +78,8 @@ std::string InlineSvg(std::string svg) {
   return svg;
 }
 
-void AppendOutlines(std::string& page, const std::vector<std::string>& paths, const std::vector<AreaFacts>& facts,
-                    Extent extent) {
+void AppendOutlines(std::string& page, const std::vector<std::string>& paths, const std::vector<std::string>& circles,
+                    const std::vector<AreaFacts>& facts, Extent extent) {
   const std::string w = std::to_string(extent.width), h = std::to_string(extent.height);
   page += "<svg class=\"hit\" tabindex=\"-1\" role=\"group\" aria-label=\"区域\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" + h +
           "\" viewBox=\"0 0 " + w + " " + h + "\" fill-rule=\"nonzero\">\n";
@@ -93,6 +93,12 @@ void AppendOutlines(std::string& page, const std::vector<std::string>& paths, co
     if (f.hasValue) page += " data-v=\"" + f.value + "\"";
     if (!f.range.empty()) page += " data-r=\"" + f.range + "\"";
     page += " d=\"" + paths[i] + "\"/>\n";
+  }
+  // A circle reaches over its neighbours: it answers for its own area, on top as drawn.
+  for (std::size_t i = 0; i < circles.size() && i < facts.size(); ++i) {
+    if (circles[i].empty()) continue;
+    const AreaFacts& f = facts[i];
+    page += "<path data-n=\"" + f.name + "\" data-v=\"" + f.value + "\" d=\"" + circles[i] + "\"/>\n";
   }
   page += "</svg>\n";
 }
@@ -165,7 +171,7 @@ std::string WebPage(const core::Workspace& ws, const DrawingResources& res, Exte
           (title.empty() ? std::string("地図") : title) + "</title>\n<style>" + WebPageStyle + "</style>\n</head>\n<body>\n";
   if (!title.empty()) page += "<h1>" + title + "</h1>\n";
   page += "<div class=\"map\" id=\"map\">\n" + picture;
-  AppendOutlines(page, AreaOutlinePaths(ws, res, scale), facts, extent);
+  AppendOutlines(page, AreaOutlinePaths(ws, res, scale), AreaCirclePaths(ws, scale), facts, extent);
   page += "<div id=\"tip\" role=\"tooltip\" hidden></div>\n</div>\n";
   if (ws.MapKind == core::MapChoropleth || ws.MapKind == core::MapCircle) {
     AppendLegend(page, ws);

@@ -355,7 +355,7 @@ void TMapMain::OpenStartFile() {
   readers.LoadEditFields = [this] { dataWindow_->Grid().LoadEditFields(); };
   readers.LoadMetafile = [this](const std::string& path) {
     if (map::ReadMetafile(ws_, drawWindow_->Resources(), path)) return true;
-    core::ShowMessage(host_, 4, platform::Utf8ToSjis(platform::FileNameOf(path)));
+    core::ShowMessage(host_, core::MsgFileUnreadable, platform::Utf8ToSjis(platform::FileNameOf(path)));
     return false;
   };
   readers.ReadMapImage = [this](const std::string& path) {

@@ -62,7 +62,7 @@ void TMapMain::EndFit() {
 void TMapMain::OpenHelp(const char* extension) {
   const std::string name = ws_.ProgramName + extension;
   const QString path = QString::fromStdString(platform::ExistingPath(ws_.ProgramDir + name));
-  if (!help_->Open(path)) core::ShowMessage(host_, 4, platform::Utf8ToSjis(name));
+  if (!help_->Open(path)) core::ShowMessage(host_, core::MsgFileUnreadable, platform::Utf8ToSjis(name));
 }
 
 void TMapMain::MapHelpClick() { OpenHelp(".HLP"); }

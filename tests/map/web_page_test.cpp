@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 
@@ -29,10 +30,12 @@ struct SampleFolder : testing_support::ProgramFolder {
   }
   std::string Path(const std::string& name) const { return (dir / name).string(); }
   // Renders a data file of the folder into `output`; the file's bytes.
-  std::string Render(const std::string& input, const std::string& output) const {
+  std::string Render(const std::string& input, const std::string& output,
+                     std::optional<map::DataMapKind> kind = std::nullopt) const {
     map::RenderRequest request;
     request.input = Path(input);
     request.output = Path(output);
+    request.kind = kind;
     std::ostringstream errors;
     EXPECT_EQ(map::RunRenderCommand(request, errors), 0) << errors.str();
     return platform::ReadFileBytes(Path(output)).value_or("");
@@ -81,6 +84,19 @@ TEST(WebPage, KeepsTheDataFilesTextsAsTextAndMarksAMissingValue) {
   EXPECT_NE(page.find("<h1>&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt;&amp;&#39;</h1>"), std::string::npos);
   EXPECT_NE(page.find("aria-label=\"北海道 値なし\" data-n=\"北海道\" data-v=\"\""), std::string::npos);
   EXPECT_NE(page.find("<td>北海道</td><td class=\"n\" data-k=\"\"></td><td data-k=\"\"></td>"), std::string::npos);
+}
+
+// A circle reaching over its neighbours answers for its own area: the circles lie over all
+// outlines, one for each area with a value, and take no keyboard stop of their own.
+TEST(WebPage, CircleGraphsCirclesAnswerForTheirAreas) {
+  SampleFolder folder;
+  const std::string page = folder.Render("人口2020.DAT", "circles.html", map::DataMapKind::Circle);
+  EXPECT_EQ(Count(page, "<path tabindex=\"0\""), 47);
+  EXPECT_EQ(Count(page, "<path data-n="), 47);
+  const std::size_t tokyo = page.find("<path data-n=\"東京都\" data-v=\"14047594\" d=\"M");
+  ASSERT_NE(tokyo, std::string::npos);
+  EXPECT_GT(tokyo, page.rfind("<path tabindex"));
+  EXPECT_EQ(page.find("data-r="), std::string::npos);  // no classes on a circle graph
 }
 
 TEST(WebPage, BlankMapHasTheOutlinesNamesAndNoTable) {
