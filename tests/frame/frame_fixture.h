@@ -3,7 +3,9 @@
 // help pages and a settings file written by the test.
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -62,6 +64,16 @@ struct FrameFixture {
     // window change its size (and its back buffer) part way through.
     main->DoneResize();
     QApplication::processEvents();
+  }
+
+  // Lets a resize reach the frame, then waits for the layout timer to place the children,
+  // however long a loaded machine takes to run it.
+  void WaitForLayout() const {
+    const QTimer* layout = main->findChild<QTimer*>("Timer1");
+    QElapsedTimer clock;
+    clock.start();
+    do QApplication::processEvents(QEventLoop::AllEvents, 5);
+    while ((clock.elapsed() < 40 || (layout && layout->isActive())) && clock.elapsed() < 60000);
   }
 
   // Sets the text of a named edit field of a dialog.

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -15,6 +12,7 @@
 #include <sstream>
 
 #include "frame/command_line.h"
+#include "tests/support/listening_socket.h"
 #include "tests/support/pdf_reader.h"
 #include "test_dirs.h"
 
@@ -211,22 +209,14 @@ TEST(PrintCommand, TheOutputIsTheNameGivenByteForByte) {
 // A print server that takes connections and never answers: a command that asked it anything
 // would wait until the time limit below.
 TEST(PrintCommand, WritingAPdfNeverAsksAPrintServer) {
-  const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof at;
-  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-  ASSERT_EQ(::listen(server, 8), 0);
-  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&at), &length), 0);
+  testing_support::ListeningSocket server(SOCK_NONBLOCK);
   const std::string dir = FreshDir("cli_print_server");
-  const std::string env = "CUPS_SERVER=127.0.0.1:" + std::to_string(ntohs(at.sin_port)) +
+  const std::string env = "CUPS_SERVER=" + server.Address() +
                           " TIRUMA2_HOME='" PROGRAM_DIR "' QT_QPA_PLATFORM=offscreen timeout 60 ";
   for (const char* mode : {"--print", "--print-data"}) {
     const std::string status =
         Output(env + "'" PROGRAM_DIR "/tiruma2' " + mode + " '" + kData + "' -o '" + dir + "p.pdf' 2>&1; echo $?");
     EXPECT_EQ(status.substr(status.size() - 2), "0\n") << mode << status;
-    EXPECT_LT(::accept(server, nullptr, nullptr), 0) << mode << " connected to the print server";
+    EXPECT_LT(::accept(server.Fd(), nullptr, nullptr), 0) << mode << " connected to the print server";
   }
-  ::close(server);
 }

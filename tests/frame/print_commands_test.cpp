@@ -2,9 +2,6 @@
 // into PDF files that poppler reads back.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -22,6 +19,7 @@
 #include "frame/gui/print_dialogs.h"
 #include "frame/print_command.h"
 #include "platform/text_codec.h"
+#include "tests/support/listening_socket.h"
 #include "tests/support/pdf_reader.h"
 #include "frame_fixture.h"
 
@@ -291,15 +289,8 @@ TEST(PrintCommands, FullScreenEndsOnTheFirstKeyAndGivesTheWindowItsStateBack) {
 // A print server that takes the connection and never answers would hold the window without
 // end; after the time limit the window says so and prints into PDF files only.
 TEST(PrintCommands, ASilentPrintServerIsLeftOutWithAMessage) {
-  const int server = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof at;
-  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-  ASSERT_EQ(::listen(server, 8), 0);
-  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&at), &length), 0);
-  ::setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(ntohs(at.sin_port))).c_str(), 1);
+  testing_support::ListeningSocket server;
+  ::setenv("CUPS_SERVER", server.Address().c_str(), 1);
   FrameFixture f("print_silent_server");
   EXPECT_EQ(f.main->Printer().outputFormat(), QPrinter::PdfFormat);
   ASSERT_EQ(f.host.boxes.size(), 1u);
@@ -307,5 +298,4 @@ TEST(PrintCommands, ASilentPrintServerIsLeftOutWithAMessage) {
   f.main->Printer();  // asked once
   EXPECT_EQ(f.host.boxes.size(), 1u);
   ::unsetenv("CUPS_SERVER");
-  ::close(server);
 }
