@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,7 +72,10 @@ TEST_F(ConvFormTest, DirectionCompletesNamesAndGoConvertsUntilTheTimerResets) {
   EXPECT_EQ(ui()->WorkingMes->text(), "変換しました");
   EXPECT_TRUE(form_->Timer1()->isActive());
   EXPECT_TRUE(fs::exists(dir_ / "KANTO.TXT"));
-  QTest::qWait(1600);
+  // The timer runs out 1.5 s on; a loaded machine may run it later still.
+  QElapsedTimer clock;
+  clock.start();
+  while (form_->Timer1()->isActive() && clock.elapsed() < 60000) QTest::qWait(20);
   EXPECT_FALSE(form_->Timer1()->isActive());
   EXPECT_TRUE(IsReset());
 

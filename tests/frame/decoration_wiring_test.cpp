@@ -20,7 +20,7 @@ TEST(DecorationWiring, ArmedFromTheMenuTheMapWindowTakesTheMouse) {
   FrameFixture f("frame_decoration");
   frame::TMapMain& m = *f.main;
   m.resize(900, 500);
-  QTest::qWait(40);  // the layout timer places the children
+  f.WaitForLayout();
   m.Item("WhiteBaseMap")->trigger();
   m.MenuCheck();
   ASSERT_TRUE(m.Item("DecLine")->isEnabled());
@@ -49,7 +49,7 @@ TEST(DecorationWiring, TextStripOpensNearTheClick) {
   FrameFixture f("frame_decoration_text");
   frame::TMapMain& m = *f.main;
   m.resize(900, 500);
-  QTest::qWait(40);
+  f.WaitForLayout();
   m.Item("WhiteBaseMap")->trigger();
   m.ArmDecorationClick(2);
   QApplication::processEvents();

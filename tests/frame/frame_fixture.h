@@ -3,6 +3,7 @@
 // help pages and a settings file written by the test.
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <functional>
 #include <memory>
@@ -62,6 +63,15 @@ struct FrameFixture {
     // window change its size (and its back buffer) part way through.
     main->DoneResize();
     QApplication::processEvents();
+  }
+
+  // Lets a resize reach the frame, then waits for the layout timer to place the children,
+  // however long a loaded machine takes to run it.
+  void WaitForLayout() const {
+    QElapsedTimer clock;
+    clock.start();
+    do QApplication::processEvents(QEventLoop::AllEvents, 5);
+    while ((clock.elapsed() < 40 || main->LayoutPending()) && clock.elapsed() < 60000);
   }
 
   // Sets the text of a named edit field of a dialog.

@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QStyle>
-#include <QElapsedTimer>
 #include <QTextBrowser>
 #include <QTest>
 #include <QToolButton>
@@ -35,12 +34,6 @@
 using frame::TMapMain;
 
 namespace {
-
-void Wait(int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 QStringList ItemNames(QMenu* menu) {
   QStringList names;
@@ -100,7 +93,7 @@ TEST(MapMain, MetricsAndSideBySideLayout) {
   EXPECT_EQ(m.Metrics().CharWidth, 6);
   EXPECT_EQ(m.Metrics().RowHeight, 18);
   m.resize(900, 500);
-  Wait(40);  // the layout timer runs 10 ms after the resize
+  f.WaitForLayout();  // the layout timer runs 10 ms after the resize
   const int frameWidth = m.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
   const int scroll = m.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int w = 23 * 6 + 5 + 2 * frameWidth + scroll;
@@ -126,7 +119,7 @@ TEST(MapMain, StatusLineHoldsTheRowBelowTheDataWindowAndTheReports) {
   TMapMain& m = *f.main;
   m.resize(900, 500);
   m.show();
-  Wait(40);
+  f.WaitForLayout();
   QLabel* row = m.findChild<QLabel*>("RowIndicator");
   QLabel* pointer = m.findChild<QLabel*>("PointerPosition");
   QLabel* message = m.findChild<QLabel*>("StatusMessage");
@@ -137,7 +130,7 @@ TEST(MapMain, StatusLineHoldsTheRowBelowTheDataWindowAndTheReports) {
   EXPECT_LE(row->mapTo(&m, QPoint(0, 0)).x(), m.DataChild()->mapTo(&m, QPoint(0, 0)).x() + 8);
   EXPECT_GE(pointer->mapTo(&m, QPoint(0, 0)).x(), m.MapChild()->mapTo(&m, QPoint(0, 0)).x() - 8);
   m.DataChild()->showMaximized();
-  Wait(40);
+  f.WaitForLayout();
   EXPECT_TRUE(row->isVisible());
 
   // What the commands report, and the work in progress while the wait cursor is shown.
@@ -251,7 +244,7 @@ TEST(MapMain, FitToWindowScalesTheViewOnlyDecorationsIncluded) {
   m.Item("WhiteBaseMap")->trigger();
   f.ws.Figures.Items[0] = {100, 100, 300, 200, core::KindLine};
   f.ws.Figures.Count = 1;
-  Wait(40);  // the children are laid out
+  f.WaitForLayout();
   map::TDrawWindow& w = *m.DrawWindow();
   const long double before = f.ws.DrawScaleX;
   ASSERT_TRUE(m.Button("SpeedFitBtn")->isEnabled());

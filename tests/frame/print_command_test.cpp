@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -15,6 +12,8 @@
 #include <sstream>
 
 #include "frame/command_line.h"
+#include "platform/paths.h"
+#include "tests/support/listening_socket.h"
 #include "tests/support/pdf_reader.h"
 #include "test_dirs.h"
 
@@ -54,12 +53,6 @@ Word Find(const std::string& pdf, const std::string& text) {
 }
 
 int Pages(const std::string& pdf) { return test_support::PdfPages(pdf); }
-
-bool Exists(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f) std::fclose(f);
-  return f != nullptr;
-}
 
 constexpr double kDotsToPoints = 72.0 / frame::PdfDotsPerInch;
 
@@ -173,13 +166,13 @@ TEST(PrintCommand, BadValuesExitTwoAndWriteNothing) {
     const Result r = Tiruma2(c.args);
     EXPECT_EQ(r.status, 2) << c.named;
     EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
-    EXPECT_FALSE(Exists(pdf)) << c.named;
+    EXPECT_FALSE(platform::FileExists(pdf)) << c.named;
   }
   // An input that cannot be read fails with its message; no file appears.
   const Result missing = Tiruma2({"--print", dir + "none.DAT", "-o", pdf});
   EXPECT_EQ(missing.status, 1);
   EXPECT_FALSE(missing.err.empty());
-  EXPECT_FALSE(Exists(pdf));
+  EXPECT_FALSE(platform::FileExists(pdf));
   const Result unwritable = Tiruma2({"--print", kData, "-o", dir + "no-folder/x.pdf"});
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("書き込めませんでした"), std::string::npos) << unwritable.err;
@@ -211,22 +204,14 @@ TEST(PrintCommand, TheOutputIsTheNameGivenByteForByte) {
 // A print server that takes connections and never answers: a command that asked it anything
 // would wait until the time limit below.
 TEST(PrintCommand, WritingAPdfNeverAsksAPrintServer) {
-  const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof at;
-  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-  ASSERT_EQ(::listen(server, 8), 0);
-  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&at), &length), 0);
+  testing_support::ListeningSocket server(SOCK_NONBLOCK);
   const std::string dir = FreshDir("cli_print_server");
-  const std::string env = "CUPS_SERVER=127.0.0.1:" + std::to_string(ntohs(at.sin_port)) +
+  const std::string env = "CUPS_SERVER=" + server.Address() +
                           " TIRUMA2_HOME='" PROGRAM_DIR "' QT_QPA_PLATFORM=offscreen timeout 60 ";
   for (const char* mode : {"--print", "--print-data"}) {
     const std::string status =
         Output(env + "'" PROGRAM_DIR "/tiruma2' " + mode + " '" + kData + "' -o '" + dir + "p.pdf' 2>&1; echo $?");
     EXPECT_EQ(status.substr(status.size() - 2), "0\n") << mode << status;
-    EXPECT_LT(::accept(server, nullptr, nullptr), 0) << mode << " connected to the print server";
+    EXPECT_LT(::accept(server.Fd(), nullptr, nullptr), 0) << mode << " connected to the print server";
   }
-  ::close(server);
 }

@@ -2,9 +2,6 @@
 // into PDF files that poppler reads back.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QComboBox>
@@ -22,6 +19,8 @@
 #include "frame/gui/print_dialogs.h"
 #include "frame/print_command.h"
 #include "platform/text_codec.h"
+#include "platform/paths.h"
+#include "tests/support/listening_socket.h"
 #include "tests/support/pdf_reader.h"
 #include "frame_fixture.h"
 
@@ -55,12 +54,6 @@ struct PrintFixture : FrameFixture {
 std::string Output(const std::string& command) { return test_support::CommandOutput(command); }
 
 int Pages(const std::string& pdf) { return test_support::PdfPages(pdf); }
-
-bool Exists(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f) std::fclose(f);
-  return f != nullptr;
-}
 
 void SetScale(QDialog& d, const char* utf8) { d.findChild<QComboBox*>("PrintSize")->setEditText(QString::fromUtf8(utf8)); }
 
@@ -146,7 +139,7 @@ TEST(PrintCommands, PreviewShowsThePageWithTheYellowFrameThenTheDialogAgain) {
   ASSERT_EQ(f.titles.size(), 3u);
   EXPECT_EQ(f.titles[1], QString::fromUtf8("印刷イメージ"));
   EXPECT_EQ(f.titles[2], QString::fromUtf8("画像の印刷"));
-  EXPECT_FALSE(Exists(f.pdf));
+  EXPECT_FALSE(platform::FileExists(f.pdf));
   EXPECT_EQ(static_cast<long double>(f.ws.PrintScale), -1.0L);
   ASSERT_FALSE(page.isNull());
   // The paper is white with a black edge; the frame of the margins is yellow; the map is black.
@@ -179,7 +172,7 @@ TEST(PrintCommands, PrinterButtonOpensTheSetUpDialogAndAPrinterIsChosenBeforePri
   EXPECT_EQ(f.titles[1], f.titles[2]);
   EXPECT_NE(f.titles[1], f.titles[0]);
   EXPECT_TRUE(f.Boxes().empty());
-  EXPECT_FALSE(Exists(f.pdf));
+  EXPECT_FALSE(platform::FileExists(f.pdf));
 }
 
 TEST(PrintCommands, FieldsThatCannotBeUsedAreRefusedAndTheDialogStaysOpen) {
@@ -207,7 +200,7 @@ TEST(PrintCommands, FieldsThatCannotBeUsedAreRefusedAndTheDialogStaysOpen) {
     f.main->PrintMapClick();
     EXPECT_EQ(f.titles.size(), 2u) << c.field;
     EXPECT_EQ(f.Boxes(), std::vector<std::string>{c.message}) << c.field;
-    EXPECT_FALSE(Exists(f.pdf)) << c.field;
+    EXPECT_FALSE(platform::FileExists(f.pdf)) << c.field;
     EXPECT_EQ(f.ws.PrintCopies, 1) << c.field;
   }
 }
@@ -224,7 +217,7 @@ TEST(PrintCommands, AbortButtonStopsTheJobAndLeavesNoFile) {
   ASSERT_NE(f.main->AbortForm(), nullptr);
   EXPECT_EQ(f.main->AbortForm()->windowTitle(), QString::fromUtf8("印刷中"));
   EXPECT_FALSE(f.main->AbortForm()->isVisible());
-  EXPECT_FALSE(Exists(f.pdf));
+  EXPECT_FALSE(platform::FileExists(f.pdf));
   EXPECT_TRUE(f.Boxes().empty());
 }
 
@@ -237,7 +230,7 @@ TEST(PrintCommands, JobErrorIsShownWithCaptionErrorAndLeavesNoFile) {
   ASSERT_EQ(f.host.boxes.size(), 1u);
   EXPECT_EQ(platform::SjisToUtf8(f.host.boxes[0].caption), "エラー");
   EXPECT_NE(f.Boxes()[0].find("書き込めませんでした"), std::string::npos);
-  EXPECT_FALSE(Exists(missing));
+  EXPECT_FALSE(platform::FileExists(missing));
   EXPECT_EQ(f.main->Printer().outputFileName().toStdString(), missing);
 }
 
@@ -291,15 +284,8 @@ TEST(PrintCommands, FullScreenEndsOnTheFirstKeyAndGivesTheWindowItsStateBack) {
 // A print server that takes the connection and never answers would hold the window without
 // end; after the time limit the window says so and prints into PDF files only.
 TEST(PrintCommands, ASilentPrintServerIsLeftOutWithAMessage) {
-  const int server = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof at;
-  ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-  ASSERT_EQ(::listen(server, 8), 0);
-  ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr*>(&at), &length), 0);
-  ::setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(ntohs(at.sin_port))).c_str(), 1);
+  testing_support::ListeningSocket server;
+  ::setenv("CUPS_SERVER", server.Address().c_str(), 1);
   FrameFixture f("print_silent_server");
   EXPECT_EQ(f.main->Printer().outputFormat(), QPrinter::PdfFormat);
   ASSERT_EQ(f.host.boxes.size(), 1u);
@@ -307,5 +293,4 @@ TEST(PrintCommands, ASilentPrintServerIsLeftOutWithAMessage) {
   f.main->Printer();  // asked once
   EXPECT_EQ(f.host.boxes.size(), 1u);
   ::unsetenv("CUPS_SERVER");
-  ::close(server);
 }

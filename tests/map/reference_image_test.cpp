@@ -8,8 +8,24 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Runs the test in its program folder, so the differences it leaves in image_differences/ are
+// its own and not those of another run of it beside it.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const fs::path& dir) : previous_(fs::current_path()) { fs::current_path(dir); }
+  ~WorkingFolder() { fs::current_path(previous_); }
+
+ private:
+  fs::path previous_;
+};
+
+}  // namespace
+
 TEST(ReferenceImage, PassesWithinTheToleranceAndLeavesTheFaultToLookAt) {
   testing_support::ProgramFolder folder("reference_image_test");
+  WorkingFolder work(folder.dir);
   const std::string reference = (folder.dir / "square.png").string();
   QImage picture(20, 10, QImage::Format_RGB32);
   picture.fill(Qt::white);
@@ -35,6 +51,7 @@ TEST(ReferenceImage, PassesWithinTheToleranceAndLeavesTheFaultToLookAt) {
 
 TEST(ReferenceFile, MatchesByteForByteAndWritesWhatDiffers) {
   testing_support::ProgramFolder folder("reference_file_test");
+  WorkingFolder work(folder.dir);
   const std::string reference = (folder.dir / "map.svg").string();
   EXPECT_FALSE(test_support::MatchesReferenceFile("<svg/>", reference));  // none yet
   {

@@ -2,36 +2,21 @@
 // and keeps silent, and none at all.
 #include "platform/print_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <thread>
 
+#include "tests/support/listening_socket.h"
+
 namespace {
 
-// A listening socket on a free port of this machine; "127.0.0.1:port".
-int Listen(std::string* address) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in at{};
-  at.sin_family = AF_INET;
-  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof at;
-  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-  EXPECT_EQ(::listen(fd, 4), 0);
-  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &length), 0);
-  *address = "127.0.0.1:" + std::to_string(ntohs(at.sin_port));
-  return fd;
-}
-
-platform::PrintServer Ask(const std::string& server) {
+// An answer is waited for as long as a loaded machine may take to give it; a silence is
+// waited out for a short time.
+platform::PrintServer Ask(const std::string& server, int timeoutMs = 300) {
   ::setenv("CUPS_SERVER", server.c_str(), 1);
-  const platform::PrintServer answer = platform::AskPrintServer(300);
+  const platform::PrintServer answer = platform::AskPrintServer(timeoutMs);
   ::unsetenv("CUPS_SERVER");
   return answer;
 }
@@ -39,21 +24,19 @@ platform::PrintServer Ask(const std::string& server) {
 }  // namespace
 
 TEST(PrintServer, AnAnswerASilenceAndNoServerAreToldApart) {
-  std::string address;
-  const int answering = Listen(&address);
-  std::thread server([answering] {
-    const int client = ::accept(answering, nullptr, nullptr);
+  testing_support::ListeningSocket answering;
+  std::thread server([&answering] {
+    const int client = ::accept(answering.Fd(), nullptr, nullptr);
     char request[64];
     if (::recv(client, request, sizeof request, 0) > 0) ::send(client, "HTTP/1.0 200 OK\r\n\r\n", 19, 0);
     ::close(client);
   });
-  EXPECT_EQ(Ask(address), platform::PrintServer::Answers);
+  EXPECT_EQ(Ask(answering.Address(), 30000), platform::PrintServer::Answers);
   server.join();
-  ::close(answering);
 
-  const int silent = Listen(&address);  // takes connections, never reads or writes
-  EXPECT_EQ(Ask(address), platform::PrintServer::Silent);
-  ::close(silent);
-  EXPECT_EQ(Ask(address), platform::PrintServer::Absent);  // closed now: refused at once
+  testing_support::ListeningSocket silent;  // takes connections, never reads or writes
+  EXPECT_EQ(Ask(silent.Address()), platform::PrintServer::Silent);
+  silent.Close();
+  EXPECT_EQ(Ask(silent.Address()), platform::PrintServer::Absent);  // closed now: refused at once
   EXPECT_EQ(Ask("/nonexistent/print.sock"), platform::PrintServer::Absent);
 }
