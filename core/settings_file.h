@@ -17,6 +17,8 @@ enum RawSlot {
   RawDivision, RawPattern, RawTitleFont, RawIndexFont, RawFancyFont, RawAreaFont, RawLineWidth,
   RawColorChange, RawProposal, RawFillColours, RawCircleLegend, RawNameOverlap, RawSlotCount
 };
+// The workspace keeps one raw text per slot.
+static_assert(RawSlotCount == RawSettingSlots);
 
 // Whether the key (any case) is one the settings file knows.
 bool IsSettingsKey(const std::string& key);
