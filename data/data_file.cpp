@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "core/idt_file.h"
 #include "core/messages.h"
@@ -15,6 +16,14 @@
 
 namespace data {
 namespace {
+
+DataReadResult Failed(DataReadStatus status, std::string arg, bool missing = false) {
+  DataReadResult result;
+  result.status = status;
+  result.arg = std::move(arg);
+  result.missing = missing;
+  return result;
+}
 
 using core::Workspace;
 
@@ -78,16 +87,16 @@ bool IsUtf8Lines(const std::vector<std::string>& lines) {
 
 DataReadResult ReadDataLines(const Workspace& ws, const std::vector<std::string>& lines) {
   // Both would otherwise be taken for a data file whose map is missing, named in mojibake.
-  if (IsMapHeader(lines)) return {DataReadStatus::MapFile, std::string()};
-  if (IsUtf8Lines(lines)) return {DataReadStatus::NotShiftJis, std::string()};
+  if (IsMapHeader(lines)) return Failed(DataReadStatus::MapFile, std::string());
+  if (IsUtf8Lines(lines)) return Failed(DataReadStatus::NotShiftJis, std::string());
   const std::string storedName = lines.empty() ? std::string() : lines[0];
   const std::string mapName = platform::PathFromStoredName(storedName);
   // Only a regular file can be a map: a device or pipe named here would block the reader.
   if (mapName.empty() || !platform::FileExists(core::MapFilePath(ws, mapName))) {
-    return {DataReadStatus::MapUnreadable, storedName};
+    return Failed(DataReadStatus::MapUnreadable, storedName);
   }
   core::AreaListRead areas = core::ReadAreaNames(ws, mapName);
-  if (!areas.ok) return {DataReadStatus::MapUnreadable, storedName};
+  if (!areas.ok) return Failed(DataReadStatus::MapUnreadable, storedName);
   DataReadResult result;
   DataFileContent& c = result.content;
   c.mapName = mapName;
@@ -128,16 +137,16 @@ DataReadResult ReadDataFileAt(const Workspace& ws, const std::string& path) {
   const std::string file = platform::ExistingPath(path);
   const std::string shown = platform::Utf8ToSjis(path);
   std::error_code ec;
-  if (!platform::FileExists(file)) return {DataReadStatus::CannotOpen, shown, !std::filesystem::exists(file, ec)};
+  if (!platform::FileExists(file)) return Failed(DataReadStatus::CannotOpen, shown, !std::filesystem::exists(file, ec));
   std::ifstream in(file, std::ios::binary);
-  if (!in) return {DataReadStatus::CannotOpen, shown};
+  if (!in) return Failed(DataReadStatus::CannotOpen, shown);
   LineCollector collector;
   char buffer[16384];
   while (!collector.Full() && (in.read(buffer, sizeof buffer) || in.gcount() > 0)) {
     collector.Feed(std::string_view(buffer, static_cast<std::size_t>(in.gcount())));
   }
   // Reading stops early once enough lines are in; only a real I/O error counts as failure.
-  if (in.bad()) return {DataReadStatus::ReadFailed, shown};
+  if (in.bad()) return Failed(DataReadStatus::ReadFailed, shown);
   DataReadResult result = ReadDataLines(ws, collector.Finish());
   if (result.status == DataReadStatus::MapFile || result.status == DataReadStatus::NotShiftJis) result.arg = shown;
   return result;

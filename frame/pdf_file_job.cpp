@@ -1,21 +1,9 @@
 #include "frame/pdf_file_job.h"
 
-#include <cassert>
-
-#include "core/printable_text.h"
 #include "platform/file_io.h"
 #include "platform/pdf_text.h"
-#include "platform/text_codec.h"
 
 namespace frame {
-namespace {
-
-std::string NotWritten(const std::string& path, const std::string& reason) {
-  return platform::Utf8ToSjis(core::PrintableText(path) + " に書き込めませんでした" +
-                              (reason.empty() ? std::string() : ": " + reason));
-}
-
-}  // namespace
 
 PdfFileJob::PdfFileJob(const std::string& target, const QPageSize& paper, bool landscape, int dotsPerInch)
     : target_(target), buffer_(&bytes_) {
@@ -27,50 +15,29 @@ PdfFileJob::PdfFileJob(const std::string& target, const QPageSize& paper, bool l
 }
 
 PdfFileJob::~PdfFileJob() {
-  if (painter_.isActive()) Abort();
+  if (Painting()) Abort();
 }
 
-PageMetrics PdfFileJob::Page() const {
-  const int dpi = writer_->resolution();
-  const QRect sheet = writer_->pageLayout().fullRectPixels(dpi);
-  return {dpi, sheet.width(), sheet.height()};
-}
+PageMetrics PdfFileJob::Page() const { return SheetMetrics(writer_->pageLayout(), writer_->resolution()); }
 
 bool PdfFileJob::Begin(std::string* error) {
-  assert(!painter_.isActive());
-  if (!painter_.begin(writer_.get())) {
-    *error = NotWritten(target_, "");
-    return false;
-  }
-  device_ = std::make_unique<platform::PainterDevice>(painter_);
-  return true;
-}
-
-platform::Device& PdfFileJob::Canvas() {
-  assert(device_);
-  return *device_;
-}
-
-void PdfFileJob::SetPatternScale(double scale) { device_->SetPatternScale(scale); }
-
-bool PdfFileJob::NewPage(std::string* error) {
-  device_->Flush();
-  if (writer_->newPage()) return true;
-  *error = NotWritten(target_, "");
+  if (BeginPainting(*writer_)) return true;
+  *error = NotWritten(target_);
   return false;
 }
 
-void PdfFileJob::Abort() {
-  device_.reset();
-  if (painter_.isActive()) painter_.end();
+bool PdfFileJob::NewPage(std::string* error) {
+  FlushCanvas();
+  if (writer_->newPage()) return true;
+  *error = NotWritten(target_);
+  return false;
 }
 
+void PdfFileJob::Abort() { StopPainting(); }
+
 bool PdfFileJob::End(std::string* error) {
-  device_->Flush();
-  device_.reset();
   std::string reason;
-  const bool ended = painter_.end();
-  if (ended && platform::SaveAtomically(target_, platform::MendPdfText(bytes_.toStdString()), &reason)) return true;
+  if (EndPainting() && platform::SaveAtomically(target_, platform::MendPdfText(bytes_.toStdString()), &reason)) return true;
   *error = NotWritten(target_, reason);
   return false;
 }

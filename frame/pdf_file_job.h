@@ -5,25 +5,21 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QPageSize>
-#include <QPainter>
 #include <QPdfWriter>
 #include <memory>
 #include <string>
 
-#include "frame/print_job.h"
-#include "platform/painter_device.h"
+#include "frame/painted_print_job.h"
 
 namespace frame {
 
-class PdfFileJob : public PrintJob {
+class PdfFileJob : public PaintedPrintJob {
  public:
   PdfFileJob(const std::string& target, const QPageSize& paper, bool landscape, int dotsPerInch);
   ~PdfFileJob() override;
 
   PageMetrics Page() const override;
   bool Begin(std::string* error) override;
-  platform::Device& Canvas() override;
-  void SetPatternScale(double scale) override;
   bool NewPage(std::string* error) override;
   void Abort() override;
   bool End(std::string* error) override;
@@ -33,8 +29,6 @@ class PdfFileJob : public PrintJob {
   QByteArray bytes_;
   QBuffer buffer_;
   std::unique_ptr<QPdfWriter> writer_;
-  QPainter painter_;
-  std::unique_ptr<platform::PainterDevice> device_;
 };
 
 }  // namespace frame

@@ -4,7 +4,6 @@
 
 #include <cassert>
 
-#include "core/printable_text.h"
 #include "platform/file_io.h"
 #include "platform/pdf_text.h"
 #include "platform/save_temp.h"
@@ -12,11 +11,6 @@
 
 namespace frame {
 namespace {
-
-std::string NotWritten(const std::string& path, const std::string& reason = "") {
-  return platform::Utf8ToSjis(core::PrintableText(path) + " に書き込めませんでした" +
-                              (reason.empty() ? std::string() : ": " + reason));
-}
 
 // The printer writes its PDF without saying when a write fails (a full disk): a document
 // that does not end in its end-of-file mark was cut short.
@@ -28,22 +22,18 @@ bool IsWholePdf(const std::string& bytes) {
 
 }  // namespace
 
-PageMetrics PageMetricsOf(const QPrinter& printer) {
-  const int dpi = printer.resolution();
-  const QRect sheet = printer.pageLayout().fullRectPixels(dpi);
-  return {dpi, sheet.width(), sheet.height()};
-}
+PageMetrics PageMetricsOf(const QPrinter& printer) { return SheetMetrics(printer.pageLayout(), printer.resolution()); }
 
 PrinterJob::PrinterJob(QPrinter& printer) : printer_(printer) {}
 
 PrinterJob::~PrinterJob() {
-  if (painter_.isActive()) Abort();
+  if (Painting()) Abort();
 }
 
 PageMetrics PrinterJob::Page() const { return PageMetricsOf(printer_); }
 
 bool PrinterJob::Begin(std::string* error) {
-  assert(!painter_.isActive());
+  assert(!Painting());
   printer_.setFullPage(true);
   if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
     target_ = printer_.outputFileName().toStdString();
@@ -54,38 +44,27 @@ bool PrinterJob::Begin(std::string* error) {
     }
     printer_.setOutputFileName(QString::fromStdString(temp_));
   }
-  if (!painter_.begin(&printer_)) {
-    *error = target_.empty() ? platform::Utf8ToSjis("印刷を始められませんでした") : NotWritten(target_);
-    Finish();
-    return false;
-  }
-  device_ = std::make_unique<platform::PainterDevice>(painter_);
-  return true;
+  if (BeginPainting(printer_)) return true;
+  *error = target_.empty() ? platform::Utf8ToSjis("印刷を始められませんでした") : NotWritten(target_);
+  Finish();
+  return false;
 }
-
-platform::Device& PrinterJob::Canvas() {
-  assert(device_);
-  return *device_;
-}
-
-void PrinterJob::SetPatternScale(double scale) { device_->SetPatternScale(scale); }
 
 bool PrinterJob::NewPage(std::string* error) {
-  device_->Flush();
+  FlushCanvas();
   if (printer_.newPage()) return true;
   *error = target_.empty() ? platform::Utf8ToSjis("印刷できませんでした") : NotWritten(target_);
   return false;
 }
 
 void PrinterJob::Abort() {
-  if (!painter_.isActive()) return;
+  if (!Painting()) return;
   printer_.abort();
   Finish();
 }
 
 bool PrinterJob::End(std::string* error) {
-  device_->Flush();
-  const bool ended = painter_.end() && printer_.printerState() != QPrinter::Error;
+  const bool ended = EndPainting() && printer_.printerState() != QPrinter::Error;
   const std::string temp = temp_;
   bool saved = ended;
   std::string reason;
@@ -106,8 +85,7 @@ bool PrinterJob::End(std::string* error) {
 }
 
 void PrinterJob::Finish() {
-  device_.reset();
-  if (painter_.isActive()) painter_.end();
+  StopPainting();
   if (!target_.empty()) printer_.setOutputFileName(QString::fromStdString(target_));
   if (tempFd_ >= 0) {
     ::unlink(temp_.c_str());

@@ -2,20 +2,17 @@
 // The print job on a printer, or on a PDF file when the printer writes one. A PDF is written
 // to a temporary file and put at its path only when the job ends well, its texts mended so
 // that they copy and search as the characters drawn.
-#include <QPainter>
 #include <QPrinter>
-#include <memory>
 #include <string>
 
-#include "frame/print_job.h"
-#include "platform/painter_device.h"
+#include "frame/painted_print_job.h"
 
 namespace frame {
 
 // The printer's sheet in its own dots.
 PageMetrics PageMetricsOf(const QPrinter& printer);
 
-class PrinterJob : public PrintJob {
+class PrinterJob : public PaintedPrintJob {
  public:
   // The printer stays owned by the caller and must outlive the job.
   explicit PrinterJob(QPrinter& printer);
@@ -23,8 +20,6 @@ class PrinterJob : public PrintJob {
 
   PageMetrics Page() const override;
   bool Begin(std::string* error) override;
-  platform::Device& Canvas() override;
-  void SetPatternScale(double scale) override;
   bool NewPage(std::string* error) override;
   void Abort() override;
   bool End(std::string* error) override;
@@ -36,8 +31,6 @@ class PrinterJob : public PrintJob {
   std::string target_;  // the PDF asked for, empty for a printer
   std::string temp_;
   int tempFd_ = -1;
-  QPainter painter_;
-  std::unique_ptr<platform::PainterDevice> device_;
 };
 
 }  // namespace frame

@@ -82,16 +82,6 @@ bool SegmentsMeet(const Pt& a, const Pt& b, const Pt& c, const Pt& d) {
          (d4 == 0 && OnSegment(d, a, b));
 }
 
-bool InsideRing(const Pt& p, const Ring& ring) {
-  bool in = false;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-    const Pt& a = ring[i];
-    const Pt& b = ring[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
-
 // The edges of a ring that meet a box.
 std::vector<std::pair<Pt, Pt>> EdgesIn(const Ring& ring, const Box& box) {
   std::vector<std::pair<Pt, Pt>> out;

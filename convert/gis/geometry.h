@@ -73,6 +73,18 @@ inline bool MayBeFarther(const Offset& e, double worst) {
   return worst < 0 || w2 < 1e-290 || e.Squared() >= w2 * (1 - 1e-12);
 }
 
+// Whether p lies inside the ring (of Pt or MapPt), by the crossings of a ray to the right.
+template <typename R>
+bool InsideRing(const Pt& p, const R& ring) {
+  bool in = false;
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const auto& a = ring[i];
+    const auto& b = ring[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / static_cast<double>(b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
 template <typename A, typename B>
 Offset SegmentOffset(const Pt& p, const A& a, const B& b) {
   const double ax = a.x, ay = a.y, dx = b.x - ax, dy = b.y - ay;

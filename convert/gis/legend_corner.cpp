@@ -5,20 +5,6 @@
 
 namespace convert::gis {
 
-namespace {
-
-bool Inside(const Pt& p, const MapRing& ring) {
-  bool in = false;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-    const MapPt& a = ring[i];
-    const MapPt& b = ring[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / static_cast<double>(b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
-
-}  // namespace
-
 MapPt LegendCorner(int width, int height, int margin, const std::vector<const MapRing*>& polygons,
                    const std::vector<Box>& insetFrames) {
   const double w = width * 0.28, h = height * 0.3;
@@ -47,7 +33,7 @@ MapPt LegendCorner(int width, int height, int margin, const std::vector<const Ma
       for (int j = 0; j < steps; ++j) {
         const Pt p{box.minX + (i + 0.5) * w / steps, box.minY + (j + 0.5) * h / steps};
         for (std::size_t k = 0; k < polygons.size(); ++k) {
-          if (bounds[k].Contains(p) && Inside(p, *polygons[k])) {
+          if (bounds[k].Contains(p) && InsideRing(p, *polygons[k])) {
             cover += 1;
             break;
           }

@@ -11,16 +11,6 @@ constexpr double kGap = 4;  // map units between the legend and land
 
 bool Meet(const Box& a, const Box& b) { return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY; }
 
-bool Inside(const Pt& p, const Ring& ring) {
-  bool in = false;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-    const Pt& a = ring[i];
-    const Pt& b = ring[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
-}
-
 // How much of the map box the parts cover: points of the parts inside it, and a grid of
 // samples inside the parts (so land that fills the box without a point in it counts).
 double LandIn(const Box& mapBox, const Placement& place, const Box& projected, const std::vector<const Polygon*>& parts,
@@ -39,7 +29,7 @@ double LandIn(const Box& mapBox, const Placement& place, const Box& projected, c
     for (int i = 0; i < kSteps; ++i) {
       for (int j = 0; j < kSteps; ++j) {
         const Pt p{box.minX + (i + 0.5) * box.Width() / kSteps, box.minY + (j + 0.5) * box.Height() / kSteps};
-        if (bounds[k].Contains(p) && Inside(p, parts[k]->outer)) cover += 1;
+        if (bounds[k].Contains(p) && InsideRing(p, parts[k]->outer)) cover += 1;
       }
     }
   }

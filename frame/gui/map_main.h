@@ -115,6 +115,8 @@ class TMapMain : public QMainWindow {
   void MenuCheck();
   // Lays out the two children side by side (the layout timer's event).
   void DoneResize();
+  // Whether a resize waits for the layout timer to lay the children out.
+  bool LayoutPending() const { return timer1_.isActive(); }
 
   // Decoration arming, zoom, help, tools.
   void ArmDecorationClick(int mode);

@@ -184,7 +184,9 @@ TEST(ReadMapFile, FailuresSayWhyAndWhereAndChangeNothing) {
       }
     }
     EXPECT_EQ(ReadAreaList(ws, path), !c.areaListFails) << c.what;
-    if (!c.areaListFails) ASSERT_TRUE(ReadAreaList(ws, FIXTURE_DIR "/kanto.idt"));
+    if (!c.areaListFails) {
+      ASSERT_TRUE(ReadAreaList(ws, FIXTURE_DIR "/kanto.idt"));
+    }
     EXPECT_EQ(Snapshot(ws), before) << c.what;
   }
   for (const std::string& missing : {std::string("/nonexistent/none.IDT"), testing::TempDir()}) {

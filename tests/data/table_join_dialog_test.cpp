@@ -15,19 +15,16 @@
 #include "core/idt_file.h"
 #include "data/gui/table_join_dialog.h"
 #include "platform/file_io.h"
+#include "join_fixtures.h"
 #include "ui_table_join_dialog.h"
 
 TEST(TableJoinDialog, ShowsTheJoinOfTheOfficialTableAndFollowsTheChoices) {
-  auto ws = std::make_unique<core::Workspace>();
-  ws->ProgramDir = SOURCE_DIR "/resources/maps/";
-  ASSERT_TRUE(core::ReadAreaList(*ws, "全国２.IDT"));
-  data::TableReadResult read =
-      data::ReadTable(platform::ReadFileBytes(FIXTURE_DIR "/join/prefecture_population.csv").value_or(""));
-  ASSERT_TRUE(read.ok);
+  auto ws = datatest::SampleMap();
+  data::Table table = datatest::JoinFixture("prefecture_population.csv");
 
   data::TTableJoinDialog dialog(*ws);
   Ui::TTableJoinDialog& f = dialog.form();
-  dialog.Fill(read.table, data::GuessJoinOptions(read.table, *ws), false);
+  dialog.Fill(table, data::GuessJoinOptions(table, *ws), false);
   EXPECT_EQ(f.KeyColumn->value(), 2);
   EXPECT_EQ(f.ValueColumn->value(), 3);
   EXPECT_EQ(f.HeaderRows->value(), 2);
@@ -83,15 +80,11 @@ TEST(TableJoinDialog, ShowsTheJoinOfTheOfficialTableAndFollowsTheChoices) {
 }
 
 TEST(TableJoinDialog, OffersTheSumForAFinerTableAndTheRateWithItsTitle) {
-  auto ws = std::make_unique<core::Workspace>();
-  ws->ProgramDir = SOURCE_DIR "/resources/maps/";
-  ASSERT_TRUE(core::ReadAreaList(*ws, "全国２.IDT"));
-  data::TableReadResult read =
-      data::ReadTable(platform::ReadFileBytes(FIXTURE_DIR "/join/municipal_population.csv").value_or(""));
-  ASSERT_TRUE(read.ok);
+  auto ws = datatest::SampleMap();
+  data::Table table = datatest::JoinFixture("municipal_population.csv");
   data::TTableJoinDialog dialog(*ws);
   Ui::TTableJoinDialog& f = dialog.form();
-  dialog.Fill(read.table, data::GuessJoinOptions(read.table, *ws), true);
+  dialog.Fill(table, data::GuessJoinOptions(table, *ws), true);
   EXPECT_EQ(f.KeyColumn->value(), 1);
   EXPECT_EQ(f.ValueColumn->value(), 4);  // the column headed コード holds no values
   EXPECT_EQ(f.PrefectureColumn->value(), 0);  // the prefecture map needs none
@@ -105,9 +98,8 @@ TEST(TableJoinDialog, OffersTheSumForAFinerTableAndTheRateWithItsTitle) {
   EXPECT_EQ(dialog.Choice().options.aggregate, data::Aggregate::Sum);
 
   // A rate brings its own title, which a typed one replaces.
-  read = data::ReadTable(platform::ReadFileBytes(FIXTURE_DIR "/join/prefecture_area.csv").value_or(""));
-  ASSERT_TRUE(read.ok);
-  dialog.Fill(read.table, data::GuessJoinOptions(read.table, *ws), false);
+  table = datatest::JoinFixture("prefecture_area.csv");
+  dialog.Fill(table, data::GuessJoinOptions(table, *ws), false);
   EXPECT_FALSE(f.PerColumn->isEnabled());
   f.RateCheck->setChecked(true);
   f.PerColumn->setValue(4);

@@ -10,6 +10,7 @@
 #include "data/join_commands.h"
 #include "data/table_join.h"
 #include "data_test_support.h"
+#include "join_fixtures.h"
 #include "platform/file_io.h"
 
 using data::JoinOptions;
@@ -17,23 +18,9 @@ using data::JoinTable;
 using data::KeyKind;
 using data::RowOutcome;
 using datatest::S;
+using datatest::SampleMap;
 
 namespace {
-
-data::Table ReadFixture() {
-  std::optional<std::string> bytes = platform::ReadFileBytes(FIXTURE_DIR "/join/prefecture_population.csv");
-  EXPECT_TRUE(bytes);
-  data::TableReadResult r = data::ReadTable(bytes.value_or(""));
-  EXPECT_TRUE(r.ok) << r.message;
-  return r.table;
-}
-
-std::unique_ptr<core::Workspace> SampleMap() {
-  auto ws = std::make_unique<core::Workspace>();
-  ws->ProgramDir = SOURCE_DIR "/resources/maps/";
-  EXPECT_TRUE(core::ReadAreaList(*ws, "全国２.IDT"));
-  return ws;
-}
 
 data::Table Rows(const std::vector<std::vector<const char*>>& utf8) {
   data::Table t;
@@ -47,7 +34,7 @@ data::Table Rows(const std::vector<std::vector<const char*>>& utf8) {
 }  // namespace
 
 TEST(TableJoin, OfficialPrefectureTableFillsEveryPrefectureAndReportsTotalAndFootnotes) {
-  const data::Table table = ReadFixture();
+  const data::Table table = datatest::JoinFixture("prefecture_population.csv");
   auto ws = SampleMap();
   data::JoinResult r = JoinTable(table, ws->AreaName, ws->AreaCount, JoinOptions{KeyKind::Name, 2, 3, -1});
   ASSERT_TRUE(r.ok) << r.message;
@@ -79,7 +66,7 @@ TEST(TableJoin, OfficialPrefectureTableFillsEveryPrefectureAndReportsTotalAndFoo
 }
 
 TEST(TableJoin, CodesAndMarkersOfTheSameTable) {
-  const data::Table table = ReadFixture();
+  const data::Table table = datatest::JoinFixture("prefecture_population.csv");
   auto ws = SampleMap();
   data::JoinResult r = JoinTable(table, ws->AreaName, ws->AreaCount, JoinOptions{KeyKind::Code, 1, 4, 2});
   ASSERT_TRUE(r.ok) << r.message;
@@ -222,12 +209,10 @@ TEST(TableJoin, ARowThatNamesAnAreaIsNeverTakenAsHeader) {
 }
 
 TEST(TableJoin, AFinerTableIsRefusedUnlessSummed) {
-  std::optional<std::string> bytes = platform::ReadFileBytes(FIXTURE_DIR "/join/municipal_population.csv");
-  data::TableReadResult read = data::ReadTable(bytes.value_or(""));
-  ASSERT_TRUE(read.ok);
+  const data::Table table = datatest::JoinFixture("municipal_population.csv");
   auto ws = SampleMap();
   JoinOptions o{KeyKind::Name, 1, 4, -1};
-  data::JoinResult r = data::JoinToMap(read.table, *ws, o);
+  data::JoinResult r = data::JoinToMap(table, *ws, o);
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(r.severalRows, 3);  // 北海道, 青森県, 東京都
   EXPECT_EQ(r.mostRows, 3);
@@ -236,7 +221,7 @@ TEST(TableJoin, AFinerTableIsRefusedUnlessSummed) {
             "区域ごとに合計するなら「合計する」(--aggregate sum) を選んでください");
 
   o.aggregate = data::Aggregate::Sum;
-  r = data::JoinToMap(read.table, *ws, o);
+  r = data::JoinToMap(table, *ws, o);
   EXPECT_EQ(data::JoinRefusal(r, o), "");
   EXPECT_EQ(r.values[1], "532590");
   EXPECT_EQ(r.values[2], "443658");
@@ -265,14 +250,12 @@ TEST(TableJoin, AFinerTableIsRefusedUnlessSummed) {
 }
 
 TEST(TableJoin, RatesDivideByAColumnAndCountMissingDivisors) {
-  std::optional<std::string> bytes = platform::ReadFileBytes(FIXTURE_DIR "/join/prefecture_area.csv");
-  data::TableReadResult read = data::ReadTable(bytes.value_or(""));
-  ASSERT_TRUE(read.ok);
+  const data::Table table = datatest::JoinFixture("prefecture_area.csv");
   auto ws = SampleMap();
   JoinOptions o{KeyKind::Name, 2, 3, -1};
   o.perColumn = 4;
   o.perUnit = 1;
-  data::JoinResult r = data::JoinToMap(read.table, *ws, o);
+  data::JoinResult r = data::JoinToMap(table, *ws, o);
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(r.values[1], "62.62689926");   // 5224614 / 83424.44
   EXPECT_EQ(r.values[13], "6402.586085");  // 14047594 / 2194.05
@@ -303,20 +286,18 @@ TEST(TableJoin, RatesDivideByAColumnAndCountMissingDivisors) {
 }
 
 TEST(TableJoin, MunicipalTableByEveryCodeFormAndByNameWithinThePrefecture) {
-  std::optional<std::string> bytes = platform::ReadFileBytes(FIXTURE_DIR "/join/municipal_population.csv");
-  data::TableReadResult read = data::ReadTable(bytes.value_or(""));
-  ASSERT_TRUE(read.ok);
+  const data::Table table = datatest::JoinFixture("municipal_population.csv");
   datatest::DataFixture f(5);
   const char* const areas[5][2] = {{"札幌市中央区", "01101"}, {"伊達市", "01233"}, {"伊達市", "07213"},
                                    {"府中市", "13206"},       {"千代田区", "13101"}};
   for (int i = 1; i <= 5; ++i) f.ws.AreaName[i] = S(areas[i - 1][0]), f.ws.AreaCode[i] = areas[i - 1][1];
   const std::vector<std::string> want = {"", "248680", "32826", "58240", "260274", "66680"};
 
-  data::JoinResult r = data::JoinToMap(read.table, f.ws, JoinOptions{KeyKind::Code, 2, 4, -1});
+  data::JoinResult r = data::JoinToMap(table, f.ws, JoinOptions{KeyKind::Code, 2, 4, -1});
   EXPECT_EQ(r.values, want);
   EXPECT_EQ(r.byRule[static_cast<int>(data::MatchRule::MunicipalCode)], 5);
   // A prefecture's own row is the subtotal of its municipalities, as 全国 is of all.
-  data::Table subtotals = read.table;
+  data::Table subtotals = table;
   subtotals.rows.insert(subtotals.rows.begin() + 1, {S("北海道"), "01000", S("北海道"), "5224614"});
   r = data::JoinToMap(subtotals, f.ws, JoinOptions{KeyKind::Code, 2, 4, -1});
   EXPECT_EQ(r.rows[0].outcome, RowOutcome::Total);
@@ -324,7 +305,7 @@ TEST(TableJoin, MunicipalTableByEveryCodeFormAndByNameWithinThePrefecture) {
   EXPECT_EQ(r.rows[0].outcome, RowOutcome::Total);
   EXPECT_EQ(r.values, want);
   // Six digits with the check digit, and four that lost the leading zero.
-  data::Table forms = read.table;
+  data::Table forms = table;
   forms.rows[1][1] = "011011";
   forms.rows[3][1] = "1233";
   forms.rows[6][1] = "072133";
@@ -336,20 +317,20 @@ TEST(TableJoin, MunicipalTableByEveryCodeFormAndByNameWithinThePrefecture) {
   // By name: 伊達市 twice is told apart by the prefecture column, listed without it.
   JoinOptions byName{KeyKind::Name, 3, 4, -1};
   byName.prefectureColumn = 1;
-  r = data::JoinToMap(read.table, f.ws, byName);
+  r = data::JoinToMap(table, f.ws, byName);
   EXPECT_EQ(r.values, want);
   EXPECT_EQ(r.byRule[static_cast<int>(data::MatchRule::InPrefecture)], 2);
   byName.prefectureColumn = 0;
-  r = data::JoinToMap(read.table, f.ws, byName);
+  r = data::JoinToMap(table, f.ws, byName);
   EXPECT_EQ(r.ambiguous, 2);
   EXPECT_EQ(data::RowOutcomeText(r.rows[2], f.ws.AreaName), "区域が一つに決まりません: 伊達市 伊達市");
   // The dialog and the command line take the codes, which find more areas than the names.
-  JoinOptions guessed = data::GuessJoinOptions(read.table, f.ws);
+  JoinOptions guessed = data::GuessJoinOptions(table, f.ws);
   EXPECT_EQ(guessed.keyKind, KeyKind::Code);
   EXPECT_EQ(guessed.keyColumn, 2);
   EXPECT_EQ(guessed.valueColumn, 4);  // not the names
   // Without the codes they find the prefecture column themselves.
-  data::Table names = read.table;
+  data::Table names = table;
   for (auto& row : names.rows) row.erase(row.begin() + 1);
   guessed = data::GuessJoinOptions(names, f.ws);
   EXPECT_EQ(guessed.keyColumn, 2);

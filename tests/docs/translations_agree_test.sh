@@ -7,17 +7,22 @@
 set -uo pipefail
 source=$1
 status=0
+# agree CHECK ENGLISH JAPANESE WHAT: the check's lines of the two files are the same.
+agree() {
+  local differs
+  differs=$(diff <($1 "$2") <($1 "$3"))
+  if [ -n "$differs" ]; then
+    echo "$4 differ in their $1 (< English, > Japanese):"
+    echo "$differs"
+    status=1
+  fi
+}
 
 # The indented lines, without trailing comments; the headings' count; the pictures.
 commands() { grep -E '^    ' "$1" | sed -E 's/ +# .*$//; s/[[:space:]]+$//'; }
 pictures() { grep -o 'docs/pictures/[^)]*' "$1"; }
 for check in commands pictures; do
-  differs=$(diff <($check "$source/README.md") <($check "$source/README.ja.md"))
-  if [ -n "$differs" ]; then
-    echo "README.ja.md and README.md differ in their $check (< English, > Japanese):"
-    echo "$differs"
-    status=1
-  fi
+  agree $check "$source/README.md" "$source/README.ja.md" "README.ja.md and README.md"
 done
 [ "$(grep -c '^## ' "$source/README.md")" = "$(grep -c '^## ' "$source/README.ja.md")" ] ||
   { echo "README.ja.md has not the sections of README.md"; status=1; }
@@ -29,12 +34,7 @@ for page in tiruma2 zuconv; do
   english="$source/packaging/man/$page.1.in"
   japanese="$source/packaging/man/ja/$page.1.in"
   for check in options examples; do
-    differs=$(diff <($check "$english") <($check "$japanese"))
-    if [ -n "$differs" ]; then
-      echo "man/ja/$page.1.in and man/$page.1.in differ in their $check (< English, > Japanese):"
-      echo "$differs"
-      status=1
-    fi
+    agree $check "$english" "$japanese" "man/ja/$page.1.in and man/$page.1.in"
   done
 done
 exit $status

@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -69,11 +68,10 @@ struct FrameFixture {
   // Lets a resize reach the frame, then waits for the layout timer to place the children,
   // however long a loaded machine takes to run it.
   void WaitForLayout() const {
-    const QTimer* layout = main->findChild<QTimer*>("Timer1");
     QElapsedTimer clock;
     clock.start();
     do QApplication::processEvents(QEventLoop::AllEvents, 5);
-    while ((clock.elapsed() < 40 || (layout && layout->isActive())) && clock.elapsed() < 60000);
+    while ((clock.elapsed() < 40 || main->LayoutPending()) && clock.elapsed() < 60000);
   }
 
   // Sets the text of a named edit field of a dialog.

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "frame/command_line.h"
+#include "platform/paths.h"
 #include "tests/support/listening_socket.h"
 #include "tests/support/pdf_reader.h"
 #include "test_dirs.h"
@@ -52,12 +53,6 @@ Word Find(const std::string& pdf, const std::string& text) {
 }
 
 int Pages(const std::string& pdf) { return test_support::PdfPages(pdf); }
-
-bool Exists(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f) std::fclose(f);
-  return f != nullptr;
-}
 
 constexpr double kDotsToPoints = 72.0 / frame::PdfDotsPerInch;
 
@@ -172,13 +167,13 @@ TEST(PrintCommand, BadValuesExitTwoAndWriteNothing) {
     const Result r = Tiruma2(c.args);
     EXPECT_EQ(r.status, 2) << c.named;
     EXPECT_NE(r.err.find(c.named), std::string::npos) << r.err;
-    EXPECT_FALSE(Exists(pdf)) << c.named;
+    EXPECT_FALSE(platform::FileExists(pdf)) << c.named;
   }
   // An input that cannot be read fails with its message; no file appears.
   const Result missing = Tiruma2({"--print", dir + "none.DAT", "-o", pdf});
   EXPECT_EQ(missing.status, 1);
   EXPECT_FALSE(missing.err.empty());
-  EXPECT_FALSE(Exists(pdf));
+  EXPECT_FALSE(platform::FileExists(pdf));
   const Result unwritable = Tiruma2({"--print", kData, "-o", dir + "no-folder/x.pdf"});
   EXPECT_EQ(unwritable.status, 1);
   EXPECT_NE(unwritable.err.find("書き込めませんでした"), std::string::npos) << unwritable.err;

@@ -19,6 +19,7 @@
 #include "frame/gui/print_dialogs.h"
 #include "frame/print_command.h"
 #include "platform/text_codec.h"
+#include "platform/paths.h"
 #include "tests/support/listening_socket.h"
 #include "tests/support/pdf_reader.h"
 #include "frame_fixture.h"
@@ -53,12 +54,6 @@ struct PrintFixture : FrameFixture {
 std::string Output(const std::string& command) { return test_support::CommandOutput(command); }
 
 int Pages(const std::string& pdf) { return test_support::PdfPages(pdf); }
-
-bool Exists(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f) std::fclose(f);
-  return f != nullptr;
-}
 
 void SetScale(QDialog& d, const char* utf8) { d.findChild<QComboBox*>("PrintSize")->setEditText(QString::fromUtf8(utf8)); }
 
@@ -144,7 +139,7 @@ TEST(PrintCommands, PreviewShowsThePageWithTheYellowFrameThenTheDialogAgain) {
   ASSERT_EQ(f.titles.size(), 3u);
   EXPECT_EQ(f.titles[1], QString::fromUtf8("印刷イメージ"));
   EXPECT_EQ(f.titles[2], QString::fromUtf8("画像の印刷"));
-  EXPECT_FALSE(Exists(f.pdf));
+  EXPECT_FALSE(platform::FileExists(f.pdf));
   EXPECT_EQ(static_cast<long double>(f.ws.PrintScale), -1.0L);
   ASSERT_FALSE(page.isNull());
   // The paper is white with a black edge; the frame of the margins is yellow; the map is black.
@@ -177,7 +172,7 @@ TEST(PrintCommands, PrinterButtonOpensTheSetUpDialogAndAPrinterIsChosenBeforePri
   EXPECT_EQ(f.titles[1], f.titles[2]);
   EXPECT_NE(f.titles[1], f.titles[0]);
   EXPECT_TRUE(f.Boxes().empty());
-  EXPECT_FALSE(Exists(f.pdf));
+  EXPECT_FALSE(platform::FileExists(f.pdf));
 }
 
 TEST(PrintCommands, FieldsThatCannotBeUsedAreRefusedAndTheDialogStaysOpen) {
@@ -205,7 +200,7 @@ TEST(PrintCommands, FieldsThatCannotBeUsedAreRefusedAndTheDialogStaysOpen) {
     f.main->PrintMapClick();
     EXPECT_EQ(f.titles.size(), 2u) << c.field;
     EXPECT_EQ(f.Boxes(), std::vector<std::string>{c.message}) << c.field;
-    EXPECT_FALSE(Exists(f.pdf)) << c.field;
+    EXPECT_FALSE(platform::FileExists(f.pdf)) << c.field;
     EXPECT_EQ(f.ws.PrintCopies, 1) << c.field;
   }
 }
@@ -222,7 +217,7 @@ TEST(PrintCommands, AbortButtonStopsTheJobAndLeavesNoFile) {
   ASSERT_NE(f.main->AbortForm(), nullptr);
   EXPECT_EQ(f.main->AbortForm()->windowTitle(), QString::fromUtf8("印刷中"));
   EXPECT_FALSE(f.main->AbortForm()->isVisible());
-  EXPECT_FALSE(Exists(f.pdf));
+  EXPECT_FALSE(platform::FileExists(f.pdf));
   EXPECT_TRUE(f.Boxes().empty());
 }
 
@@ -235,7 +230,7 @@ TEST(PrintCommands, JobErrorIsShownWithCaptionErrorAndLeavesNoFile) {
   ASSERT_EQ(f.host.boxes.size(), 1u);
   EXPECT_EQ(platform::SjisToUtf8(f.host.boxes[0].caption), "エラー");
   EXPECT_NE(f.Boxes()[0].find("書き込めませんでした"), std::string::npos);
-  EXPECT_FALSE(Exists(missing));
+  EXPECT_FALSE(platform::FileExists(missing));
   EXPECT_EQ(f.main->Printer().outputFileName().toStdString(), missing);
 }
 

@@ -4,17 +4,10 @@
 set -u
 tiruma2=${1:?tiruma2} zuconv=${2:?zuconv}
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
-failures=0
-expect() {  # expect STATUS TEXT-IN-OUTPUT COMMAND...
-  local want=$1 text=$2
-  shift 2
-  local output
-  output=$("$@" 2>&1)
-  local got=$?
-  if [ "$got" != "$want" ] || ! grep -q -F -- "$text" <<<"$output"; then
-    printf 'FAIL: %s -> %s (want %s and "%s")\n%s\n' "$*" "$got" "$want" "$text" "$output"
-    failures=$((failures + 1))
-  fi
+source "$(dirname "$0")/expect.sh"
+check_output() {  # check_output OUTPUT COMMAND...: no notice of the toolkit
+  local output=$1
+  shift
   case $output in *XDG_RUNTIME_DIR*|*QStandardPaths*)
     printf 'FAIL: toolkit notice from %s\n%s\n' "$*" "$output"; failures=$((failures + 1)) ;;
   esac

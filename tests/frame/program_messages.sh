@@ -8,18 +8,7 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-expect() {  # expect STATUS TEXT-IN-OUTPUT COMMAND...
-  local want=$1 text=$2
-  shift 2
-  local output
-  output=$("$@" 2>&1)
-  local got=$?
-  if [ "$got" != "$want" ] || ! grep -q -F -- "$text" <<<"$output"; then
-    printf 'FAIL: %s -> %s (want %s and "%s")\n%s\n' "$*" "$got" "$want" "$text" "$output"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/expect.sh"
 
 expect 1 "ファイル：$work/nonexist.DAT が見つかりません。" "$tiruma2" --render "$work/nonexist.DAT" -o "$work/x.png"
 expect 1 "ファイル：$work/nonexist.DAT が見つかりません。" "$tiruma2" --stats "$work/nonexist.DAT"

@@ -174,7 +174,9 @@ TEST(RenderOutput, SvgPatternsScaleWithThePicture) {
     const FillComparison fills = CompareFills(png, raster);
     EXPECT_GT(fills.compared, 400000) << tiles;
     EXPECT_EQ(fills.different, 0) << tiles;
-    if (tiles) EXPECT_TRUE(test_support::MatchesReferenceImage(raster, FIXTURE_DIR "/pictures/svg_tiles_scale2.png", {8, 200}));
+    if (tiles) {
+      EXPECT_TRUE(test_support::MatchesReferenceImage(raster, FIXTURE_DIR "/pictures/svg_tiles_scale2.png", {8, 200}));
+    }
   }
 }
 

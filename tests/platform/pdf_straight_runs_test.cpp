@@ -64,6 +64,8 @@ TEST(PdfStraightRuns, PointsInsideAStraightRunChangeNoPixel) {
     ASSERT_FALSE(full.isNull()) << c.what;
     EXPECT_EQ(full == thinned, c.samePixels) << c.what;
     // The straight runs' points are not written: the page stream is the thinned one's.
-    if (c.samePixels) EXPECT_EQ(QFileInfo(dir.filePath("full.pdf")).size(), QFileInfo(dir.filePath("thinned.pdf")).size());
+    if (c.samePixels) {
+      EXPECT_EQ(QFileInfo(dir.filePath("full.pdf")).size(), QFileInfo(dir.filePath("thinned.pdf")).size());
+    }
   }
 }
