@@ -12,10 +12,11 @@ maps=$here/resources/maps
 map=$maps/全国２.IDT
 
 # The import options, one per line, are shared with the test that checks the committed map:
-# Hokkaido to Kyushu and the Tokara islands fill the frame; Okinawa sits at the upper left in
-# framed boxes of its own scale (its main islands with the Daito islands in a corner, and
-# Sakishima), the Amami islands (with Okinawa's Iotorishima among them) in a box below Kyushu
-# and Ogasawara in a box south of the Izu islands, so every part of every prefecture is drawn.
+# Hokkaido to Kyushu and the Tokara islands fill the canvas below the title; all of Okinawa sits
+# in one box at the upper left at 1.2 times the main map's scale (line 1 says so: keep it true
+# when the box changes, the import's summary gives the scale), the Amami islands (with
+# Okinawa's Iotorishima among them) in a small box at the lower left and Ogasawara with the Iwo
+# islands at the lower right; each box is sized to its islands' shape, so it hugs them.
 mapfile -t options <"$here/scripts/base_map.args"
 "$zuconv" --import "$maps/japan-prefectures.geojson" -o "$map" "${options[@]}"
 

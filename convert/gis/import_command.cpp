@@ -1,6 +1,7 @@
 #include "convert/gis/import_command.h"
 
 #include <filesystem>
+#include <iomanip>
 
 #include "core/printable_text.h"
 #include "convert/gis/projection.h"
@@ -62,6 +63,11 @@ int RunImport(const std::string& input, std::string output, const ImportOptions&
   out << "輪郭だけになった部分がある地域: " << summary.outlineOnly.size() << "\n";
   for (const ImportSummary::OutlineOnly& a : summary.outlineOnly) {
     out << "  " << core::PrintableText(a.area) << ": " << a.parts << " 個\n";
+  }
+  if (!summary.insetScales.empty()) {
+    out << "はめ込み図の縮尺 (本図を 1 として):";
+    for (double s : summary.insetScales) out << " " << std::fixed << std::setprecision(2) << s << std::defaultfloat;
+    out << "\n";
   }
   out << "飛び地の塗りが隠れないよう、囲む地域の後に並べた地域: " << summary.moved.size() << "\n";
   for (const std::string& a : summary.moved) out << "  " << core::PrintableText(a) << "\n";

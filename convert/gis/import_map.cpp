@@ -8,6 +8,7 @@
 #include "convert/gis/antimeridian.h"
 #include "convert/gis/dissolve.h"
 #include "convert/gis/enclaves.h"
+#include "convert/gis/filling_order.h"
 #include "convert/gis/header_names.h"
 #include "convert/gis/idt_writer.h"
 #include "convert/gis/label_point.h"
@@ -41,6 +42,7 @@ struct Part {
   int outerRing = -1;    // in SharedLines
   std::vector<int> holeRings;
   double size = 0;       // projected area: one measure in every frame, whatever its scale
+  Box bounds;            // projected
 };
 
 struct Frame {
@@ -161,7 +163,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
         ++summary->outside;
         continue;
       }
-      parts.push_back({a, frame, std::move(poly), -1, {}, 0});
+      parts.push_back({a, frame, std::move(poly), -1, {}, 0, {}});
     }
   }
   // Each part takes at least a separator and three records, however it is simplified: a map
@@ -215,7 +217,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
         }
         std::vector<Polygon> pieces{std::move(p.geometry)};
         summary->cutAtMeridian += CutAtMeridian(&pieces, *lon0 + 180);
-        for (Polygon& piece : pieces) cut.push_back({p.area, p.frame, std::move(piece), -1, {}, 0});
+        for (Polygon& piece : pieces) cut.push_back({p.area, p.frame, std::move(piece), -1, {}, 0, {}});
       }
       parts = std::move(cut);
     }
@@ -224,6 +226,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     if (!frames[p.frame].projector.Apply(&p.geometry)) return Outcome::Fail("投影できない座標があります (" + source.areas[p.area].name + ")");
     frames[p.frame].projected.Add(BoundsOf(p.geometry.outer));
     p.size = std::fabs(SignedArea(p.geometry.outer));
+    p.bounds = BoundsOf(p.geometry.outer);
   }
 
   // The legend in a corner free of land and frames, the main map made smaller for it if need be.
@@ -247,6 +250,10 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
     }
   }
 
+  for (std::size_t f = 1; f < frames.size(); ++f) {
+    summary->insetScales.push_back(PlaceInto(frames[f].projected, frames[f].target).scale /
+                                   PlaceInto(frames[0].projected, frames[0].target).scale);
+  }
   // Each frame's content scaled into its rectangle, centred, with y growing downwards.
   SharedLines lines;
   auto vertexIds = std::make_unique<VertexIndex>();
@@ -335,6 +342,18 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
       }
     }
     std::stable_sort(mine.begin(), mine.end(), [](const Part* x, const Part* y) { return x->size > y->size; });
+    // More parts than polygons: each frame's and each island group's largest are filled first;
+    // the filled ones are then put back in the order of their size.
+    if (static_cast<int>(mine.size()) > kMaxPolygons) {
+      std::vector<PartExtent> extents;
+      for (const Part* p : mine) extents.push_back({p->frame, p->bounds, p->size});
+      std::vector<Box> frameExtents;
+      for (const Frame& f : frames) frameExtents.push_back(f.projected);
+      std::vector<const Part*> ordered;
+      for (std::size_t i : FillingOrder(extents, frameExtents)) ordered.push_back(mine[i]);
+      mine = std::move(ordered);
+    }
+    std::vector<double> filledSize;
     for (const Part* p : mine) {
       const MapRing& outer = rings[p->outerRing];
       std::vector<MapRing> holes;
@@ -356,6 +375,7 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
           out.polygons.push_back(std::move(rings[p->outerRing]));  // each ring is one part's
           out.labels.push_back(label);
           holed[a].push_back(!holes.empty());
+          filledSize.push_back(p->size);
           placed = true;
         }
       }
@@ -363,6 +383,21 @@ Outcome BuildMap(SourceMap source, const ImportOptions& o, std::string* idt, Imp
         map.lines.push_back(std::move(rings[p->outerRing]));
         ++outlineOnly;
       }
+    }
+    {
+      std::vector<std::size_t> bySize(filledSize.size());
+      for (std::size_t k = 0; k < bySize.size(); ++k) bySize[k] = k;
+      std::stable_sort(bySize.begin(), bySize.end(), [&](std::size_t x, std::size_t y) { return filledSize[x] > filledSize[y]; });
+      DrawnArea sorted;
+      std::vector<bool> sortedHoled;
+      for (std::size_t k : bySize) {
+        sorted.polygons.push_back(std::move(out.polygons[k]));
+        sorted.labels.push_back(out.labels[k]);
+        sortedHoled.push_back(holed[a][k]);
+      }
+      out.polygons = std::move(sorted.polygons);
+      out.labels = std::move(sorted.labels);
+      holed[a] = std::move(sortedHoled);
     }
     map.lines.insert(map.lines.end(), islets.begin(), islets.end());
     if (out.polygons.empty()) summary->warnings.push_back("地図に描ける形がありません: " + source.areas[a].name);

@@ -54,6 +54,7 @@ struct ImportSummary {
   };
   std::vector<OutlineOnly> outlineOnly;
   std::vector<std::string> moved;  // areas put after the area around them (enclaves)
+  std::vector<double> insetScales;  // each inset's scale over the main map's, for its caption
   std::vector<std::string> warnings;
 };
 

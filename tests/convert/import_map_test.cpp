@@ -634,10 +634,9 @@ TEST(ShippedMap, FollowsTheNationalMapLayout) {
       EXPECT_GT(SignedDistance({double(p.x), double(p.y)}, polys[k], {}), k == 0 ? 2.0 : 0.0) << a << "/" << k;
     }
   }
-  // The last five lines are the inset frames: Okinawa (its main islands, Sakishima, and the
-  // Daito islands nested in the first), the Amami islands (Kagoshima, with an Okinawa islet
-  // among them) and Ogasawara (Tokyo).
-  const std::set<int> owners[] = {{47}, {47}, {47}, {46, 47}, {13}};
+  // The last three lines are the inset frames: all of Okinawa at the upper left, the Amami
+  // islands (Kagoshima, with an Okinawa islet among them) and Ogasawara with the Iwo islands (Tokyo).
+  const std::set<int> owners[] = {{47}, {46, 47}, {13}};
   const std::size_t frames = std::size(owners);
   ASSERT_GT(m.runs.size(), frames);
   std::vector<Box> boxes;
@@ -646,47 +645,90 @@ TEST(ShippedMap, FollowsTheNationalMapLayout) {
     ASSERT_EQ(r.size(), 5u);
     boxes.push_back({double(r[0].x), double(r[0].y), double(r[2].x), double(r[2].y)});
   }
-  for (std::size_t f = 0; f < 3; ++f) EXPECT_TRUE(boxes[f].maxX < w * 0.6 && boxes[f].maxY < h * 0.55) << f;
-  // The innermost frame holding a point, or -1 for the main map.
+  EXPECT_TRUE(boxes[0].minX < w * 0.05 && boxes[0].minY < h * 0.1) << "Okinawa at the upper left";
+  // The scale of Okinawa's frame is the one line 1 states.
+  const std::string bytes = *platform::ReadFileBytes(SOURCE_DIR "/resources/maps/全国２.IDT");
+  EXPECT_NE(bytes.substr(0, bytes.find('\r')).find(Utf8ToSjis("本図の1.2倍")), std::string::npos);
+  auto inside = [](const MapPt& p, const Box& b) { return p.x > b.minX && p.x < b.maxX && p.y > b.minY && p.y < b.maxY; };
+  auto overlap = [](const Box& a, const Box& b) { return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY; };
+  // The frame holding a point, or -1 for the main map.
   auto frameOf = [&](const MapPt& p) {
-    int best = -1;
-    for (std::size_t f = 0; f < frames; ++f) {
-      const Box& b = boxes[f];
-      if (p.x > b.minX && p.x < b.maxX && p.y > b.minY && p.y < b.maxY &&
-          (best < 0 || b.Width() * b.Height() < boxes[best].Width() * boxes[best].Height()))
-        best = static_cast<int>(f);
-    }
-    return best;
+    for (std::size_t f = 0; f < frames; ++f)
+      if (inside(p, boxes[f])) return static_cast<int>(f);
+    return -1;
   };
+  for (std::size_t f = 0; f < frames; ++f)
+    for (std::size_t g = f + 1; g < frames; ++g) EXPECT_FALSE(overlap(boxes[f], boxes[g])) << f << "/" << g;
   // No drawn line crosses a frame, and a frame holds only its own area's parts.
   std::vector<int> areaOfRun(m.runs.size() - frames, 0);
   for (int a = 1, r = 0; a <= 47; ++a)
     for (std::size_t k = 0; k < m.labels(a).size(); ++k) areaOfRun[r++] = a;
   std::vector<std::set<int>> framesOfArea(48);
+  std::vector<Box> content(frames);
+  Box land;
   for (std::size_t r = 0; r < areaOfRun.size(); ++r) {
     const int f = frameOf(m.runs[r][0]);
-    for (const MapPt& p : m.runs[r]) ASSERT_EQ(frameOf(p), f) << "line " << r;
+    for (const MapPt& p : m.runs[r]) {
+      ASSERT_EQ(frameOf(p), f) << "line " << r;
+      (f >= 0 ? content[f] : land).Add(Pt{double(p.x), double(p.y)});
+    }
     if (areaOfRun[r] == 0) continue;
     if (f >= 0) {
       ASSERT_EQ(owners[f].count(areaOfRun[r]), 1u) << "line " << r;
     }
     framesOfArea[areaOfRun[r]].insert(f);
   }
-  // Okinawa lies wholly in its frames, its main island large enough for a fill to show;
+  // Each frame hugs what it holds: a margin of a few units, never more than half of it empty.
+  for (std::size_t f = 0; f < frames; ++f) {
+    const Box& b = boxes[f];
+    const Box& c = content[f];
+    for (double margin : {c.minX - b.minX, b.maxX - c.maxX, c.minY - b.minY, b.maxY - c.maxY}) {
+      EXPECT_GE(margin, 1) << f;
+      EXPECT_LE(margin, 8) << f;
+    }
+    EXPECT_GE(c.Width() * c.Height(), 0.5 * b.Width() * b.Height()) << f;
+  }
+  // The main map and the frames fill the canvas within its margin.
+  Box all = land;
+  for (const Box& b : boxes) all.Add(b);
+  EXPECT_LE(all.minX, 10);
+  EXPECT_LE(all.minY, 30);
+  EXPECT_GE(all.maxX, w - 10);
+  EXPECT_GE(all.maxY, h - 10);
+  // Okinawa is filled only in its frame, its main island large enough for a fill to show;
   // Kagoshima and Tokyo keep their first label on the mainland.
-  EXPECT_EQ(framesOfArea[47].count(-1), 0u);
-  EXPECT_TRUE(framesOfArea[47].count(0) && framesOfArea[47].count(1) && framesOfArea[47].count(2));
-  EXPECT_GT(std::fabs(SignedArea(m.polygons(47)[0])), 1000.0);
-  EXPECT_EQ(framesOfArea[46], (std::set<int>{-1, 3}));
+  EXPECT_EQ(framesOfArea[47], (std::set<int>{0}));
+  EXPECT_GT(std::fabs(SignedArea(m.polygons(47)[0])), 150.0);
+  EXPECT_EQ(framesOfArea[46], (std::set<int>{-1, 1}));
   EXPECT_EQ(frameOf(m.labels(46)[0]), -1);
   EXPECT_EQ(frameOf(m.labels(13)[0]), -1);
-  // The legend anchor in open sea, clear of the frames.
+  // Every island group has a filled polygon: a label of its prefecture in the group's place.
+  const struct {
+    const char* group;
+    int area;
+    Box place;
+  } groups[] = {
+      {"Izu", 13, {350, 395, 400, 480}},       {"Ogasawara", 13, {537, 337, 632, 440}},
+      {"Iwo", 13, {537, 480, 632, 592}},       {"Amami", 46, {8, 531, 58, 592}},
+      {"Sakishima", 47, {8, 28, 130, 165}},    {"Okinawa", 47, {140, 28, 250, 165}},
+      {"Daito", 47, {290, 28, 333, 165}},      {"Goto", 42, {40, 445, 72, 485}},
+      {"Tsushima", 42, {65, 390, 95, 425}},    {"Oki", 32, {170, 330, 215, 370}},
+      {"Sado", 15, {325, 280, 350, 310}},
+  };
+  for (const auto& g : groups) {
+    const auto& labels = m.labels(g.area);
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const MapPt& p) { return inside(p, g.place); })) << g.group;
+  }
+  // The title's room at the top is free of land and frames.
+  EXPECT_GE(all.minY, convert::gis::kTitleSpace);
+  // The legend in open sea, clear of the frames.
   const MapPt legend{m.ws->IndexPosition.x, m.ws->IndexPosition.y};
+  const Box legendBox{double(legend.x), double(legend.y), double(legend.x + convert::gis::kLegendWidth),
+                      double(legend.y + convert::gis::kLegendHeight)};
   for (std::size_t r = 0; r < m.polygonRuns(); ++r) {
-    for (int dx = 0; dx <= 150; dx += 10)
-      for (int dy = 0; dy <= 150; dy += 10) ASSERT_FALSE(IsInside({legend.x + dx, legend.y + dy}, m.runs[r]));
+    for (const MapPt& p : m.runs[r]) ASSERT_FALSE(inside(p, legendBox)) << "line " << r;
+    for (int dx = 0; dx <= convert::gis::kLegendWidth; dx += 10)
+      for (int dy = 0; dy <= convert::gis::kLegendHeight; dy += 10) ASSERT_FALSE(IsInside({legend.x + dx, legend.y + dy}, m.runs[r]));
   }
-  for (const Box& b : boxes) {
-    EXPECT_TRUE(b.maxX < legend.x || b.minX > legend.x + 150 || b.maxY < legend.y || b.minY > legend.y + 150);
-  }
+  for (const Box& b : boxes) EXPECT_FALSE(overlap(b, legendBox));
 }

@@ -66,8 +66,9 @@ TEST(PrintCommand, FixedScaleTwoDrawsTheMapTwiceAsLargeFromTheMargin) {
   const double margin = 236 * kDotsToPoints;
   for (const char* text : {"～", "959502"}) {
     const Word one = Find(dir + "s1.0.pdf", text), two = Find(dir + "s2.0.pdf", text);
-    EXPECT_NEAR((two.xMin - margin) / (one.xMin - margin), 2.0, 0.02) << text;
-    EXPECT_NEAR((two.yMin - margin) / (one.yMin - margin), 2.0, 0.02) << text;
+    // Within 2.5 points: the legend may lie near the margin, where a ratio says little.
+    EXPECT_NEAR(two.xMin - margin, 2 * (one.xMin - margin), 2.5) << text;
+    EXPECT_NEAR(two.yMin - margin, 2 * (one.yMin - margin), 2.5) << text;
     EXPECT_NEAR((two.yMax - two.yMin) / (one.yMax - one.yMin), 2.0, 0.02) << text;
   }
 }

@@ -1,13 +1,15 @@
 #pragma once
-// A fresh temporary folder per test.
+// A fresh temporary folder per test, in the test process's own temporary folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 inline std::string FreshDir(const std::string& name) {
-  std::string dir = testing::TempDir() + "frame_" + name + "/";
-  std::string command = "rm -rf '" + dir + "' && mkdir -p '" + dir + "'";
-  if (std::system(command.c_str()) != 0) ADD_FAILURE() << "cannot make " << dir;
-  return dir;
+  const std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / ("frame_" + name);
+  std::error_code error;
+  std::filesystem::remove_all(dir, error);
+  std::filesystem::create_directories(dir, error);
+  if (error) ADD_FAILURE() << "cannot make " << dir << ": " << error.message();
+  return dir.string() + "/";
 }

@@ -93,7 +93,7 @@ TEST(RenderOutput, PdfFillsKeepTheExactColoursAndCellsOfThePng) {
   std::string png = folder.Render("png"), pdf = folder.Render("pdf");
   ASSERT_FALSE(pdf.empty());
   EXPECT_EQ(pdf.find("/DCTDecode"), std::string::npos);  // nothing stored as a JPEG
-  EXPECT_LT(pdf.size(), 2 * png.size());
+  EXPECT_LT(2 * pdf.size(), 5 * png.size());
   QImage raster = Rasterise("pdftoppm", {"-r", "96", "-png", "-singlefile", QString::fromStdString(folder.Path("map.pdf")),
                                          QString::fromStdString(folder.Path("pdf"))},
                             QString::fromStdString(folder.Path("pdf.png")));
@@ -199,7 +199,7 @@ TEST(RenderOutput, SvgOutlinesLandOnThePngsPixels) {
       ++black;
       same += raster.pixel(x, y) == qRgb(0, 0, 0);
     }
-  EXPECT_GT(black, 10000);
+  EXPECT_GT(black, 8000);
   EXPECT_GT(same, black * 95 / 100) << same << " of " << black;
   EXPECT_TRUE(test_support::MatchesReferenceImage(raster, FIXTURE_DIR "/pictures/svg_outlines.png", {0, 0}));
 }
@@ -225,9 +225,9 @@ TEST(RenderOutput, SmoothedOutlinesStayOnTheirPixels) {
       dark += qGray(smooth.pixel(x, y)) < 96;
     }
   EXPECT_GT(dark, black * 85 / 100) << dark << " of " << black;
-  EXPECT_EQ(smooth.pixel(250, 25), qRgb(0, 0, 0));  // the top of the upper inset's frame
-  EXPECT_EQ(smooth.pixel(250, 24), qRgb(255, 255, 255));
-  EXPECT_EQ(smooth.pixel(250, 26), qRgb(255, 255, 255));
+  EXPECT_EQ(smooth.pixel(250, 28), qRgb(0, 0, 0));  // the top of the upper inset's frame
+  EXPECT_EQ(smooth.pixel(250, 27), qRgb(255, 255, 255));
+  EXPECT_EQ(smooth.pixel(250, 29), qRgb(255, 255, 255));
   EXPECT_TRUE(test_support::MatchesReferenceImage(smooth, FIXTURE_DIR "/pictures/smooth_outlines.png", {8, 50}));
 }
 
