@@ -19,7 +19,7 @@ constexpr int MaxTexts = 240;
 constexpr int DecorationTextBytes = 80;
 constexpr int CircleRefTextBytes = 65;
 constexpr int LineBytes = 255;  // text files are read at most this many bytes a line
-constexpr int RawSettingSlots = 17;
+constexpr int RawSettingSlots = 19;
 constexpr int UserMenuEntries = 11;
 
 constexpr long double InvalidValue = -1.7E38L;

@@ -157,6 +157,10 @@ void ParseSettings(Workspace& ws, std::string_view bytes) {
       raw[RawCircleLegend] = value;
       // Anything but the nested form keeps the one reference circle.
       ws.NestedCircleLegend = AsciiUpper(TrimmedField(value)) == "NESTED";
+    } else if (key == "NAMEOVERLAP") {
+      raw[RawNameOverlap] = value;
+      // Anything but "avoid" leaves the names at their label points.
+      ws.AvoidNameOverlap = AsciiUpper(TrimmedField(value)) == "AVOID";
     }
   }
 }
@@ -165,7 +169,8 @@ bool IsSettingsKey(const std::string& key) {
   static const char* const keys[] = {"EMBIROMENT", "ITEMLENGTH", "POSITION",  "BASEMAP",   "DATADIR",
                                      "DATAEXT",    "PRINTSIZE",  "DRAWSIZE",  "DRAWPOSITION", "DIVISION",
                                      "PATTERN",    "TITLEFONT",  "INDEXFONT", "FANCYFONT", "AREAFONT",
-                                     "LINEWIDTH",  "COLORCHANGE", "PROPOSAL", "FILLCOLOURS", "CIRCLELEGEND"};
+                                     "LINEWIDTH",  "COLORCHANGE", "PROPOSAL", "FILLCOLOURS", "CIRCLELEGEND",
+                                     "NAMEOVERLAP"};
   const std::string upper = AsciiUpper(TrimmedField(key));
   for (const char* k : keys)
     if (upper == k) return true;
@@ -233,6 +238,8 @@ std::string FormatSettings(const Workspace& ws) {
       {"FillColours", SetPattern, ws.FillColours},
       // Saved with the legend's other settings.
       {"CircleLegend", SetIndexFont, ws.NestedCircleLegend ? std::string("nested") : std::string()},
+      // Saved with the area names' other settings.
+      {"NameOverlap", SetAreaFont, ws.AvoidNameOverlap ? std::string("avoid") : std::string()},
   };
   for (int slot = 0; slot < RawSlotCount; ++slot) {
     const Item& item = items[slot];

@@ -10,13 +10,15 @@
 namespace core {
 
 // Raw-text slots, one per key from Position on, in the order they are written. Proposal and
-// FillColours and CircleLegend are written only when they differ from the default (equal
-// counts, patterns, one reference circle).
+// FillColours, CircleLegend and NameOverlap are written only when they differ from the default
+// (equal counts, patterns, one reference circle, names at their label points).
 enum RawSlot {
   RawPosition, RawBaseMap, RawDataDir, RawDataExt, RawPrintSize, RawDrawSize, RawDrawPosition,
   RawDivision, RawPattern, RawTitleFont, RawIndexFont, RawFancyFont, RawAreaFont, RawLineWidth,
-  RawColorChange, RawProposal, RawFillColours, RawCircleLegend, RawSlotCount
+  RawColorChange, RawProposal, RawFillColours, RawCircleLegend, RawNameOverlap, RawSlotCount
 };
+// The workspace keeps one raw text per slot.
+static_assert(RawSlotCount == RawSettingSlots);
 
 // Whether the key (any case) is one the settings file knows.
 bool IsSettingsKey(const std::string& key);

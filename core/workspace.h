@@ -143,6 +143,9 @@ struct Workspace {
   // Key CircleLegend, beside IndexFont: the circle graph's legend as three nested circles
   // (the reference value and two rounded smaller ones) instead of the one reference circle.
   bool NestedCircleLegend = false;
+  // Key NameOverlap, beside AreaFont: area names moved or left out so that none covers another,
+  // the legend or the title ("avoid"); off, every name stands at its label point.
+  bool AvoidNameOverlap = false;
 
   // --- map window state shared with the commands ---
   bool ScrollResetPending = true;

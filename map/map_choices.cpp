@@ -105,6 +105,8 @@ std::string ChooseSetting(MapChoices& c, const std::string& value) {
   }
   if (key == "CIRCLELEGEND" && core::AsciiUpper(text) != "NESTED" && core::AsciiUpper(text) != "SINGLE" && !text.empty())
     return "CircleLegend は nested か single です (" + text + " は使えません)";
+  if (key == "NAMEOVERLAP" && core::AsciiUpper(text) != "AVOID" && core::AsciiUpper(text) != "ALLOW" && !text.empty())
+    return "NameOverlap は avoid か allow です (" + text + " は使えません)";
   if (key == "FILLCOLOURS" && !text.empty() && !core::IsFillColours(text))
     return "FillColours は配色の名前か #rrggbb,... です (" + text + " は使えません)";
   const std::optional<std::string> sjis = platform::Utf8ToSjisExactly(value);

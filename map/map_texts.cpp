@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text_utils.h"
+#include "map/area_name_layout.h"
 #include "map/map_transform.h"
 
 namespace map {
@@ -70,31 +71,42 @@ void DrawAreaNames(const RenderPass& pass) {
   int flags = ws.AreaNameFlags;
   if (!(flags & NamesShown) || pass.Has(NoText)) return;
   platform::Device& dev = pass.dev;
+  const platform::FontSpec font = PassFont(pass.res, ws, FontAreaNames, pass.scale);
+  if (ws.AvoidNameOverlap) {
+    // Placed once at scale 1 on the screen's measures where there is a screen, so that every
+    // picture writes the same names at the same places; then scaled to this picture.
+    const NamePlacement placement = AreaNamePlacement(ws, pass.res, pass.res.ScreenDevice ? *pass.res.ScreenDevice : dev);
+    const auto at = [&](platform::DevicePoint p) {
+      return platform::DevicePoint{RoundHalfEven(p.x * pass.scale) - pass.orgX, RoundHalfEven(p.y * pass.scale) - pass.orgY};
+    };
+    dev.SelectPen(pass.Pen(PenThin));
+    for (const PlacedName& n : placement.placed) {
+      if (!n.leader) continue;
+      const platform::DevicePoint from = at(n.anchor), to = at(n.leaderEnd);
+      dev.MoveTo(from.x, from.y);
+      dev.LineTo(to.x, to.y);
+    }
+    dev.SetTextColour(pass.TextColour());
+    dev.SetBackColour(pass.BackColour());
+    dev.SelectFont(font);
+    dev.SetBackMode((flags & NamesTransparent) ? BackMode::Transparent : BackMode::Opaque);
+    dev.SetTextAlign(TextAlign::CenterTop);
+    for (const PlacedName& n : placement.placed) {
+      const platform::DevicePoint p = at(n.at);
+      dev.TextOut(p.x, p.y, n.text);
+    }
+    dev.SetTextAlign(TextAlign::LeftTop);
+    return;
+  }
   dev.SetTextColour(pass.TextColour());
   dev.SetBackColour(pass.BackColour());
-  dev.SelectFont(PassFont(pass.res, ws, FontAreaNames, pass.scale));
+  dev.SelectFont(font);
   dev.SetBackMode((flags & NamesTransparent) ? BackMode::Transparent : BackMode::Opaque);
   dev.SetTextAlign(TextAlign::CenterTop);
   MapTransform t = TransformFor(ws, pass.scale, pass.orgX, pass.orgY);
   // The names rise by half the configured character height; the scaled font does not change that.
   std::int32_t rise = ws.AreaFont.Height / 2;
-  bool onlyWithData = (flags & NamesOnlyWithData) && ws.LoadedMapFile == ws.DataMapFile;
-  int count = std::clamp<int>(ws.MapAreaCount, 0, core::MaxAreas);
-  for (int k = 0; k < count; ++k) {
-    int a = (flags & NamesFromLast) ? count - k : k + 1;
-    if (onlyWithData && (a >= static_cast<int>(ws.ValueText.size()) || ws.ValueText[a].empty())) continue;
-    const core::MapAreaRecord& area = ws.MapArea[a];
-    std::string name = (flags & NamesShortened) ? ShortenAreaName(area.Name) : area.Name;
-    int positions = 1;
-    if (flags & NamesAtEveryPosition) {
-      positions = 0;
-      while (positions <= core::MaxLabelPositions && area.LabelPositions[positions].x != 0) ++positions;
-    }
-    for (int j = 0; j < positions; ++j) {
-      platform::DevicePoint p = t(area.LabelPositions[j].x, area.LabelPositions[j].y);
-      dev.TextOut(p.x, p.y + rise, name);
-    }
-  }
+  for (const AreaNameAt& n : AreaNamesToWrite(ws, t)) dev.TextOut(n.point.x, n.point.y + rise, n.text);
   dev.SetTextAlign(TextAlign::LeftTop);
 }
 

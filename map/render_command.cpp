@@ -1,5 +1,6 @@
 #include "map/render_command.h"
 
+
 #include <QBuffer>
 #include <QImage>
 #include <QPageLayout>
@@ -17,6 +18,7 @@
 #include "core/printable_text.h"
 #include "core/start_up.h"
 #include "core/text_utils.h"
+#include "map/area_name_layout.h"
 #include "map/background_metafile.h"
 #include "map/blank_map_command.h"
 #include "map/drawing_resources.h"
@@ -125,9 +127,10 @@ bool EncodeWmf(const core::Workspace& ws, DrawingResources& res, const RenderReq
   QImage screen(1, 1, QImage::Format_RGB32);
   QPainter painter(&screen);
   platform::PainterDevice measure(painter);
+  platform::Device* before = res.ScreenDevice;
   res.ScreenDevice = &measure;
   const std::string bytes = MetafileFileBytes(ws, res, RequestFlags(req));
-  res.ScreenDevice = nullptr;
+  res.ScreenDevice = before;
   *out = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
   return true;
 }
@@ -290,6 +293,11 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     err << prefix << problem << '\n';
     return 1;
   }
+  // Every picture measures its texts as a screen does, so area names keep apart alike in all.
+  QImage screen(1, 1, QImage::Format_RGB32);
+  QPainter screenPainter(&screen);
+  platform::PainterDevice measure(screenPainter);
+  res.ScreenDevice = &measure;
   std::string file;
   bool encoded = true;
   // The document runs to megabytes for a large map: it goes to the file as the device made it.
@@ -311,6 +319,8 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
         << reason << '\n';
     return 1;
   }
+  if (const int leftOut = LeftOutAreaNames(*ws, res, RequestFlags(req)); leftOut > 0)
+    err << prefix << "重なるため区域名を " << leftOut << " 個省きました\n";
   return 0;
 }
 

@@ -137,6 +137,7 @@ TAreaDispDialog::TAreaDispDialog(QWidget* parent) : QDialog(parent), ui_(std::ma
   PrefSW = {nullptr, ui_->PrefSW1, ui_->PrefSW2};
   OrderSW = {nullptr, ui_->OrderSW1, ui_->OrderSW2};
   AreaSW = {nullptr, ui_->AreaSW1, ui_->AreaSW2};
+  AvoidOverlap = ui_->AvoidOverlap;
   Font = {ui_->FontType, ui_->FontSize};
   ConnectButtons(this);
 }
@@ -152,6 +153,7 @@ void TAreaDispDialog::Fill(const core::Workspace& ws) {
   OrderSW[c.fromEnd ? 2 : 1]->setChecked(true);
   AreaSW[c.dataOnly ? 2 : 1]->setChecked(true);
   value_ = ws.AreaNameFlags;
+  AvoidOverlap->setChecked(ws.AvoidNameOverlap);
   Font.Fill(ws.AreaFont, ws);
   Font.FontType->setFocus();
 }
@@ -169,6 +171,7 @@ void TAreaDispDialog::done(int result) {
 
 void TAreaDispDialog::Apply(core::Workspace& ws, const FontLookup& lookup) const {
   ws.AreaNameFlags = value_;
+  ws.AvoidNameOverlap = AvoidOverlap->isChecked();
   Font.Apply(ws.AreaFont, lookup);
   ws.ChangedSettings |= core::SetAreaFont;
 }

@@ -95,6 +95,7 @@ class TAreaDispDialog : public QDialog {
   std::int16_t Value() const { return value_; }
   std::array<QRadioButton*, 4> WriteSW{};  // [1..3]
   std::array<QRadioButton*, 3> BackSW{}, PrefSW{}, OrderSW{}, AreaSW{};  // [1..2]
+  QCheckBox* AvoidOverlap = nullptr;  // names moved or left out rather than covering each other
   FontFields Font;
 
  private:

@@ -183,11 +183,17 @@ TEST(SettingsDialogs, AreaNamesBorderAndMagnification) {
     EXPECT_TRUE(d.findChild<QRadioButton*>("WriteSW1")->isChecked());
     d.findChild<QRadioButton*>("WriteSW3")->setChecked(true);
     d.findChild<QRadioButton*>("PrefSW2")->setChecked(true);
+    QCheckBox* avoid = d.findChild<QCheckBox*>("AvoidOverlap");
+    EXPECT_FALSE(avoid->isChecked());
+    avoid->setChecked(true);
     return true;
   });
   f.main->DefAreaNameClick();
   EXPECT_EQ(f.ws.AreaNameFlags, 3 | 8);
+  EXPECT_TRUE(f.ws.AvoidNameOverlap);
   EXPECT_TRUE(f.ws.ChangedSettings & core::SetAreaFont);
+  // The saved settings carry the choice beside the font.
+  EXPECT_NE(core::FormatSettings(f.ws).find("NameOverlap   = avoid\r\n"), std::string::npos);
 
   f.dialogs.push_back([](QDialog& d) {
     EXPECT_TRUE(d.findChild<QRadioButton*>("RadioButton1")->isChecked());
