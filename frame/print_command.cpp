@@ -1,6 +1,8 @@
 #include "frame/print_command.h"
 
+#include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <cstdio>
 #include <memory>
 
@@ -11,6 +13,7 @@
 #include "frame/data_print.h"
 #include "frame/map_print.h"
 #include "frame/pdf_file_job.h"
+#include "map/area_name_layout.h"
 #include "map/data_map_render.h"
 #include "map/drawing_resources.h"
 #include "map/headless_view.h"
@@ -18,6 +21,7 @@
 #include "map/render_command.h"
 #include "platform/fonts.h"
 #include "platform/headless_app.h"
+#include "platform/painter_device.h"
 #include "platform/paths.h"
 #include "platform/printing_host.h"
 #include "platform/same_file.h"
@@ -125,8 +129,16 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
   }
   map::DrawingResources res;
   map::CreateDrawingResources(res, ws);
+  // Texts measured as on the screen, so that the area names stand where every picture has them.
+  QImage screen(1, 1, QImage::Format_RGB32);
+  QPainter screenPainter(&screen);
+  platform::PainterDevice measure(screenPainter);
+  res.ScreenDevice = &measure;
   std::string error;
-  return Finish(PrintMap(ws, res, job, nullptr, &error), prefix, error, err);
+  const int result = Finish(PrintMap(ws, res, job, nullptr, &error), prefix, error, err);
+  if (const int leftOut = map::LeftOutAreaNames(ws, res, map::Monochrome); result == 0 && leftOut > 0)
+    err << prefix << "重なるため区域名を " << leftOut << " 個省きました\n";
+  return result;
 }
 
 int RunPrintDataCommand(const PrintRequest& req, std::ostream& err) {

@@ -1,5 +1,6 @@
 #include "map/gui/draw_window.h"
 
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,12 +14,14 @@
 #include <cstring>
 #include <vector>
 
+#include "map/area_name_layout.h"
 #include "map/gui/dec_input_dialog.h"
 #include "map/gui/map_cursors.h"
 #include "map/map_transform.h"
 #include "map/render_pipeline.h"
 #include "platform/null_device.h"
 #include "platform/qt_text.h"
+#include "platform/text_codec.h"
 
 namespace map {
 namespace {
@@ -210,10 +213,18 @@ void TDrawWindow::RePaint() {
   DrawMapToCanvas(ws_, res_, dev, viewScale_, 0, ScrollX(), ScrollY());
   // A marker or rubber band in progress stays on the picture, so its next move removes it.
   input_.RedrawInProgress(dev);
+  ReportLeftOutNames();
   stale_ = false;
   exposed_ = QRegion();
   patterned_ = QRegion();
   NotePatterns(dev, QRegion(buffer_.rect()));
+}
+
+void TDrawWindow::ReportLeftOutNames() {
+  const int leftOut = LeftOutAreaNames(ws_, res_, 0);
+  if (leftOut == leftOutShown_) return;
+  leftOutShown_ = leftOut;
+  if (leftOut > 0) host_.ShowStatus(platform::Utf8ToSjis("重なるため区域名を " + std::to_string(leftOut) + " 個省きました"));
 }
 
 void TDrawWindow::ShowForCommand() {

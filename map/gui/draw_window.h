@@ -86,6 +86,8 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
  private:
   void Init();
   void RePaint();
+  // Says on the status line how many area names found no free place, when that count changes.
+  void ReportLeftOutNames();
   // A scroll moves the picture and leaves only the strips that came into view to be drawn,
   // with the hatches and tiles when the step puts them out of phase (false: the map must be
   // drawn again).
@@ -121,6 +123,7 @@ class TDrawWindow : public QAbstractScrollArea, public MapView, private Decorati
   std::function<void()> refreshValues_;
   std::function<QRect()> toolBar_;
   int charWidth_ = 6;
+  int leftOutShown_ = 0;  // area names the last picture had no room for, as last reported
   bool fit_ = false;
   double viewScale_ = 1.0;
   std::function<void(const QString&)> showPosition_;

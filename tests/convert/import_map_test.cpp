@@ -145,6 +145,27 @@ TEST(ImportMap, KeepsTenLargestPartsAsPolygonsAndTheRestAndHolesAsLines) {
   for (std::size_t k = m.polygonRuns(); k < m.runs.size(); ++k) EXPECT_EQ(m.runs[k].front(), m.runs[k].back());
 }
 
+TEST(ImportMap, FillsAFarIsletBeforeMorePartsOfTheMainGroup) {
+  // Eleven islands close together and, far off, one smaller than any of them: the far one is
+  // filled, the smallest of the group is left as its outline, the polygons stay largest first.
+  SourceArea islands{"島々", "", {}};
+  for (int i = 0; i < 11; ++i) islands.parts.push_back(Square(i * 7, 0, i * 7 + 5 + i * 0.1, 5 + i * 0.1));
+  islands.parts.push_back(Square(190, 0, 193, 3));
+  SourceMap source;
+  source.areas = {islands};
+  ImportOptions o;
+  o.projection = "none";
+  o.tolerance = 0;
+  ReadMap m = Read(Build(source, o));
+  const auto labels = m.labels(1);
+  ASSERT_EQ(labels.size(), 10u);
+  const int right = std::max_element(labels.begin(), labels.end(), [](const MapPt& a, const MapPt& b) { return a.x < b.x; })->x;
+  EXPECT_GT(right, o.width * 0.9);  // the far islet's label
+  const auto polys = m.polygons(1);
+  for (std::size_t k = 1; k < polys.size(); ++k) EXPECT_GE(std::fabs(SignedArea(polys[k - 1])), std::fabs(SignedArea(polys[k]))) << k;
+  for (std::size_t k = 0; k < polys.size(); ++k) EXPECT_TRUE(IsInside(labels[k], polys[k])) << k;
+}
+
 TEST(ImportMap, KeepsIsletsSmallerThanAUnitAsFreeLinesThatDraw) {
   // At scale 1 (the extent is exactly the frame): a speck that rounds to one point, and a
   // sliver that rounds to a segment; neither encloses anything any more.
@@ -708,8 +729,8 @@ TEST(ShippedMap, FollowsTheNationalMapLayout) {
     int area;
     Box place;
   } groups[] = {
-      {"Izu", 13, {350, 395, 400, 480}},       {"Ogasawara", 13, {537, 337, 632, 440}},
-      {"Iwo", 13, {537, 480, 632, 592}},       {"Amami", 46, {8, 531, 58, 592}},
+      {"Izu", 13, {350, 395, 400, 480}},       {"Ogasawara", 13, {556, 390, 632, 470}},
+      {"Iwo", 13, {556, 500, 632, 592}},       {"Amami", 46, {8, 531, 58, 592}},
       {"Sakishima", 47, {8, 28, 130, 165}},    {"Okinawa", 47, {140, 28, 250, 165}},
       {"Daito", 47, {290, 28, 333, 165}},      {"Goto", 42, {40, 445, 72, 485}},
       {"Tsushima", 42, {65, 390, 95, 425}},    {"Oki", 32, {170, 330, 215, 370}},

@@ -294,6 +294,24 @@ TEST(OwnSettings, NestedCircleLegendSavedWithTheLegendSettings) {
   }
 }
 
+TEST(OwnSettings, NameOverlapSavedWithTheAreaNamesAndKeptAsReadOtherwise) {
+  Workspace ws;
+  ParseSettings(ws, "NameOverlap = avoid\r\nCircleLegend = nested\r\nAreaFont = A,-9,1\r\n");
+  EXPECT_TRUE(ws.AvoidNameOverlap);
+  // Settings that did not change are written as they were read, the last keys included.
+  ws.ChangedSettings = SetDivision;
+  EXPECT_NE(FormatSettings(ws).find("AreaFont      = A,-9,1\r\n"), std::string::npos);
+  EXPECT_NE(FormatSettings(ws).find("CircleLegend  = nested\r\nNameOverlap   = avoid\r\n"), std::string::npos);
+  ws.ChangedSettings = SetAreaFont;
+  ws.AvoidNameOverlap = false;
+  EXPECT_EQ(FormatSettings(ws).find("NameOverlap"), std::string::npos);
+  for (const char* value : {"allow", "1", ""}) {
+    ws.AvoidNameOverlap = true;
+    ParseSettings(ws, std::string("NameOverlap=") + value + "\r\n");
+    EXPECT_FALSE(ws.AvoidNameOverlap) << value;
+  }
+}
+
 TEST(OwnSettings, UnknownValuesKeepTheDefaultAndTheirText) {
   Workspace ws;
   ParseSettings(ws, "proposal = median\r\nFillColours = Rainbow\r\nDrawSize = 1,1\r\n");

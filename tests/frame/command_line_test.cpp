@@ -80,6 +80,7 @@ TEST(Tiruma2CommandLine, WrongCommandLinesExitTwoNamingTheFault) {
       {{"--stats", "a.dat", "--set", "AreaFont=ＭＳ 明朝,12,3,4"}, "AreaFont"},
       {{"--stats", "a.dat", "--set", "FancyFont=,12"}, "FancyFont"},
       {{"--render", "a.dat", "-o", "a.png", "--set", "CircleLegend=3"}, "CircleLegend は nested か single です (3 は使えません)"},
+      {{"--render", "a.dat", "-o", "a.png", "--set", "NameOverlap=yes"}, "NameOverlap は avoid か allow です (yes は使えません)"},
       {{"--stats", "a.dat", "--title", "caf\xC3\xA9 \xF0\x9F\x98\x80"}, "--title"},
       {{"a.dat", "--nice"}, "--nice"},
       {{"--render", "a.idt", "-o", "a.png", "--scale", "20"}, "20"},

@@ -286,3 +286,17 @@ TEST(TDrawWindow, HatchGapsShowTheBackgroundPicture) {
   EXPECT_EQ(white, 0);
   EXPECT_GT(cyan, 300);
 }
+
+TEST(TDrawWindow, SaysOnTheStatusLineHowManyNamesFoundNoRoom) {
+  Window w;
+  w.ws->AreaNameFlags = 1;
+  w.ws->AreaFont.Height = -300;  // names wider than the map: the second finds no room
+  w.ws->AvoidNameOverlap = true;
+  w.window = std::make_unique<map::TDrawWindow>(*w.ws, w.host);
+  w.window->resize(400, 300);
+  w.Paint();
+  ASSERT_EQ(w.host.statuses.size(), 1u);
+  EXPECT_NE(platform::SjisToUtf8(w.host.statuses[0]).find("重なるため区域名を "), std::string::npos);
+  w.Paint();  // the same count is not said again
+  EXPECT_EQ(w.host.statuses.size(), 1u);
+}
