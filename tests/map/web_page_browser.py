@@ -95,7 +95,9 @@ def main():
                                   stderr=subprocess.DEVNULL)
         try:
             driver = Driver(port)
-            for _ in range(200):
+            # A loaded machine may take its time to start the driver.
+            deadline = time.monotonic() + 60
+            while time.monotonic() < deadline:
                 try:
                     if driver.call("GET", "/status").get("ready"):
                         break
