@@ -98,12 +98,12 @@ struct ShippedMap {
   QPainter screenPainter{&screen};
   platform::PainterDevice measure{screenPainter};
 
-  ShippedMap() {
+  explicit ShippedMap(map::DataMapKind kind = map::DataMapKind::Choropleth) {
     for (const char* name : {"全国２.IDT", "人口2020.DAT"}) folder.Copy(fs::path(SOURCE_DIR "/resources/maps") / name);
     core::StartUp(*ws, core::StartUpInputFor({"tiruma2"}));
     map::HeadlessView view;
     EXPECT_TRUE(map::OpenDataFile(*ws, host, (folder.dir / "人口2020.DAT").string()));
-    EXPECT_TRUE(map::ShowDataMap(*ws, host, view, map::DataMapKind::Choropleth, 0));
+    EXPECT_TRUE(map::ShowDataMap(*ws, host, view, kind, 0));
     ws->AreaNameFlags = 1;
     ws->AreaFont.Height = -12;  // crowded enough that names meet in Kanto and Kinki
     ws->AvoidNameOverlap = true;
@@ -149,6 +149,18 @@ TEST(AreaNamePlacement, ShippedMapNamesMeetNeitherEachOtherNorLegendNorTitle) {
   for (const map::PlacedName& n : p.placed)
     twice.push_back("TextOut " + std::to_string(2 * n.at.x) + "," + std::to_string(2 * n.at.y) + " " + platform::SjisToUtf8(n.text));
   EXPECT_EQ(m.DrawnNames(2.0), twice);
+}
+
+TEST(AreaNamePlacement, CircleGraphNamesKeepClearOfItsLegendAndTitle) {
+  ShippedMap m(map::DataMapKind::Circle);
+  m.ws->NestedCircleLegend = true;
+  const map::NamePlacement p = map::AreaNamePlacement(*m.ws, m.res, m.measure);
+  const std::vector<NameBox> clear = map::KeptClearBoxes(*m.ws, m.res, m.measure);
+  ASSERT_EQ(clear.size(), 2u);
+  // The nested legend's values stand to the right of its circles: the box holds them.
+  EXPECT_GT(clear[1].right - clear[1].left, 2 * m.ws->CircleRadius);
+  for (const map::PlacedName& n : p.placed)
+    for (const NameBox& b : clear) EXPECT_FALSE(n.box.Meets(b)) << platform::SjisToUtf8(n.text);
 }
 
 TEST(AreaNamePlacement, PngAndSvgDevicesGiveTheSamePlacement) {
