@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/workspace.h"
+#include "map/area_name_layout.h"
 #include "map/drawing_resources.h"
 #include "map/render_pipeline.h"
 #include "platform/painter_device.h"
@@ -122,6 +123,35 @@ void BM_Pipeline(benchmark::State& state) {
   state.counters["points"] = m.ws->LastPoint + 1;
 }
 
+// The whole repaint with the area names written where they stand (range(0) 0) or kept apart
+// (1), texts measured on a screen as in the window: the cost of the placement is the ratio.
+void BM_PipelineNames(benchmark::State& state) {
+  BigMap& m = Map();
+  m.ws->AreaNameFlags = 1;
+  m.ws->DrawScaleX = m.ws->DrawScaleY = 1.0L;
+  m.ws->AvoidNameOverlap = state.range(0) != 0;
+  m.ws->AreaFont.FaceName = platform::Utf8ToSjis("ＭＳ 明朝");
+  m.ws->AreaFont.Height = -8;
+  map::DrawingResources res;
+  map::CreateDrawingResources(res, *m.ws);
+  QImage screen(1, 1, QImage::Format_RGB32);
+  QPainter screenPainter(&screen);
+  platform::PainterDevice measure(screenPainter);
+  res.ScreenDevice = &measure;
+  QImage image(1280, 800, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::PainterDevice dev(painter);
+    map::DrawMapToCanvas(*m.ws, res, dev, 1.0, 0, 0, 0);
+    dev.Flush();
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  if (m.ws->AvoidNameOverlap) state.counters["left_out"] = map::AreaNamePlacement(*m.ws, res, measure).leftOut;
+  m.ws->AvoidNameOverlap = false;
+}
+
 // The polygon without consecutive repeats, as the ring walk hands rings to the device.
 QPolygon Deduped(const QPolygon& p) {
   QPolygon out;
@@ -170,5 +200,7 @@ void BM_Baseline(benchmark::State& state) {
 BENCHMARK(BM_Pipeline)->Args({0, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pipeline)->Args({1, 100})->Unit(benchmark::kMillisecond)->Name("BM_Pipeline_WithNames");
 BENCHMARK(BM_Pipeline)->Args({0, 90})->Unit(benchmark::kMillisecond)->Name("BM_Pipeline_Factor0.9");
+BENCHMARK(BM_PipelineNames)->Arg(0)->Unit(benchmark::kMillisecond)->Name("BM_PipelineNames_AsWritten");
+BENCHMARK(BM_PipelineNames)->Arg(1)->Unit(benchmark::kMillisecond)->Name("BM_PipelineNames_KeptApart");
 BENCHMARK(BM_Baseline)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Baseline)->Arg(1)->Unit(benchmark::kMillisecond)->Name("BM_Baseline_NoRepeats");

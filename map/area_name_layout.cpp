@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "core/class_limits.h"
 #include "core/statistics.h"
@@ -63,23 +64,28 @@ class BoundsDevice : public platform::NullDevice {
 // Each area's bounds and the summed size of its rings.
 class ShapeDevice : public platform::NullDevice {
  public:
-  NameBox box;
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
   bool any = false;
   double size = 0;
 
   void Polygon(const DevicePoint* p, int count) override {
-    double twice = 0;
+    if (count < 1) return;
+    if (!any) left = right = p[0].x, top = bottom = p[0].y, any = true;
+    // Twice the ring's signed area, summed in 64 bits from the previous point on.
+    std::int64_t twice = 0;
+    std::int64_t px = p[count - 1].x, py = p[count - 1].y;
+    std::int32_t l = left, t = top, r = right, b = bottom;
     for (int i = 0; i < count; ++i) {
-      const DevicePoint& a = p[i];
-      const DevicePoint& b = p[(i + 1) % count];
-      twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-      if (!any) box = {a.x, a.y, a.x + 1, a.y + 1};
-      box = {std::min(box.left, a.x), std::min(box.top, a.y), std::max(box.right, a.x + 1), std::max(box.bottom, a.y + 1)};
-      any = true;
+      const std::int32_t x = p[i].x, y = p[i].y;
+      twice += px * y - x * py;
+      px = x, py = y;
+      l = std::min(l, x), r = std::max(r, x), t = std::min(t, y), b = std::max(b, y);
     }
-    size += std::fabs(twice) / 2;
+    left = l, top = t, right = r, bottom = b;
+    size += std::fabs(static_cast<double>(twice)) / 2;
   }
-  void Reset() { any = false, size = 0, box = {}; }
+  NameBox Box() const { return {left, top, right + 1, bottom + 1}; }
+  void Reset() { any = false, size = 0; }
 };
 
 bool CircleInMinusColour(const core::Workspace& ws) {
@@ -161,7 +167,7 @@ NamePlacement AreaNamePlacement(const core::Workspace& ws, const DrawingResource
       shape.Reset();
       walk.DrawArea(a);
       sizes[static_cast<std::size_t>(a)] = shape.size;
-      bounds[static_cast<std::size_t>(a)] = shape.box;
+      if (shape.any) bounds[static_cast<std::size_t>(a)] = shape.Box();
     }
   }
 
@@ -171,9 +177,16 @@ NamePlacement AreaNamePlacement(const core::Workspace& ws, const DrawingResource
   const std::int32_t rise = ws.AreaFont.Height / 2;
   std::vector<NameToPlace> names;
   names.reserve(written.size());
+  // Names repeat on large maps (中央区, 北区, shortened names): each text is measured once.
+  std::unordered_map<std::string, platform::TextSize> measured;
   for (const AreaNameAt& n : written) {
-    platform::TextSize size = measure.GetTextExtent(n.text);
-    if (size.width == 0) size = {static_cast<std::int32_t>(n.text.size()) * height / 2, height};
+    auto found = measured.find(n.text);
+    if (found == measured.end()) {
+      platform::TextSize size = measure.GetTextExtent(n.text);
+      if (size.width == 0) size = {static_cast<std::int32_t>(n.text.size()) * height / 2, height};
+      found = measured.emplace(n.text, size).first;
+    }
+    const platform::TextSize size = found->second;
     const NameBox& b = bounds[static_cast<std::size_t>(n.area)];
     names.push_back({n.text, {n.point.x, n.point.y + rise}, n.point, size.width, size.height,
                      sizes[static_cast<std::size_t>(n.area)], b.right > b.left ? b : NameBoxAt(n.point, 1, 1)});

@@ -77,6 +77,9 @@ DevicePoint Nearest(const NameBox& b, DevicePoint p) {
   return {std::clamp(p.x, b.left, b.right - 1), std::clamp(p.y, b.top, b.bottom - 1)};
 }
 
+// Names stand a pixel apart at least, so that two never read as one.
+NameBox Spaced(const NameBox& b) { return {b.left - 1, b.top, b.right + 1, b.bottom}; }
+
 bool Inside(const NameBox& outer, const NameBox& b) {
   return b.left >= outer.left && b.right <= outer.right && b.top >= outer.top && b.bottom <= outer.bottom;
 }
@@ -105,7 +108,7 @@ NamePlacement PlaceNames(const std::vector<NameToPlace>& names, const std::vecto
     if (n.text.empty()) continue;
     const std::int32_t stepX = std::max<std::int32_t>(n.width / 2, 1), stepY = std::max<std::int32_t>(n.height / 2, 1);
     NameBox box = NameBoxAt(n.at, n.width, n.height);
-    bool found = grid.Free(box);
+    bool found = grid.Free(Spaced(box));
     DevicePoint at = n.at;
     // First inside the area's bounds, then beside them (the steps reach a name and a half
     // across and two names' heights down).
@@ -115,7 +118,7 @@ NamePlacement PlaceNames(const std::vector<NameToPlace>& names, const std::vecto
         const NameBox b = NameBoxAt(p, n.width, n.height);
         const bool inArea = Inside(n.areaBounds, b);
         if ((pass == 0) != inArea) continue;
-        if (!Inside(canvas, b) || !grid.Free(b)) continue;
+        if (!Inside(canvas, b) || !grid.Free(Spaced(b))) continue;
         box = b, at = p, found = true;
         break;
       }
@@ -124,7 +127,7 @@ NamePlacement PlaceNames(const std::vector<NameToPlace>& names, const std::vecto
       ++result.leftOut;
       continue;
     }
-    grid.Add(box);
+    grid.Add(Spaced(box));
     PlacedName placed{n.text, at, false, n.anchor, {}, box};
     if (at.x != n.at.x || at.y != n.at.y) {
       // A moved name that no longer covers its label point points back to it.

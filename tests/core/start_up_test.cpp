@@ -85,7 +85,7 @@ TEST(StartUp, ProgramFolderOutsideShiftJisFromHomeVariable) {
   ws.ClassCount = 6;
   ws.ChangedSettings |= SetDivision;
   ShutDown(ws);
-  EXPECT_NE(platform::ReadFileBytes(dir + "tiruma2.INI")->find("Division      = 6"), std::string::npos);
+  EXPECT_NE(platform::ReadFileBytes(dir + "tiruma2.INI").value_or("").find("Division      = 6"), std::string::npos);
 }
 
 TEST(StartUp, StartFileSkipsAreaList) {

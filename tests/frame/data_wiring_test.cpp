@@ -107,11 +107,13 @@ TEST(DataWiring, QuitCheckCanKeepTheProgramOpen) {
   EXPECT_FALSE(f.main->close());
   EXPECT_TRUE(f.main->isVisible());
   EXPECT_EQ(f.Boxes(), (std::vector<std::string>{"更新されたデータがあります。保存しますか？"}));
-  EXPECT_FALSE(platform::ReadFileBytes(f.dir + "tiruma2.INI")->find("Position") != std::string::npos);
+  const std::optional<std::string> kept = platform::ReadFileBytes(f.dir + "tiruma2.INI");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->find("Position"), std::string::npos);
 
   f.host.answers = {platform::Answer::No};
   EXPECT_TRUE(f.main->close());
-  EXPECT_NE(platform::ReadFileBytes(f.dir + "tiruma2.INI")->find("Position      = 30,30,640,400"), std::string::npos);
+  EXPECT_NE(platform::ReadFileBytes(f.dir + "tiruma2.INI").value_or("").find("Position      = 30,30,640,400"), std::string::npos);
 }
 
 TEST(DataWiring, MapSelectionForBaseMapAndBlankMap) {
