@@ -144,8 +144,8 @@ std::vector<NameBox> KeptClearBoxes(const core::Workspace& ws, const DrawingReso
       const platform::Real48 refValue = core::ReadReal(ws.CircleRefText);
       const platform::Real48 refDiff = refValue - ws.CircleBase;
       const auto& plus = p.Brush(FirstSolidBrush), &minus = p.Brush(FirstSolidBrush);
-      DrawCircleLegend(legendOnly, TransformFor(ws, 1.0, 0, 0),
-                       {refValue, refDiff, static_cast<long double>(ws.DrawScaleX), &plus, &minus, minusShown});
+      const double factor = static_cast<double>(static_cast<long double>(ws.DrawScaleX));  // at scale 1
+      DrawCircleLegend(legendOnly, TransformFor(ws, 1.0, 0, 0), {refValue, refDiff, factor, &plus, &minus, minusShown});
     });
   }
   return boxes;
