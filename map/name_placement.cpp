@@ -1,6 +1,7 @@
 #include "map/name_placement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace map {
@@ -12,8 +13,11 @@ using platform::DevicePoint;
 class BoxGrid {
  public:
   explicit BoxGrid(const NameBox& bounds) : bounds_(bounds) {
-    columns_ = std::max<std::int32_t>(1, (bounds.right - bounds.left) / kCell + 1);
-    rows_ = std::max<std::int32_t>(1, (bounds.bottom - bounds.top) / kCell + 1);
+    // Cells about a name's size, but never more than some 65536 of them on a huge picture.
+    const double w = std::max(1.0, double(bounds.right) - bounds.left), h = std::max(1.0, double(bounds.bottom) - bounds.top);
+    cell_ = std::max<std::int32_t>(16, static_cast<std::int32_t>(std::ceil(std::sqrt(w * h / 65536.0))));
+    columns_ = static_cast<std::int32_t>(w / cell_) + 1;
+    rows_ = static_cast<std::int32_t>(h / cell_) + 1;
     cells_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
   }
 
@@ -35,14 +39,12 @@ class BoxGrid {
   }
 
  private:
-  static constexpr std::int32_t kCell = 48;
-
   // Calls f for each cell the box touches (boxes beyond the bounds fall into the border
   // cells) until f answers true; returns whether it did.
   template <class F>
   bool ForCells(const NameBox& b, F f) {
-    const auto column = [&](std::int32_t x) { return std::clamp<std::int32_t>((x - bounds_.left) / kCell, 0, columns_ - 1); };
-    const auto row = [&](std::int32_t y) { return std::clamp<std::int32_t>((y - bounds_.top) / kCell, 0, rows_ - 1); };
+    const auto column = [&](std::int32_t x) { return std::clamp<std::int32_t>((x - bounds_.left) / cell_, 0, columns_ - 1); };
+    const auto row = [&](std::int32_t y) { return std::clamp<std::int32_t>((y - bounds_.top) / cell_, 0, rows_ - 1); };
     for (std::int32_t r = row(b.top); r <= row(b.bottom - 1); ++r)
       for (std::int32_t c = column(b.left); c <= column(b.right - 1); ++c)
         if (f(cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c)]))
@@ -51,7 +53,7 @@ class BoxGrid {
   }
 
   NameBox bounds_;
-  std::int32_t columns_ = 1, rows_ = 1;
+  std::int32_t cell_ = 16, columns_ = 1, rows_ = 1;
   std::vector<NameBox> boxes_;
   std::vector<std::vector<int>> cells_;
 };
@@ -110,19 +112,25 @@ NamePlacement PlaceNames(const std::vector<NameToPlace>& names, const std::vecto
     NameBox box = NameBoxAt(n.at, n.width, n.height);
     bool found = grid.Free(Spaced(box));
     DevicePoint at = n.at;
-    // First inside the area's bounds, then beside them (the steps reach a name and a half
-    // across and two names' heights down).
-    for (int pass = 0; pass < 2 && !found; ++pass) {
-      for (const Offset& s : steps) {
-        const DevicePoint p{n.at.x + s.dx * stepX, n.at.y + s.dy * stepY};
-        const NameBox b = NameBoxAt(p, n.width, n.height);
-        const bool inArea = Inside(n.areaBounds, b);
-        if ((pass == 0) != inArea) continue;
-        if (!Inside(canvas, b) || !grid.Free(Spaced(b))) continue;
+    // The nearest free place inside the area's bounds, else the nearest beside them (the steps
+    // reach a name and a half across and two names' heights down); one walk finds both.
+    bool besideFound = false;
+    NameBox besideBox;
+    DevicePoint besideAt{};
+    for (std::size_t k = 0; k < steps.size() && !found; ++k) {
+      const Offset& s = steps[k];
+      const DevicePoint p{n.at.x + s.dx * stepX, n.at.y + s.dy * stepY};
+      const NameBox b = NameBoxAt(p, n.width, n.height);
+      const bool inArea = Inside(n.areaBounds, b);
+      if (!inArea && besideFound) continue;
+      if (!Inside(canvas, b) || !grid.Free(Spaced(b))) continue;
+      if (inArea) {
         box = b, at = p, found = true;
-        break;
+      } else {
+        besideBox = b, besideAt = p, besideFound = true;
       }
     }
+    if (!found && besideFound) box = besideBox, at = besideAt, found = true;
     if (!found) {
       ++result.leftOut;
       continue;
