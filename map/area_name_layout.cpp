@@ -139,13 +139,11 @@ std::vector<NameBox> KeptClearBoxes(const core::Workspace& ws, const DrawingReso
   } else if (ws.MapKind == core::MapCircle) {
     const bool minusShown = CircleInMinusColour(ws);
     keep([&](const RenderPass& p) {
-      RenderPass legendOnly = p;
-      legendOnly.flags = 0;
       const platform::Real48 refValue = core::ReadReal(ws.CircleRefText);
       const platform::Real48 refDiff = refValue - ws.CircleBase;
       const auto& plus = p.Brush(FirstSolidBrush), &minus = p.Brush(FirstSolidBrush);
       const double factor = static_cast<double>(static_cast<long double>(ws.DrawScaleX));  // at scale 1
-      DrawCircleLegend(legendOnly, TransformFor(ws, 1.0, 0, 0), {refValue, refDiff, factor, &plus, &minus, minusShown});
+      DrawCircleLegend(p, TransformFor(ws, 1.0, 0, 0), {refValue, refDiff, factor, &plus, &minus, minusShown});
     });
   }
   return boxes;

@@ -85,6 +85,17 @@ TEST(PlaceNames, KeptClearBoxesLeaderLinesAndLeftOutNames) {
   }
 }
 
+TEST(PlaceNames, AHugePictureKeepsItsIndexSmall) {
+  // Names at the far corners of a picture of 2^30 pixels a side: the grid of placed names
+  // grows its cells rather than their number.
+  const NameBox huge{0, 0, 1 << 30, 1 << 30};
+  const map::NamePlacement p = map::PlaceNames(
+      {Name("a", 100, 100, 2, huge), Name("b", 100, 100, 1, huge), Name("c", (1 << 30) - 100, (1 << 30) - 100, 1, huge)},
+      {}, huge);
+  EXPECT_EQ(p.placed.size(), 3u);
+  EXPECT_FALSE(p.placed[0].box.Meets(p.placed[1].box));
+}
+
 namespace {
 
 // The shipped map's choropleth of the sample data with large names, as the menu shows it,
