@@ -102,6 +102,20 @@ BigMap& Map() {
 
 // range(0): area names on (1) or off; range(1): drawing factor in hundredths (100 is 1.0,
 // which the transform passes through unrounded; 90 rounds every product).
+// One full 1280 x 800 repaint of the map per iteration, as the window's paint does it.
+void RepaintEachIteration(benchmark::State& state, const core::Workspace& ws, const map::DrawingResources& res) {
+  QImage image(1280, 800, QImage::Format_RGB32);
+  for (auto _ : state) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::PainterDevice dev(painter);
+    map::DrawMapToCanvas(ws, res, dev, 1.0, 0, 0, 0);
+    dev.Flush();
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+
 void BM_Pipeline(benchmark::State& state) {
   BigMap& m = Map();
   m.ws->AreaNameFlags = static_cast<std::int16_t>(state.range(0));
@@ -110,16 +124,7 @@ void BM_Pipeline(benchmark::State& state) {
   m.ws->AreaFont.Height = -8;
   map::DrawingResources res;
   map::CreateDrawingResources(res, *m.ws);
-  QImage image(1280, 800, QImage::Format_RGB32);
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    platform::PainterDevice dev(painter);
-    map::DrawMapToCanvas(*m.ws, res, dev, 1.0, 0, 0, 0);
-    dev.Flush();
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  RepaintEachIteration(state, *m.ws, res);
   state.counters["points"] = m.ws->LastPoint + 1;
 }
 
@@ -138,16 +143,7 @@ void BM_PipelineNames(benchmark::State& state) {
   QPainter screenPainter(&screen);
   platform::PainterDevice measure(screenPainter);
   res.ScreenDevice = &measure;
-  QImage image(1280, 800, QImage::Format_RGB32);
-  for (auto _ : state) {
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    platform::PainterDevice dev(painter);
-    map::DrawMapToCanvas(*m.ws, res, dev, 1.0, 0, 0, 0);
-    dev.Flush();
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  RepaintEachIteration(state, *m.ws, res);
   if (m.ws->AvoidNameOverlap) state.counters["left_out"] = map::AreaNamePlacement(*m.ws, res, measure).leftOut;
   m.ws->AvoidNameOverlap = false;
 }
