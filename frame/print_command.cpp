@@ -136,8 +136,9 @@ int RunPrintCommand(const PrintRequest& req, std::ostream& err) {
   res.ScreenDevice = &measure;
   std::string error;
   const int result = Finish(PrintMap(ws, res, job, nullptr, &error), prefix, error, err);
-  if (const int leftOut = map::LeftOutAreaNames(ws, res, map::Monochrome); result == 0 && leftOut > 0)
-    err << prefix << "重なるため区域名を " << leftOut << " 個省きました\n";
+  if (result != 0) return result;
+  if (const int leftOut = map::LeftOutAreaNames(ws, res, map::Monochrome); leftOut > 0)
+    err << prefix << map::LeftOutNamesNote(leftOut) << '\n';
   return result;
 }
 

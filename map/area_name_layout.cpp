@@ -198,4 +198,8 @@ int LeftOutAreaNames(const core::Workspace& ws, const DrawingResources& res, std
   return AreaNamePlacement(ws, res, *res.ScreenDevice).leftOut;
 }
 
+std::string LeftOutNamesNote(int leftOut) {
+  return "重なるため区域名を " + std::to_string(leftOut) + " 個省きました";
+}
+
 }  // namespace map

@@ -35,4 +35,7 @@ NamePlacement AreaNamePlacement(const core::Workspace& ws, const DrawingResource
 // the names avoid each other and are written at all.
 int LeftOutAreaNames(const core::Workspace& ws, const DrawingResources& res, std::uint8_t flags);
 
+// What every output says of the names it left out (UTF-8).
+std::string LeftOutNamesNote(int leftOut);
+
 }  // namespace map

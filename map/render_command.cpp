@@ -320,7 +320,7 @@ int RunRenderCommand(const RenderRequest& req, std::ostream& err) {
     return 1;
   }
   if (const int leftOut = LeftOutAreaNames(*ws, res, RequestFlags(req)); leftOut > 0)
-    err << prefix << "重なるため区域名を " << leftOut << " 個省きました\n";
+    err << prefix << LeftOutNamesNote(leftOut) << '\n';
   return 0;
 }
 

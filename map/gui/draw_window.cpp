@@ -224,7 +224,7 @@ void TDrawWindow::ReportLeftOutNames() {
   const int leftOut = LeftOutAreaNames(ws_, res_, 0);
   if (leftOut == leftOutShown_) return;
   leftOutShown_ = leftOut;
-  if (leftOut > 0) host_.ShowStatus(platform::Utf8ToSjis("重なるため区域名を " + std::to_string(leftOut) + " 個省きました"));
+  if (leftOut > 0) host_.ShowStatus(platform::Utf8ToSjis(LeftOutNamesNote(leftOut)));
 }
 
 void TDrawWindow::ShowForCommand() {
